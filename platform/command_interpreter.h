@@ -1,0 +1,14 @@
+#pragma once
+// The command interpreter that runs the batch scripts tbutil writes.
+#include <string>
+
+namespace tb {
+
+class CommandInterpreter {
+ public:
+  virtual ~CommandInterpreter() = default;
+  // Runs the script (a file in the current directory) and returns when it has ended.
+  virtual void Run(const std::string& scriptName) = 0;
+};
+
+}  // namespace tb

@@ -1,0 +1,267 @@
+#include "platform/dos_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cctype>
+#include <system_error>
+
+#include "platform/settings.h"
+
+namespace tb::dos {
+
+namespace {
+
+std::string UpperCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool IsDirectory(const std::filesystem::path& dir) {
+  struct stat st {};
+  return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void RequireDirectory(const Location& where) {
+  if (where.device == Device::DriveB && !IsDirectory(where.directory)) {
+    throw Error(err::DiskNotReady, "drive B: (" + where.directory.string() + ")");
+  }
+}
+
+std::vector<std::string> DirectoryNames(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return names;
+  while (dirent* entry = ::readdir(d)) {
+    std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::filesystem::path PathOf(const Location& where) {
+  std::string wanted = UpperCase(where.name);
+  for (const std::string& name : DirectoryNames(where.directory)) {
+    if (UpperCase(name) == wanted) return where.directory / name;
+  }
+  return where.directory / where.name;
+}
+
+int OpenOrRaise(std::string_view dosName, int flags, Location* where = nullptr) {
+  Location loc = Locate(dosName);
+  RequireDirectory(loc);
+  std::filesystem::path path = PathOf(loc);
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+  if (fd < 0) RaiseErrno(errno, loc.device, std::string(dosName));
+  if (where) *where = loc;
+  return fd;
+}
+
+void WriteFully(int fd, std::string_view bytes, Device device, const std::string& name) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      RaiseErrno(errno, device, name);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace
+
+Location Locate(std::string_view dosName) {
+  Location loc{std::filesystem::path("."), std::string(dosName), Device::File};
+  if (dosName.size() >= 2 && dosName[1] == ':') {
+    char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(dosName[0])));
+    if (drive != 'B') throw Error(err::DeviceUnavailable, std::string(dosName));
+    loc.directory = settings::DriveB();
+    loc.device = Device::DriveB;
+    loc.name = std::string(dosName.substr(2));
+  }
+  if (!loc.name.empty() && loc.name.back() == '.' && loc.name != "." && loc.name != "..") {
+    loc.name.pop_back();
+  }
+  bool bad = loc.name.empty() || loc.name == "." || loc.name == ".." ||
+             loc.name.find_first_of(std::string("/\\\0", 3)) != std::string::npos;
+  if (bad) throw Error(err::BadFileName, std::string(dosName));
+  return loc;
+}
+
+std::filesystem::path Resolve(std::string_view dosName) {
+  Location loc = Locate(dosName);
+  RequireDirectory(loc);
+  return PathOf(loc);
+}
+
+bool WildcardMatch(std::string_view pattern, std::string_view name) {
+  // DOS splits both at the last dot: base and extension match separately.
+  auto split = [](std::string_view s) {
+    std::size_t dot = s.rfind('.');
+    if (dot == std::string_view::npos) return std::pair{s, std::string_view{}};
+    return std::pair{s.substr(0, dot), s.substr(dot + 1)};
+  };
+  auto part = [](std::string_view p, std::string_view n) {
+    std::size_t i = 0;
+    for (; i < p.size(); ++i) {
+      if (p[i] == '*') return true;
+      if (i >= n.size()) {
+        // A trailing ? also matches nothing, as on DOS.
+        for (std::size_t j = i; j < p.size(); ++j)
+          if (p[j] != '?' && p[j] != '*') return false;
+        return true;
+      }
+      if (p[i] != '?' && std::toupper(static_cast<unsigned char>(p[i])) !=
+                             std::toupper(static_cast<unsigned char>(n[i])))
+        return false;
+    }
+    return i == n.size();
+  };
+  auto [pb, pe] = split(pattern);
+  auto [nb, ne] = split(name);
+  return part(pb, nb) && part(pe, ne);
+}
+
+std::vector<std::string> Match(std::string_view dosPattern) {
+  Location loc = Locate(dosPattern);
+  std::vector<std::string> found;
+  for (const std::string& name : DirectoryNames(loc.directory)) {
+    if (WildcardMatch(loc.name, name) && !IsDirectory(loc.directory / name)) found.push_back(name);
+  }
+  return found;
+}
+
+bool Exists(std::string_view dosName) {
+  Location loc = Locate(dosName);
+  if (!IsDirectory(loc.directory)) return false;
+  std::filesystem::path path = PathOf(loc);
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string ReadAll(std::string_view dosName) {
+  Location loc;
+  int fd = OpenOrRaise(dosName, O_RDONLY, &loc);
+  std::string data;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int e = errno;
+      ::close(fd);
+      RaiseErrno(e, loc.device, std::string(dosName));
+    }
+    if (n == 0) break;
+    data.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return data;
+}
+
+void WriteAll(std::string_view dosName, std::string_view bytes) {
+  OutputFile out(dosName, OutputFile::Mode::Create);
+  out.Write(bytes);
+  out.Close();
+}
+
+void Append(std::string_view dosName, std::string_view bytes) {
+  OutputFile out(dosName, OutputFile::Mode::Append);
+  out.Write(bytes);
+  out.Close();
+}
+
+void ReplaceAtomically(std::string_view dosName, std::string_view bytes) {
+  Location loc = Locate(dosName);
+  RequireDirectory(loc);
+  std::filesystem::path target = PathOf(loc);
+  std::filesystem::path temp = loc.directory / ("." + loc.name + ".new");
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) RaiseErrno(errno, loc.device, std::string(dosName));
+  try {
+    WriteFully(fd, bytes, loc.device, std::string(dosName));
+    if (::fsync(fd) != 0) RaiseErrno(errno, loc.device, std::string(dosName));
+  } catch (...) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    throw;
+  }
+  if (::close(fd) != 0 || ::rename(temp.c_str(), target.c_str()) != 0) {
+    int e = errno;
+    ::unlink(temp.c_str());
+    RaiseErrno(e, loc.device, std::string(dosName));
+  }
+  int dirFd = ::open(loc.directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+}
+
+void Remove(std::string_view dosName) {
+  Location loc = Locate(dosName);
+  RequireDirectory(loc);
+  std::filesystem::path path = PathOf(loc);
+  if (::unlink(path.c_str()) != 0) RaiseErrno(errno, loc.device, std::string(dosName));
+}
+
+OutputFile::OutputFile(std::string_view dosName, Mode mode) : name_(dosName) {
+  int flags = O_WRONLY | O_CREAT | (mode == Mode::Append ? O_APPEND : O_TRUNC);
+  Location loc;
+  fd_ = OpenOrRaise(dosName, flags, &loc);
+  device_ = loc.device;
+}
+
+OutputFile::OutputFile(OutputFile&& other) noexcept
+    : fd_(other.fd_), name_(std::move(other.name_)), device_(other.device_) {
+  other.fd_ = -1;
+}
+
+OutputFile::~OutputFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void OutputFile::Write(std::string_view bytes) {
+  if (fd_ < 0) throw Error(err::BadFileNameOrNumber, name_);
+  WriteFully(fd_, bytes, device_, name_);
+}
+
+void OutputFile::WriteLine(std::string_view text) {
+  std::string line(text);
+  line += "\r\n";
+  Write(line);
+}
+
+void OutputFile::Close() {
+  if (fd_ < 0) return;
+  int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) RaiseErrno(errno, device_, name_);
+}
+
+TextInput::TextInput(std::string_view dosName) : data_(ReadAll(dosName)) {
+  end_ = data_.find('\x1A');
+  if (end_ == std::string::npos) end_ = data_.size();
+}
+
+bool TextInput::AtEnd() const { return pos_ >= end_; }
+
+std::string TextInput::ReadLine() {
+  if (AtEnd()) throw Error(err::InputPastEnd);
+  std::size_t stop = data_.find_first_of("\r\n", pos_);
+  if (stop == std::string::npos || stop > end_) stop = end_;
+  std::string line = data_.substr(pos_, stop - pos_);
+  pos_ = stop;
+  if (pos_ < end_ && data_[pos_] == '\r') ++pos_;
+  if (pos_ < end_ && data_[pos_] == '\n' && (stop == pos_ || data_[pos_ - 1] == '\r')) ++pos_;
+  return line;
+}
+
+}  // namespace tb::dos

@@ -1,0 +1,77 @@
+#pragma once
+// Files by their DOS names. "B:NAME" lies in the drive-B directory (TB_DRIVE_B), a name
+// without a drive in the current directory. An existing file is found whatever the case of
+// its name; a new one is created in the case written. "LOG-MON." is LOG-MON without an
+// extension. Every failure raises the PC error number (platform/error.h).
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/error.h"
+
+namespace tb::dos {
+
+struct Location {
+  std::filesystem::path directory;  // the current directory or drive B:'s
+  std::string name;                 // the name as written, without drive or trailing dot
+  Device device;
+};
+
+// Splits a DOS name into its directory and name. Raises 64 for a name that holds a path
+// separator or is empty.
+Location Locate(std::string_view dosName);
+
+// The Linux path of a DOS name: the existing file that matches it without regard to case, or
+// the name as written. Raises 71 when drive B:'s directory is missing.
+std::filesystem::path Resolve(std::string_view dosName);
+
+// The names in a location's directory that match a DOS pattern (`?` any one character, `*` the
+// rest of the name or of the extension), case-insensitively, in sorted order.
+std::vector<std::string> Match(std::string_view dosPattern);
+bool WildcardMatch(std::string_view pattern, std::string_view name);
+
+bool Exists(std::string_view dosName);
+std::string ReadAll(std::string_view dosName);
+void WriteAll(std::string_view dosName, std::string_view bytes);
+void Append(std::string_view dosName, std::string_view bytes);
+// A complete new file written, flushed and renamed over the old one: a crash leaves the old
+// contents or the new, never a part.
+void ReplaceAtomically(std::string_view dosName, std::string_view bytes);
+void Remove(std::string_view dosName);
+
+// A file opened for output (created or truncated) or for appending.
+class OutputFile {
+ public:
+  enum class Mode { Create, Append };
+  OutputFile(std::string_view dosName, Mode mode);
+  OutputFile(OutputFile&& other) noexcept;
+  OutputFile& operator=(OutputFile&&) = delete;
+  ~OutputFile();
+  void Write(std::string_view bytes);
+  // The text and CR LF.
+  void WriteLine(std::string_view text);
+  void Close();
+
+ private:
+  int fd_;
+  std::string name_;
+  Device device_;
+};
+
+// A text file opened for input, read line by line as LINE INPUT does: a line ends at CR LF, CR
+// or LF; a Ctrl-Z byte ends the file.
+class TextInput {
+ public:
+  explicit TextInput(std::string_view dosName);
+  bool AtEnd() const;
+  // Raises 62 when the file is at its end.
+  std::string ReadLine();
+
+ private:
+  std::string data_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+};
+
+}  // namespace tb::dos

@@ -1,0 +1,34 @@
+#pragma once
+// The parallel printer LPT1.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace tb {
+
+// One opened "lpt1:" channel; every byte written reaches the printer unchanged.
+class PrinterChannel {
+ public:
+  virtual ~PrinterChannel() = default;
+  // Raises the printer's error number (27 out of paper, 25 device fault, ...) on failure.
+  virtual void Write(std::string_view bytes) = 0;
+  virtual void Close() = 0;
+};
+
+class Printer {
+ public:
+  virtual ~Printer() = default;
+  // OPEN "lpt1:" FOR OUTPUT. Raises 68 when the printer cannot be reached.
+  virtual std::unique_ptr<PrinterChannel> Open() = 0;
+  // The parallel port status register byte; 223 (DFh) is a ready printer.
+  virtual std::uint8_t Status() = 0;
+};
+
+inline constexpr std::uint8_t kPrinterReady = 223;
+// What the BIOS printer service reports for a port status byte; 90h is ready.
+inline std::uint8_t BiosPrinterStatus(std::uint8_t portStatus) {
+  return static_cast<std::uint8_t>((portStatus & 0xF8) ^ 0x48);
+}
+inline constexpr std::uint8_t kBiosPrinterReady = 0x90;
+
+}  // namespace tb

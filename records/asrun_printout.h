@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/app.h"
+
+namespace tb {
+
+// Main menu entry 2: prints B:ASRUN.LOG and counts every cassette's plays.
+void AsRunPrintout(App& app);
+
+}  // namespace tb

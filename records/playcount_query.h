@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/app.h"
+
+namespace tb {
+
+// Main menu entry 6: shows and resets a cassette's play count.
+void PlayCountQuery(App& app);
+
+}  // namespace tb

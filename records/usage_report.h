@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/app.h"
+
+namespace tb {
+
+// Main menu entry 5: prints TB_USAGE.RPT and offers to delete it.
+void UsageReportPrintout(App& app);
+
+}  // namespace tb

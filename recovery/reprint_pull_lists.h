@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/app.h"
+
+namespace tb {
+
+// Main menu entry 4: prints a day's pull lists again.
+void ReprintPullLists(App& app);
+
+}  // namespace tb

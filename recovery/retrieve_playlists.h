@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/app.h"
+
+namespace tb {
+
+// Main menu entry 3: copies a day's playlists to the emergency disk.
+void RetrievePlaylists(App& app);
+
+}  // namespace tb

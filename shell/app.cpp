@@ -1,0 +1,13 @@
+#include "shell/app.h"
+
+#include "platform/program_end.h"
+
+namespace tb {
+
+void EndProgram(App& app) {
+  app.dev.console.SetColor(7, 0);
+  app.dev.console.Clear();
+  throw ProgramEnd{0};
+}
+
+}  // namespace tb

@@ -1,0 +1,46 @@
+#pragma once
+// The program-wide state of tbutil: its devices and the one error trap setting.
+#include "platform/clock.h"
+#include "platform/command_interpreter.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/printer.h"
+#include "platform/serial.h"
+#include "platform/speaker.h"
+
+namespace tb {
+
+// Says whether a typed entry is the engineering password (either accepted form).
+class PasswordCheck {
+ public:
+  virtual ~PasswordCheck() = default;
+  virtual bool Accepts(std::string_view entry) = 0;
+};
+
+struct Devices {
+  Console& console;
+  Keyboard& keyboard;
+  Clock& clock;
+  Speaker& speaker;
+  Printer& printer;
+  CommandInterpreter& interpreter;
+  SerialPort& com1;
+  PasswordCheck& password;
+};
+
+// None at start; the general trap shows the error window; the missing-file trap is the one
+// the play-count load installs while it reads cassette.rpt.
+enum class ErrorTrap { None, General, MissingFile };
+
+struct App {
+  Devices dev;
+  ErrorTrap trap = ErrorTrap::None;
+};
+
+// Thrown to abandon the running task: the main menu is drawn afresh.
+struct ShowMainMenu {};
+
+// A task that has done its work ends the program: white on black, screen cleared, status 0.
+[[noreturn]] void EndProgram(App& app);
+
+}  // namespace tb
