@@ -1,0 +1,240 @@
+#include "platform/lpt_printer.h"
+
+#include <fcntl.h>
+#include <linux/lp.h>
+#include <linux/ppdev.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string_view>
+
+#include "platform/error.h"
+#include "platform/settings.h"
+
+extern char** environ;
+
+namespace tb {
+
+namespace {
+
+constexpr unsigned kParportMajor = 99;  // ppdev: /dev/parportN
+constexpr unsigned kUsbMajor = 180;     // usblp: /dev/usb/lpN
+
+enum class Kind { LpDevice, UsbDevice, ParportDevice, File, Command };
+
+Kind KindOf(const std::string& target) {
+  if (target.starts_with('|')) return Kind::Command;
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0) {
+    if (!S_ISCHR(st.st_mode)) return Kind::File;
+    if (major(st.st_rdev) == kParportMajor) return Kind::ParportDevice;
+    if (major(st.st_rdev) == kUsbMajor) return Kind::UsbDevice;
+    return Kind::LpDevice;
+  }
+  return target.starts_with("/dev/") ? Kind::LpDevice : Kind::File;
+}
+
+[[noreturn]] void RaiseOpenError(int e, const std::string& what) {
+  // A printer that is not there at all is one that does not respond.
+  if (e == ENOENT || e == ENOTDIR || e == ENXIO || e == ENODEV) {
+    throw Error(err::DeviceUnavailable, what);
+  }
+  RaiseErrno(e, Device::Printer, what);
+}
+
+// SIGPIPE is held back meanwhile, so that a print command that has ended makes the write fail
+// (EPIPE, a device fault) instead of killing the program.
+void WriteFully(int fd, std::string_view bytes, const std::string& what) {
+  sigset_t pipeOnly;
+  sigset_t previous;
+  sigemptyset(&pipeOnly);
+  sigaddset(&pipeOnly, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipeOnly, &previous);
+  sigset_t pendingBefore;
+  sigpending(&pendingBefore);
+  const bool wasPending = sigismember(&pendingBefore, SIGPIPE);
+  int failure = 0;
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      failure = errno;
+      break;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  if (failure == EPIPE && !wasPending) {
+    timespec now{0, 0};
+    sigtimedwait(&pipeOnly, nullptr, &now);
+  }
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  if (failure) RaiseErrno(failure, Device::Printer, what);
+}
+
+[[noreturn]] void RaiseClosed(const std::string& what) {
+  throw Error(err::BadFileNameOrNumber, what + " is closed");
+}
+
+// A device or a file.
+class FdChannel : public PrinterChannel {
+ public:
+  FdChannel(int fd, std::string what, bool parport, int* openDeviceFd)
+      : fd_(fd), what_(std::move(what)), parport_(parport), openDeviceFd_(openDeviceFd) {
+    if (openDeviceFd_) *openDeviceFd_ = fd_;
+  }
+  ~FdChannel() override {
+    if (fd_ >= 0) ::close(Release());
+  }
+  void Write(std::string_view bytes) override {
+    if (fd_ < 0) RaiseClosed(what_);
+    WriteFully(fd_, bytes, what_);
+  }
+  void Close() override {
+    if (fd_ < 0) return;
+    if (::close(Release()) != 0 && errno != EINTR) RaiseErrno(errno, Device::Printer, what_);
+  }
+
+ private:
+  int Release() {
+    if (parport_) ::ioctl(fd_, PPRELEASE);
+    if (openDeviceFd_) *openDeviceFd_ = -1;
+    int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+
+  int fd_;
+  std::string what_;
+  bool parport_;
+  int* openDeviceFd_;
+};
+
+// The standard input of /bin/sh -c command; the command's own output (a print queue's
+// "request id is ...") is discarded so that it does not land on the program's screen.
+class CommandChannel : public PrinterChannel {
+ public:
+  explicit CommandChannel(const std::string& command) : what_("|" + command) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) RaiseErrno(errno, Device::Printer, what_);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t none;
+    sigemptyset(&none);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int s : {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP}) sigaddset(&defaults, s);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    std::string sh = "sh", dashC = "-c", text = command;
+    char* argv[] = {sh.data(), dashC.data(), text.data(), nullptr};
+    int rc = posix_spawn(&pid_, "/bin/sh", &actions, &attr, argv, environ);
+    posix_spawnattr_destroy(&attr);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[0]);
+    if (rc != 0) {
+      ::close(fds[1]);
+      RaiseOpenError(rc, what_);
+    }
+    fd_ = fds[1];
+  }
+  ~CommandChannel() override {
+    if (fd_ >= 0) {
+      ::close(fd_);
+      Wait();
+    }
+  }
+  void Write(std::string_view bytes) override {
+    if (fd_ < 0) RaiseClosed(what_);
+    WriteFully(fd_, bytes, what_);
+  }
+  // Waits for the command: one that fails has not printed the job.
+  void Close() override {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    fd_ = -1;
+    int status = Wait();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      throw Error(err::DeviceFault, what_ + " failed");
+    }
+  }
+
+ private:
+  int Wait() {
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+  }
+
+  std::string what_;
+  pid_t pid_ = -1;
+  int fd_ = -1;
+};
+
+// A USB printer reports the IEEE 1284 status bits (3 no error, 4 selected, 5 paper out) and
+// nothing else; the rest of the PC's register reads as a ready port's (not busy, no
+// acknowledge, low bits set), so a ready USB printer reads 223 too.
+std::uint8_t PortStatusOfUsb(int usbStatus) {
+  return static_cast<std::uint8_t>(0xC7 | (usbStatus & 0x38));
+}
+
+}  // namespace
+
+LptPrinter::LptPrinter() : LptPrinter(settings::Lpt1(), settings::Lpt1Status()) {}
+
+LptPrinter::LptPrinter(std::string target, std::uint8_t fallbackStatus)
+    : target_(std::move(target)), fallbackStatus_(fallbackStatus) {}
+
+std::unique_ptr<PrinterChannel> LptPrinter::Open() {
+  const Kind kind = KindOf(target_);
+  if (kind == Kind::Command) return std::make_unique<CommandChannel>(target_.substr(1));
+  const bool isFile = kind == Kind::File;
+  int flags = O_WRONLY | O_CLOEXEC | (isFile ? O_CREAT | O_APPEND : 0);
+  int fd = ::open(target_.c_str(), flags, 0644);
+  if (fd < 0) RaiseOpenError(errno, target_);
+  const bool parport = kind == Kind::ParportDevice;
+  if (parport && ::ioctl(fd, PPCLAIM) != 0) {
+    int e = errno;
+    ::close(fd);
+    RaiseOpenError(e, target_);
+  }
+  return std::make_unique<FdChannel>(fd, target_, parport, isFile ? nullptr : &openDeviceFd_);
+}
+
+std::uint8_t LptPrinter::Status() {
+  const Kind kind = KindOf(target_);
+  if (kind == Kind::File || kind == Kind::Command) return fallbackStatus_;
+  int fd = openDeviceFd_;
+  const bool own = fd < 0;
+  if (own) {
+    fd = ::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return 0xFF;
+  }
+  std::uint8_t status = fallbackStatus_;
+  if (kind == Kind::ParportDevice) {
+    unsigned char reg = 0;
+    bool claimed = !own || ::ioctl(fd, PPCLAIM) == 0;
+    if (claimed && ::ioctl(fd, PPRSTATUS, &reg) == 0) status = reg;
+    if (own && claimed) ::ioctl(fd, PPRELEASE);
+  } else {
+    int reg = 0;
+    if (::ioctl(fd, LPGETSTATUS, &reg) == 0) {
+      status = kind == Kind::UsbDevice ? PortStatusOfUsb(reg) : static_cast<std::uint8_t>(reg);
+    }
+  }
+  if (own) ::close(fd);
+  return status;
+}
+
+}  // namespace tb

@@ -1,0 +1,36 @@
+#pragma once
+// LPT1 on Linux: the printer that TB_LPT1 names.
+//   a device (/dev/usb/lp0, /dev/lp0, /dev/parport0): opened write-only for each channel;
+//   "|command": each channel is piped to /bin/sh -c command, and Close waits for it;
+//   anything else: a plain file that each channel appends to.
+// Bytes pass unchanged (no line-end translation). Failures raise the printer's PC errors:
+// out of paper 27, device fault 25, an unreachable printer 68.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/printer.h"
+
+namespace tb {
+
+class LptPrinter : public Printer {
+ public:
+  // The printer of TB_LPT1, with TB_LPT1_STATUS where no status can be read.
+  LptPrinter();
+  LptPrinter(std::string target, std::uint8_t fallbackStatus);
+
+  // Channels must be closed or destroyed before the printer.
+  std::unique_ptr<PrinterChannel> Open() override;
+  // A device's status register byte (255, as from a port without a printer, when the device
+  // cannot be opened); the fallback status for a file, a command or a device without one.
+  std::uint8_t Status() override;
+
+ private:
+  std::string target_;
+  std::uint8_t fallbackStatus_;
+  // The descriptor of an open device channel: lp and usblp devices open only once, so the
+  // status is read through it meanwhile.
+  int openDeviceFd_ = -1;
+};
+
+}  // namespace tb

@@ -1,0 +1,114 @@
+#include "platform/lpt_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "platform/error.h"
+#include "tests/support/fakes.h"
+
+namespace tb {
+namespace {
+
+using testing::StationDir;
+
+// Every byte a pull list sends, including those a text-mode channel would change.
+const std::string kRawBytes = std::string("A\r\nB\nC\x0C\xF1\x1A", 9) + std::string(1, '\0') + "\xFF";
+
+void Print(Printer& printer, const std::string& bytes) {
+  auto channel = printer.Open();
+  channel->Write(bytes);
+  channel->Close();
+}
+
+int ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const Error& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+TEST(LptPrinter, AFileIsAppendedToByteForByte) {
+  StationDir station;
+  station.Write("LPT1.PRN", "earlier job\x0C");
+  LptPrinter printer("LPT1.PRN", 223);
+  Print(printer, kRawBytes);
+  Print(printer, "second");
+  EXPECT_EQ(station.Read("LPT1.PRN"), "earlier job\x0C" + kRawBytes + "second");
+}
+
+TEST(LptPrinter, ACommandGetsEachChannelAndCloseWaitsForIt) {
+  StationDir station;
+  LptPrinter printer("|cat >> piped.prn", 223);
+  auto channel = printer.Open();
+  channel->Write(kRawBytes.substr(0, 4));
+  channel->Write(kRawBytes.substr(4));
+  channel->Close();
+  EXPECT_EQ(station.Read("piped.prn"), kRawBytes);  // there as soon as Close returns
+  Print(printer, "next");
+  EXPECT_EQ(station.Read("piped.prn"), kRawBytes + "next");
+}
+
+TEST(LptPrinter, ACommandsOwnOutputStaysOffTheScreen) {
+  StationDir station;
+  LptPrinter printer("|cat; echo request id is 7", 223);
+  ::testing::internal::CaptureStdout();
+  Print(printer, "job");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+}
+
+TEST(LptPrinter, FailuresRaiseThePrintersErrors) {
+  StationDir station;
+  const std::string big(1 << 20, 'x');
+  struct Case {
+    const char* target;
+    std::function<void(Printer&)> action;
+    int error;
+  } cases[] = {
+      {"/dev/tb-no-such-printer", [](Printer& p) { p.Open(); }, err::DeviceUnavailable},
+      {"no-such-dir/LPT1.PRN", [](Printer& p) { p.Open(); }, err::DeviceUnavailable},
+      {"/dev/full", [](Printer& p) { Print(p, "page"); }, err::OutOfPaper},
+      // A print queue that rejects the job, and one that ends before taking it all.
+      {"|cat >/dev/null; exit 3", [](Printer& p) { Print(p, "page"); }, err::DeviceFault},
+      {"|exec true", [&](Printer& p) { Print(p, big); }, err::DeviceFault},
+  };
+  for (const Case& c : cases) {
+    LptPrinter printer(c.target, 223);
+    EXPECT_EQ(ErrorOf([&] { c.action(printer); }), c.error) << c.target;
+  }
+}
+
+TEST(LptPrinter, StatusComesFromTheSettingWhereTheDeviceHasNone) {
+  StationDir station;
+  struct Case {
+    const char* target;
+    int status;
+  } cases[] = {
+      {"LPT1.PRN", 87},
+      {"|cat >/dev/null", 87},
+      {"/dev/null", 87},                  // a device without a printer status
+      {"/dev/tb-no-such-printer", 255},  // as a port with nothing attached reads
+  };
+  for (const Case& c : cases) {
+    LptPrinter printer(c.target, 87);
+    EXPECT_EQ(printer.Status(), c.status) << c.target;
+  }
+}
+
+TEST(LptPrinter, TheDefaultPrinterFollowsTheSettings) {
+  StationDir station;
+  ::setenv("TB_LPT1", "station.prn", 1);
+  ::setenv("TB_LPT1_STATUS", "95", 1);
+  LptPrinter printer;
+  Print(printer, "x");
+  EXPECT_EQ(printer.Status(), 95);
+  ::unsetenv("TB_LPT1");
+  ::unsetenv("TB_LPT1_STATUS");
+  EXPECT_EQ(station.Read("station.prn"), "x");
+}
+
+}  // namespace
+}  // namespace tb
