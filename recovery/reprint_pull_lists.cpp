@@ -1,8 +1,56 @@
 #include "recovery/reprint_pull_lists.h"
 
+#include <array>
+#include <string>
+
+#include "platform/dos_files.h"
+#include "platform/error.h"
+#include "recovery/batch_script.h"
+#include "recovery/day_choice.h"
+
 namespace tb {
 
-// Not built yet: the entry simply comes back to the main menu.
-void ReprintPullLists(App&) {}
+namespace {
+
+constexpr std::array<ExplanationLine, 16> kExplanation{{
+    {5, "Sometimes, problems with the printer can prevent"},
+    {6, "the Pull Lists from being printed.   This can be"},
+    {7, "due to misfed paper, a broken ribbon, etc."},
+    {8, ""},
+    {9, "Once the printer problem has been corrected, you"},
+    {10, "may use this function to make another attempt at"},
+    {11, "printing the Pull-lists."},
+    {12, ""},
+    {13, ""},
+    {14, " *** IMPORTANT!! ***"},
+    {15, "Pull Lists can only be printed from EXISTING log"},
+    {16, "files!!!   If the log file transfer was not suc-"},
+    {17, "cessful, do not use this function!!  You must go"},
+    {18, "to the MAIN MENU, select MAKE PLAYLISTS, and get"},
+    {19, "another upload from Traffic!"},
+    {20, ""},
+}};
+
+constexpr RecoveryScreen kScreen{" RE-PRINT THE PULL-LISTS ", kExplanation, 8,
+                                 "Reprint Pull-lists for ", true};
+
+}  // namespace
+
+void ReprintPullLists(App& app) {
+  app.trap = ErrorTrap::General;
+  if (app.dev.printer.Status() != kPrinterReady) throw Error(err::DeviceUnavailable, "lpt1:");
+
+  const Day& day = ChooseRecoveryDay(app, kScreen);
+  std::string code(day.code);
+  // The program log must be there; the playlists themselves are PICKPRT's to look for.
+  dos::ReadAll("LOG-" + code + ".DAT");
+
+  RunBatchScript(app, "PULL.BAT", {"@ECHO OFF", "PICKPRT " + code});
+
+  auto channel = app.dev.printer.Open();
+  channel->Write("\f\r\n");
+  channel->Close();
+  EndProgram(app);
+}
 
 }  // namespace tb

@@ -1,8 +1,57 @@
 #include "recovery/retrieve_playlists.h"
 
+#include <array>
+#include <string>
+
+#include "platform/dos_files.h"
+#include "recovery/batch_script.h"
+#include "recovery/day_choice.h"
+#include "screen/menurtns.h"
+
 namespace tb {
 
-// Not built yet: the entry simply comes back to the main menu.
-void RetrievePlaylists(App&) {}
+namespace {
+
+constexpr std::array<ExplanationLine, 16> kExplanation{{
+    {5, "Sometimes, a TapeBank disk can become damaged or"},
+    {6, "just fail because of age or other factors.  When"},
+    {7, "this happens, you can't load the files!"},
+    {8, ""},
+    {9, "With this function, playlists that already exist"},
+    {10, "for a specific day can be copied to the TapeBank"},
+    {11, "disk labeled EMERGENCY."},
+    {12, ""},
+    {13, "First - place the disk labeled EMERGENCY into"},
+    {14, "        the B: disk drive."},
+    {15, "Second- select the appropriate day for which"},
+    {16, "        the playlists are needed."},
+    {17, ""},
+    {18, "If you need to use this function, make sure the"},
+    {19, "Senior MCO is informed so that the bad disk can"},
+    {20, "be replaced."},
+}};
+
+constexpr RecoveryScreen kScreen{" RETRIEVE PLAYLISTS ", kExplanation, 7,
+                                 "Retrieve Playlists for ", false};
+
+}  // namespace
+
+void RetrievePlaylists(App& app) {
+  app.trap = ErrorTrap::General;
+
+  const Day& day = ChooseRecoveryDay(app, kScreen);
+  std::string code(day.code);
+  // Only list A is looked for: a day whose first list exists has been built.
+  dos::ReadAll("A-" + code + ".LST");
+
+  Console& console = app.dev.console;
+  FrameWindow(console, 1, 1, 25, 80, "", " TAPEBANK UTILITIES  v2.09 ", 3, 1, 15);
+  FrameWindow(console, 10, 10, 12, 69, "L", "", 0, 3, 0);
+  console.SetColor(0, 3);
+  CenterText(console, "Now copying the playlists to the TapeBank disk...", 11, 0);
+
+  RunBatchScript(app, "DOCOPY.BAT", {"@ECHO OFF", "COPY ?-" + code + ".LST B: > nul"});
+  EndProgram(app);
+}
 
 }  // namespace tb

@@ -1,0 +1,64 @@
+#include "recovery/day_choice.h"
+
+#include <string>
+
+#include "screen/menurtns.h"
+
+namespace tb {
+
+namespace {
+
+constexpr int kTextCol = 29;
+constexpr int kDayTextCol = 12;
+constexpr int kMainMenuItem = static_cast<int>(kDays.size()) + 1;
+
+// The explanation window and the day menu; the chosen menu position, 0 for Esc.
+int ExplanationAndDayMenu(App& app, const RecoveryScreen& screen) {
+  Console& console = app.dev.console;
+  FrameWindow(console, 2, 2, 24, 79, "", "", 1, 1, 1);
+  FrameWindow(console, 4, 27, 21, 79, "L", screen.title, 0, 5, 14);
+  console.SetColor(15, 5);
+  for (const ExplanationLine& line : screen.lines) console.WriteAt(line.row, kTextCol, line.text);
+
+  int top = screen.dayMenuTop;
+  FrameWindow(console, top, 10, top + 9, 23, "L", "", 3, 3, 15);
+  console.SetColor(0, 3);
+  for (std::size_t i = 0; i < kDays.size(); ++i) {
+    console.WriteAt(top + 1 + static_cast<int>(i), kDayTextCol, kDays[i].menuText);
+  }
+  console.SetColor(4, 3);
+  console.WriteAt(top + 8, kDayTextCol, kMainMenuText);
+  return BarMenu(console, app.dev.keyboard, top, 7, "L", "", kDayMenuItems, 0, 3, 15, 4);
+}
+
+// Y or N, after the bell and the red box asking about the day.
+bool Confirmed(App& app, const RecoveryScreen& screen, const Day& day) {
+  Console& console = app.dev.console;
+  app.dev.speaker.Bell();
+  FrameWindow(console, 9, 20, 15, 60, "L", "", 0, 4, 14);
+  console.SetColor(15, 4);
+  CenterText(console, std::string(screen.question) + std::string(day.title), 11, 0);
+  console.SetColor(14, 4);
+  CenterText(console, "Are you sure? (Y/N)", 13, 0);
+  if (screen.answerOnCyan) console.SetColor(0, 3);
+  for (;;) {
+    console.Flush();
+    Key key = Upper(app.dev.keyboard.Wait());
+    if (key == "Y") return true;
+    if (key == "N") return false;
+  }
+}
+
+}  // namespace
+
+const Day& ChooseRecoveryDay(App& app, const RecoveryScreen& screen) {
+  for (;;) {
+    int choice = ExplanationAndDayMenu(app, screen);
+    if (choice == kMainMenuItem) throw ShowMainMenu{};
+    if (choice < 1 || choice > kMainMenuItem) continue;
+    const Day& day = kDays[static_cast<std::size_t>(choice - 1)];
+    if (Confirmed(app, screen, day)) return day;
+  }
+}
+
+}  // namespace tb
