@@ -1,0 +1,65 @@
+#include <string>
+
+#include "platform/program_end.h"
+#include "screen/item_table.h"
+#include "screen/menurtns.h"
+#include "screen/paint.h"
+
+namespace tb {
+
+namespace {
+
+[[noreturn]] void StringTooLong(Console& console) {
+  console.Clear();
+  console.WriteAt(10, 20, "Cannot create menu - String too long");
+  console.WriteAt(11, 20, "Please shorten length of either Menu$ or Col");
+  console.Flush();
+  throw ProgramEnd{1};
+}
+
+// The items as the screen row holds them, from `col` for `length` cells.
+std::string ReadBack(const Console& console, int row, int col, int length) {
+  std::string text;
+  for (int c = col; c < col + length; ++c) text += static_cast<char>(console.At(row, c).ch);
+  return text;
+}
+
+std::string TrimRight(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+}  // namespace
+
+int LineMenu(Console& console, Keyboard& keyboard, int row, int col, std::string_view items,
+             int textColour, int background, int hotKeyColour) {
+  textColour %= 32;
+  background %= 8;
+  hotKeyColour %= 16;
+  const int length = static_cast<int>(items.size());
+  if (length + col > kCols) StringTooLong(console);
+
+  PaintAt(console, row, col, items, textColour, background);
+  const ItemTable table = ParseItems(ReadBack(console, row, col, length), col);
+
+  auto hotKey = [&](int number) {
+    const MenuItem& item = table.Item(number);
+    PaintAt(console, row, item.position, std::string(1, item.hotKey), hotKeyColour, background);
+  };
+  auto hotKeys = [&] {
+    for (int i = 1; i <= table.count; ++i) hotKey(i);
+  };
+  auto paintBar = [&](int number, bool lit) {
+    const MenuItem& item = table.Item(number);
+    std::string bar = " " + TrimRight(item.text) + " ";
+    if (lit) {
+      PaintAt(console, row, item.position - 1, bar, 15, hotKeyColour);
+    } else {
+      PaintAt(console, row, item.position - 1, bar, textColour, background);
+      hotKey(number);
+    }
+  };
+  return RunMenu(console, keyboard, table, keys::ScanLeft, keys::ScanRight, paintBar, hotKeys);
+}
+
+}  // namespace tb

@@ -1,0 +1,14 @@
+#include "screen/paint.h"
+
+namespace tb {
+
+void PaintAt(Console& console, int row, int col, std::string_view text, int foreground,
+             int background) {
+  console.SetColor(foreground, background);
+  std::uint8_t attr = console.Attribute();
+  for (char c : text) {
+    console.Put(row, col++, static_cast<std::uint8_t>(c), attr);
+  }
+}
+
+}  // namespace tb
