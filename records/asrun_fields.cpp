@@ -1,0 +1,56 @@
+#include "records/asrun_fields.h"
+
+#include <cstdio>
+
+#include "records/count_plays.h"
+
+namespace tb::asrun {
+
+std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+std::string ErrorText(std::uint8_t code) {
+  switch (code) {
+    case kNoError: return "";
+    case kServoUnlock: return "SERVO UNLOCK ";
+    case kTitleError: return "TITLE ";
+    case kSkipped: return "SKIPPED ";
+    case kEjected: return "EJECTED ";
+    case kOverRide: return "OVER-RIDE! ";
+    case kPowerFail: return "POWER FAIL! ";
+  }
+  char text[16];
+  std::snprintf(text, sizeof text, "ERROR %02Xh ", code);
+  return text;
+}
+
+std::string ErrorTexts(std::uint8_t code1, std::uint8_t code2) {
+  std::string joint = (code1 == kNoError || code2 == kNoError) ? "" : "- ";
+  return ErrorText(code1) + joint + ErrorText(code2);
+}
+
+std::string VtrText(std::uint8_t vtr) {
+  if (vtr >= 1 && vtr <= 4) return " " + std::to_string(vtr) + "   ";
+  return std::string(1, static_cast<char>(vtr));
+}
+
+std::string TimeField(const Record& record, std::size_t secondsOffset) {
+  int hours = BcdValue(record[secondsOffset + 2]);
+  if (hours >= kAbsent) return std::string(9, ' ');
+  return TwoDigits(hours) + ":" + TwoDigits(BcdValue(record[secondsOffset + 1])) + ":" +
+         TwoDigits(BcdValue(record[secondsOffset])) + " ";
+}
+
+std::string DurationField(const Record& record) {
+  std::string field = TwoDigits(BcdValue(record[kDurationMinutes])) + ":" +
+                      TwoDigits(BcdValue(record[kDurationSeconds])) + " ";
+  return field == "00:00 " ? std::string(6, ' ') : field;
+}
+
+std::string RecordLine(const Record& record) {
+  return TimeField(record, kScheduledSeconds) + TimeField(record, kActualSeconds) +
+         Text(record, kTitle, kTitleLength) + " " + DurationField(record) + "#" +
+         CassetteText(record) + " " + VtrText(record[kVtr]) +
+         ErrorTexts(record[kError1], record[kError2]);
+}
+
+}  // namespace tb::asrun

@@ -1,0 +1,27 @@
+#include "records/count_plays.h"
+
+#include "platform/error.h"
+#include "records/numeric_value.h"
+
+namespace tb::asrun {
+
+std::string CassetteText(const Record& record) {
+  std::string text = Text(record, kCassette, kCassetteLength);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+void CountPlays(const std::vector<Record>& records, PlayCounts& counts) {
+  for (const Record& record : records) {
+    if (record[kKind] == kDateRecord) continue;
+    std::string text = CassetteText(record);
+    if (text < "1000" || text > "9999") continue;
+    double number = RoundHalfEven(NumericValue(text));
+    if (number < kFirstCassette || number > kLastCassette) {
+      throw Error(err::SubscriptOutOfRange, "cassette number " + text);
+    }
+    counts.AddPlay(static_cast<int>(number));
+  }
+}
+
+}  // namespace tb::asrun

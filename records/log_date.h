@@ -1,0 +1,24 @@
+#pragma once
+// The date of an as-run log, taken from the last record whose month byte holds a date.
+#include <string>
+
+#include "records/asrun_record.h"
+
+namespace tb::asrun {
+
+class LogDate {
+ public:
+  // Takes the record's date unless its month byte marks it as carrying none.
+  void Update(const Record& record);
+  // month-day-year, empty before any date ("03-15-91", a year 05h giving "03-15-5").
+  const std::string& Plain() const { return plain_; }
+  // "Log Date 03-15-91 " and 61 "-" (empty before any date).
+  std::string DateLine() const;
+  // "- Log Date: 03-15-91" (empty before any date).
+  std::string PageHeaderDate() const;
+
+ private:
+  std::string plain_;
+};
+
+}  // namespace tb::asrun

@@ -1,0 +1,23 @@
+#include "records/printer_text.h"
+
+namespace tb {
+
+void MoveToColumn(std::string& text, int column) {
+  std::size_t lineStart = text.rfind('\n');
+  lineStart = lineStart == std::string::npos ? 0 : lineStart + 1;
+  std::size_t used = text.size() - lineStart;
+  std::size_t wanted = static_cast<std::size_t>(column - 1);
+  if (used > wanted) {
+    text += kLineEnd;
+    used = 0;
+  }
+  text.append(wanted - used, ' ');
+}
+
+void SendClosingFormFeed(Printer& printer) {
+  std::unique_ptr<PrinterChannel> channel = printer.Open();
+  channel->Write(std::string(kFormFeed) + kLineEnd);
+  channel->Close();
+}
+
+}  // namespace tb
