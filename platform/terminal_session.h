@@ -1,0 +1,59 @@
+#pragma once
+// The terminal a program runs in: its console shown through terminfo, its keyboard decoded
+// from raw input, its speaker, and the terminal put back as it was on every way out.
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/speaker.h"
+
+namespace tb {
+
+class TerminalSession {
+ public:
+  // FullScreen (tbutil): needs a terminal of at least 80 x 25 and starts by clearing it.
+  // Overlay (LISTBLD, PICKPRT): draws only the cells the program writes, over what the
+  // terminal shows; without a terminal it shows nothing and reads keys from standard input.
+  enum class Mode { FullScreen, Overlay };
+
+  // Throws TerminalUnusable when FullScreen cannot have the terminal it needs.
+  explicit TerminalSession(Mode mode);
+  ~TerminalSession();
+  TerminalSession(const TerminalSession&) = delete;
+  TerminalSession& operator=(const TerminalSession&) = delete;
+
+  Console& console();
+  Keyboard& keyboard();
+  Speaker& speaker();
+
+  // Hands the terminal to a child program: normal (cooked) mode, the console shown, the
+  // rendition left at the console's current colours and the cursor shown at its position.
+  void Suspend();
+  // Takes the terminal back after the child: raw mode again and the whole console repainted.
+  void Resume();
+
+  // Shows the last screen and puts the terminal back as it was; `abnormal` ends on a fresh
+  // line below the screen so that a report that follows stands clear of it.
+  void End(bool abnormal = false);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Why a session could not start: one line for the operator.
+class TerminalUnusable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Runs a program's body in a session and gives its exit status: ProgramEnd's status,
+// 0 when the keyboard input ended, and for an error nobody trapped the error's number after
+// "<program>: <error>" on standard error (the terminal restored first).
+int RunProgram(std::string_view programName, TerminalSession::Mode mode,
+               const std::function<void(TerminalSession&)>& body);
+
+}  // namespace tb
