@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cctype>
+#include <cstdio>
 #include <system_error>
 
 #include "platform/settings.h"
@@ -210,6 +211,23 @@ void Remove(std::string_view dosName) {
   RequireDirectory(loc);
   std::filesystem::path path = PathOf(loc);
   if (::unlink(path.c_str()) != 0) RaiseErrno(errno, loc.device, std::string(dosName));
+}
+
+void Rename(std::string_view oldDosName, std::string_view newName) {
+  Location from = Locate(oldDosName);
+  RequireDirectory(from);
+  std::string target = from.device == Device::DriveB ? "B:" + std::string(newName)
+                                                     : std::string(newName);
+  Location to = Locate(target);
+  std::filesystem::path oldPath = PathOf(from);
+  if (!Exists(oldDosName)) throw Error(err::FileNotFound, std::string(oldDosName));
+  if (Exists(target)) throw Error(err::FileAlreadyExists, target);
+  std::filesystem::path newPath = to.directory / to.name;
+  // RENAME_NOREPLACE also refuses a file that appeared since the check; a file system
+  // without it gets the plain rename after that check.
+  int rc = ::renameat2(AT_FDCWD, oldPath.c_str(), AT_FDCWD, newPath.c_str(), RENAME_NOREPLACE);
+  if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) rc = ::rename(oldPath.c_str(), newPath.c_str());
+  if (rc != 0) RaiseErrno(errno, from.device, target);
 }
 
 OutputFile::OutputFile(std::string_view dosName, Mode mode) : name_(dosName) {

@@ -39,6 +39,10 @@ void Append(std::string_view dosName, std::string_view bytes);
 // contents or the new, never a part.
 void ReplaceAtomically(std::string_view dosName, std::string_view bytes);
 void Remove(std::string_view dosName);
+// Renames a file within its directory (the new name takes the old one's drive). Never
+// replaces a file: raises 58 when the new name exists (in any case), 53 when the old one does
+// not.
+void Rename(std::string_view oldDosName, std::string_view newName);
 
 // A file opened for output (created or truncated) or for appending.
 class OutputFile {

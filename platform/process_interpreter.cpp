@@ -1,0 +1,157 @@
+#include "platform/process_interpreter.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/error.h"
+
+extern char** environ;
+
+namespace tb {
+
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(a[i])) !=
+        std::toupper(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
+bool IsExecutableFile(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+std::optional<std::filesystem::path> FindIn(const std::filesystem::path& dir, std::string_view name) {
+  std::filesystem::path exact = dir / std::string(name);
+  if (IsExecutableFile(exact)) return exact;
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return std::nullopt;
+  std::optional<std::filesystem::path> found;
+  while (dirent* entry = ::readdir(d)) {
+    if (SameIgnoringCase(entry->d_name, name) && IsExecutableFile(dir / entry->d_name)) {
+      found = dir / entry->d_name;
+      break;
+    }
+  }
+  ::closedir(d);
+  return found;
+}
+
+// Ctrl-C and Ctrl-\ are ignored while a started program runs, and restored afterwards.
+class IgnoreTerminalSignals {
+ public:
+  IgnoreTerminalSignals() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGINT, &ignore, &savedInt_);
+    ::sigaction(SIGQUIT, &ignore, &savedQuit_);
+  }
+  ~IgnoreTerminalSignals() {
+    ::sigaction(SIGINT, &savedInt_, nullptr);
+    ::sigaction(SIGQUIT, &savedQuit_, nullptr);
+  }
+  IgnoreTerminalSignals(const IgnoreTerminalSignals&) = delete;
+  IgnoreTerminalSignals& operator=(const IgnoreTerminalSignals&) = delete;
+
+ private:
+  struct sigaction savedInt_ {};
+  struct sigaction savedQuit_ {};
+};
+
+}  // namespace
+
+std::filesystem::path ProgramDirectory() {
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : self.parent_path();
+}
+
+std::optional<std::filesystem::path> FindProgram(std::string_view name) {
+  if (name.empty() || name.find_first_of("/\\") != std::string_view::npos) return std::nullopt;
+  std::filesystem::path own = ProgramDirectory();
+  if (!own.empty()) {
+    if (auto found = FindIn(own, name)) return found;
+  }
+  const char* path = std::getenv("PATH");
+  std::string_view dirs = path ? path : "";
+  while (!dirs.empty()) {
+    std::size_t colon = dirs.find(':');
+    std::string_view dir = dirs.substr(0, colon);
+    dirs = colon == std::string_view::npos ? std::string_view{} : dirs.substr(colon + 1);
+    // An empty or relative entry would mean the current directory.
+    if (dir.empty() || dir.front() != '/') continue;
+    if (auto found = FindIn(std::filesystem::path(dir), name)) return found;
+  }
+  return std::nullopt;
+}
+
+int RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+               const ProgramOutput& output) {
+  std::vector<std::string> words{program.filename().string()};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!output.file.empty()) {
+    int flags = O_WRONLY | O_CREAT | (output.append ? O_APPEND : O_TRUNC);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.file.c_str(), flags, 0644);
+  }
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGINT);
+  sigaddset(&defaults, SIGQUIT);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
+  IgnoreTerminalSignals quiet;
+  pid_t pid = 0;
+  int rc = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  if (rc != 0) throw Error(err::DeviceUnavailable, program.string());
+
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) RaiseErrno(errno, Device::File, program.string());
+  }
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return WEXITSTATUS(status);
+}
+
+ProcessInterpreter::ProcessInterpreter(std::function<void()> suspend, std::function<void()> resume)
+    : suspend_(std::move(suspend)), resume_(std::move(resume)) {}
+
+void ProcessInterpreter::Run(const std::string& scriptName) {
+  std::optional<std::filesystem::path> tbcmd = FindProgram("tbcmd");
+  if (!tbcmd) throw Error(err::FileNotFound, "tbcmd");
+  if (suspend_) suspend_();
+  try {
+    RunProgram(*tbcmd, {scriptName});
+  } catch (...) {
+    if (resume_) resume_();
+    throw;
+  }
+  if (resume_) resume_();
+}
+
+}  // namespace tb

@@ -1,0 +1,29 @@
+#include "tbcmd/output.h"
+
+#include <cctype>
+
+#include "platform/dos_files.h"
+
+namespace tb::cmd {
+
+bool Redirection::IsNul() const {
+  std::string name;
+  for (char c : target) name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name == "NUL" || name == "NUL:";
+}
+
+Output::Output(std::ostream& console, const Redirection& to) : console_(console), to_(to) {
+  if (!to_.target.empty() && !to_.IsNul() && !to_.append) dos::WriteAll(to_.target, "");
+}
+
+void Output::Line(std::string_view text) {
+  std::string line(text);
+  line += "\r\n";
+  if (to_.target.empty()) {
+    console_ << line << std::flush;
+  } else if (!to_.IsNul()) {
+    dos::Append(to_.target, line);
+  }
+}
+
+}  // namespace tb::cmd

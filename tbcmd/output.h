@@ -1,0 +1,29 @@
+#pragma once
+// Where one command's messages go: the terminal, NUL, or a file named after ">" or ">>".
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace tb::cmd {
+
+struct Redirection {
+  std::string target;  // empty: the terminal
+  bool append = false;
+  bool IsNul() const;
+};
+
+class Output {
+ public:
+  // A file target is created (or emptied, for ">") at once, as DOS does, even if nothing is
+  // written to it; raises the file's error when it cannot be.
+  Output(std::ostream& console, const Redirection& to);
+  // One message line, ended by CR LF.
+  void Line(std::string_view text);
+  const Redirection& Target() const { return to_; }
+
+ private:
+  std::ostream& console_;
+  Redirection to_;
+};
+
+}  // namespace tb::cmd

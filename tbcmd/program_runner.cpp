@@ -1,0 +1,35 @@
+#include "tbcmd/program_runner.h"
+
+#include "platform/dos_files.h"
+#include "platform/error.h"
+#include "platform/process_interpreter.h"
+
+namespace tb::cmd {
+
+bool SearchPathRunner::Run(std::string_view name, const std::vector<std::string>& args,
+                           const Redirection& output) {
+  std::optional<std::filesystem::path> program = FindProgram(name);
+  // LISTBLD.EXE names the program LISTBLD.
+  std::string upper = Upper(name);
+  if (!program && upper.size() > 4 &&
+      (upper.ends_with(".EXE") || upper.ends_with(".COM"))) {
+    program = FindProgram(name.substr(0, name.size() - 4));
+  }
+  if (!program) return false;
+  ProgramOutput to;
+  if (output.IsNul()) {
+    to.file = "/dev/null";
+  } else if (!output.target.empty()) {
+    to.file = dos::Resolve(output.target);
+    to.append = true;  // the redirection has already created or emptied it
+  }
+  console_.flush();
+  try {
+    RunProgram(*program, args, to);
+  } catch (const Error&) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tb::cmd

@@ -1,0 +1,17 @@
+#pragma once
+// The programs a script names, found beside tbcmd's binary, then on PATH, and run there.
+#include "tbcmd/interpreter.h"
+
+namespace tb::cmd {
+
+class SearchPathRunner : public ProgramRunner {
+ public:
+  explicit SearchPathRunner(std::ostream& console) : console_(console) {}
+  bool Run(std::string_view name, const std::vector<std::string>& args,
+           const Redirection& output) override;
+
+ private:
+  std::ostream& console_;
+};
+
+}  // namespace tb::cmd
