@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/process_interpreter.h"
+#include "tests/support/fakes.h"
+
+namespace tb {
+namespace {
+
+using testing::StationDir;
+
+void MakeExecutable(const std::filesystem::path& path, const std::string& body) {
+  std::filesystem::create_directories(path.parent_path());
+  FILE* f = std::fopen(path.c_str(), "w");
+  std::fputs(body.c_str(), f);
+  std::fclose(f);
+  ::chmod(path.c_str(), 0755);
+}
+
+class SavedPath {
+ public:
+  SavedPath() : old_(std::getenv("PATH") ? std::getenv("PATH") : "") {}
+  ~SavedPath() { ::setenv("PATH", old_.c_str(), 1); }
+
+ private:
+  std::string old_;
+};
+
+TEST(ProgramSearch, FindsByNameOnPathButNeverInTheCurrentDirectory) {
+  StationDir station;
+  SavedPath saved;
+  MakeExecutable(station.Path() / "HERE", "#!/bin/sh\n");
+  MakeExecutable(station.Path() / "tools" / "Listbld", "#!/bin/sh\n");
+  std::string tools = (station.Path() / "tools").string();
+  ::setenv("PATH", (std::string(".::tools:") + tools).c_str(), 1);
+
+  EXPECT_FALSE(FindProgram("HERE"));
+  EXPECT_FALSE(FindProgram("./HERE"));
+  EXPECT_FALSE(FindProgram((station.Path() / "HERE").string()));
+  ASSERT_TRUE(FindProgram("LISTBLD"));
+  EXPECT_EQ(*FindProgram("LISTBLD"), station.Path() / "tools" / "Listbld");
+}
+
+TEST(ProgramSearch, RunsWithAnArgumentVectorAndRedirectedOutput) {
+  StationDir station;
+  SavedPath saved;
+  MakeExecutable(station.Path() / "tools" / "SAY", "#!/bin/sh\nprintf '%s|' \"$@\"\nexit 3\n");
+  ::setenv("PATH", (station.Path() / "tools").c_str(), 1);
+  auto say = FindProgram("say");
+  ASSERT_TRUE(say);
+  // The words reach the program as they are: no shell sees them.
+  EXPECT_EQ(RunProgram(*say, {"MON", "$(touch X);*"}, {station.Path() / "OUT.TXT", false}), 3);
+  EXPECT_EQ(station.Read("OUT.TXT"), "MON|$(touch X);*|");
+  EXPECT_FALSE(station.Has("X"));
+}
+
+}  // namespace
+}  // namespace tb
