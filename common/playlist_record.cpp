@@ -1,0 +1,56 @@
+#include "common/playlist_record.h"
+
+namespace tb::playlist {
+
+std::uint8_t PackedBcd(int v) { return static_cast<std::uint8_t>(v + 6 * (v / 10)); }
+
+std::optional<int> FromPackedBcd(std::uint8_t b) {
+  const int high = b >> 4;
+  const int low = b & 0x0F;
+  if (high > 9 || low > 9) return std::nullopt;
+  return high * 10 + low;
+}
+
+std::string RecordTemplate() {
+  std::string record(kPlaylistRecordSize, static_cast<char>(kNone));
+  record.replace(kNumber, kNumberLength, kNumberLength, ' ');
+  return record;
+}
+
+void SetNumber(std::string& record, int n) {
+  std::string digits = std::to_string(n).substr(0, kNumberLength);
+  digits.resize(kNumberLength, ' ');
+  record.replace(kNumber, kNumberLength, digits);
+}
+
+void SetClock(std::string& record, std::size_t at, const BcdTime& c) {
+  record[at] = 0;
+  record[at + 1] = static_cast<char>(PackedBcd(c.seconds));
+  record[at + 2] = static_cast<char>(PackedBcd(c.minutes));
+  record[at + 3] = static_cast<char>(PackedBcd(c.hours));
+}
+
+int Number(std::string_view record) {
+  int n = 0;
+  for (char c : record.substr(kNumber, kNumberLength)) {
+    if (c < '0' || c > '9') break;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+std::optional<BcdTime> ClockAt(std::string_view record, std::size_t at) {
+  const auto seconds = FromPackedBcd(Byte(record, at + 1));
+  const auto minutes = FromPackedBcd(Byte(record, at + 2));
+  const auto hours = FromPackedBcd(Byte(record, at + 3));
+  if (!seconds || !minutes || !hours) return std::nullopt;
+  return BcdTime{*hours, *minutes, *seconds};
+}
+
+std::string_view Title(std::string_view record) { return record.substr(kTitle, kTitleLength); }
+
+std::string_view CartIdField(std::string_view record) {
+  return record.substr(kCartId, kCartIdLength);
+}
+
+}  // namespace tb::playlist
