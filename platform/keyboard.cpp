@@ -9,8 +9,9 @@ Key Upper(Key key) {
   return key;
 }
 
-std::string ReadLine(Keyboard& keyboard, Console& console, std::size_t maxLength) {
+std::string ReadLine(Keyboard& keyboard, Console& console, std::size_t maxLength, char echo) {
   std::string line;
+  line.reserve(maxLength);  // no reallocation leaves stray copies of what was typed
   for (;;) {
     console.Flush();
     Key key = keyboard.Wait();
@@ -33,7 +34,7 @@ std::string ReadLine(Keyboard& keyboard, Console& console, std::size_t maxLength
     }
     if (c < 32 || line.size() >= maxLength) continue;
     line += static_cast<char>(c);
-    console.Print(std::string_view(&key[0], 1));
+    console.Print(std::string_view(echo ? &echo : &key[0], 1));
   }
 }
 

@@ -47,7 +47,9 @@ class Keyboard {
 class Console;
 
 // LINE INPUT: reads typed characters up to Enter, echoing them at the cursor in the current
-// colours; Backspace removes the last one. At most `maxLength` characters are kept.
-std::string ReadLine(Keyboard& keyboard, Console& console, std::size_t maxLength = 255);
+// colours; Backspace removes the last one. At most `maxLength` characters are kept. A nonzero
+// `echo` is shown in place of every typed character (a secret never reaches the screen).
+std::string ReadLine(Keyboard& keyboard, Console& console, std::size_t maxLength = 255,
+                     char echo = 0);
 
 }  // namespace tb
