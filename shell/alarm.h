@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/speaker.h"
+
+namespace tb {
+
+// The attention sound before error and warning windows: four sweeps of six tones, about a
+// second in all.
+void Alarm(Speaker& speaker);
+
+}  // namespace tb

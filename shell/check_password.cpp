@@ -1,0 +1,51 @@
+#include "shell/check_password.h"
+
+#include <string.h>
+
+#include "screen/menurtns.h"
+#include "shell/alarm.h"
+#include "shell/panel.h"
+
+namespace tb {
+
+namespace {
+
+// Typed blue on blue as on the PC; blanks stand in for the characters, so the password never
+// reaches the screen's cells or the terminal.
+bool EntryAccepted(App& app) {
+  Console& console = app.dev.console;
+  console.Locate(10, 10);
+  console.ShowCursor(false);
+  console.SetColor(1, 1);
+  std::string entry = ReadLine(app.dev.keyboard, console, 255, ' ');
+  bool accepted = app.dev.password.Accepts(entry);
+  explicit_bzero(entry.data(), entry.size());
+  return accepted;
+}
+
+void Verdict(App& app, std::string_view text) {
+  app.dev.console.SetColor(30, 1);
+  CenterText(app.dev.console, text, 15, 0);
+  app.dev.console.Flush();
+}
+
+}  // namespace
+
+void CheckPassword(App& app) {
+  Console& console = app.dev.console;
+  MessageWindow(console);
+  console.SetColor(14, 4);
+  CenterText(console, "Please enter the Password", 10, 0);
+  if (EntryAccepted(app)) {
+    Verdict(app, "You have access!!");
+    app.dev.speaker.Bell();
+    app.dev.clock.Pause(3000, &app.dev.keyboard);
+    return;
+  }
+  Verdict(app, "ACCESS DENIED!");
+  Alarm(app.dev.speaker);
+  app.dev.clock.Pause(3000, &app.dev.keyboard);
+  throw ShowMainMenu{};
+}
+
+}  // namespace tb

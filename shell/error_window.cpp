@@ -1,0 +1,45 @@
+#include "shell/error_window.h"
+
+#include "platform/error.h"
+#include "platform/program_end.h"
+#include "screen/menurtns.h"
+#include "shell/alarm.h"
+#include "shell/panel.h"
+
+namespace tb {
+
+std::pair<std::string, std::string> ErrorLines(int number) {
+  const std::string back = "ENTER to return to the Main Menu or ESC to Quit.";
+  switch (number) {
+    case err::OutOfPaper: return {"The printer's out of paper!  Load it, then press", back};
+    case err::FileNotFound: return {"The file or files can't be found!!  Please press", back};
+    case err::DeviceUnavailable: return {"The printer is not responding!  Check it & press", back};
+    case err::DiskNotReady: return {"The disk is faulty or missing!  Check it & press", back};
+    default:
+      // A number prints with a blank before it where its sign would be.
+      return {"Error #" + std::string(number < 0 ? "-" : " ") +
+                  std::to_string(number < 0 ? -number : number) + " has occurred!",
+              "Inform Engineering. Press ESCape."};
+  }
+}
+
+void ErrorWindow(App& app, int number) {
+  Console& console = app.dev.console;
+  auto [first, second] = ErrorLines(number);
+  console.Flush();
+  Alarm(app.dev.speaker);
+  BluePanel(console);
+  FrameWindow(console, 9, 10, 15, 70, "L", "  ERROR!!  ", 0, 4, 14);
+  console.SetColor(15, 4);
+  CenterText(console, first, 11, 0);
+  CenterText(console, second, 13, 0);
+  console.SetColor(7, 0);
+  for (;;) {
+    console.Flush();
+    Key key = app.dev.keyboard.Wait();
+    if (key == Key(1, keys::Enter)) return;
+    if (key == Key(1, keys::Esc)) throw ProgramEnd{number};
+  }
+}
+
+}  // namespace tb

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/app.h"
+
+namespace tb {
+
+// Main menu entry 7: not available; says so for three seconds and comes back.
+void FormatDisk(App& app);
+
+}  // namespace tb

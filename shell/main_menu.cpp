@@ -1,0 +1,103 @@
+#include "shell/main_menu.h"
+
+#include "platform/error.h"
+#include "screen/menurtns.h"
+#include "shell/error_window.h"
+
+namespace tb {
+
+namespace {
+
+struct Segment {
+  int foreground;
+  int background;
+  const char* text;
+};
+
+// Texts that follow one another on one row, each in its own colours.
+void WriteSegments(Console& console, int row, int col, std::initializer_list<Segment> segments) {
+  console.Locate(row, col);
+  for (const Segment& s : segments) {
+    console.SetColor(s.foreground, s.background);
+    console.Print(s.text);
+  }
+}
+
+void WriteLines(Console& console, int row, int col, std::initializer_list<const char*> lines) {
+  for (const char* line : lines) console.WriteAt(row++, col, line);
+}
+
+void HelpTexts(Console& console) {
+  console.SetColor(14, 1);
+  console.WriteAt(3, 30, "About these utilities...");
+  console.SetColor(7, 1);
+  WriteLines(console, 4, 30,
+             {"This is a set of tools that enables you to use a",
+              "PC to perform  many tasks that, in the past, had",
+              "to be done at the TapeBank control console."});
+  WriteLines(console, 8, 30,
+             {"This is the MAIN MENU.  Move the cursor-bar with",
+              "the up/down arrow keys & press ENTER....or press",
+              "just the *HOT KEY* (red letter) of the selection", "you need."});
+  console.SetColor(7, 4);
+  console.WriteAt(13, 31, "(Do not press ENTER if you select by letter!!)");
+  console.SetColor(7, 1);
+  WriteLines(console, 15, 3,
+             {"All other menus allow you to return to this menu by pressing Q.  Pressing Q",
+              "now will terminate this program. Also, when a task has been completed, this",
+              "program will terminate."});
+  WriteSegments(console, 19, 3,
+                {{7, 1, "With the exception of "},
+                 {0, 3, " Print pull-lists "},
+                 {7, 1, ",  you should put the TapeBank disk"}});
+  console.WriteAt(20, 3, "into the B Drive before making a menu selection.");
+  WriteSegments(console, 22, 4,
+                {{0, 3, " Usage Report "},
+                 {7, 1, ", "},
+                 {0, 3, " Cassette report "},
+                 {7, 1, ", and "},
+                 {0, 3, " Format a disk "},
+                 {7, 1, " require a Password"}});
+  console.WriteAt(23, 4, "use by Engineering.");
+}
+
+}  // namespace
+
+std::string MainMenuItems() {
+  const std::string b(1, '\xFF');
+  return "Make" + b + "new" + b + "playlists" + "As-run" + b + "log" + b + "printout" +
+         "Retrieve" + b + "playlists" + "Print" + b + "pull-lists" + "Usage" + b + "report" +
+         std::string(4, '\xFF') + "***" + "Cassette" + b + "report" + b + "***" + "Format" + b +
+         "a" + b + "disk" + std::string(3, '\xFF') + "***" + "Quit";
+}
+
+int MainMenuChoice(App& app) {
+  Console& console = app.dev.console;
+  console.ShowCursor(false);
+  FrameWindow(console, 1, 1, 25, 80, "", " TAPEBANK UTILITIES  v2.09 ", 3, 1, 15);
+  HelpTexts(console);
+  return BarMenu(console, app.dev.keyboard, 3, 5, "L", " MAIN MENU ", MainMenuItems(), 0, 3, 0,
+                 4);
+}
+
+void MainMenu(App& app, const TaskTable& tasks) {
+  for (;;) {
+    try {
+      int choice = MainMenuChoice(app);
+      if (choice == 8) EndProgram(app);
+      if (choice >= 1 && choice <= 7 && tasks[choice - 1]) tasks[choice - 1](app);
+    } catch (const ShowMainMenu&) {
+    } catch (const Error& e) {
+      if (app.trap != ErrorTrap::General) throw;
+      ErrorWindow(app, e.number());
+    }
+  }
+}
+
+void StartTbutil(App& app, const TaskTable& tasks) {
+  app.dev.console.Clear();
+  app.dev.console.SetColor(7, 0);
+  MainMenu(app, tasks);
+}
+
+}  // namespace tb

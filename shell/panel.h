@@ -1,0 +1,15 @@
+#pragma once
+// The pieces every tbutil screen starts from.
+#include <string_view>
+
+#include "platform/console.h"
+
+namespace tb {
+
+// The blue panel over rows 2-24, columns 2-79 that every screen first paints.
+void BluePanel(Console& console);
+
+// The blue panel with the small red message window of rows 9-11, columns 20-60.
+void MessageWindow(Console& console);
+
+}  // namespace tb
