@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/playlist_record.h"
+
 namespace tb::asrun {
 
 inline constexpr std::size_t kRecordSize = 64;
@@ -20,13 +22,14 @@ inline constexpr std::uint8_t kEventKind = 0x00;
 
 // Byte offsets.
 inline constexpr std::size_t kKind = 0;
-inline constexpr std::size_t kScheduledSeconds = 13;  // then minutes, hours (BCD)
-inline constexpr std::size_t kScheduledMinutes = 14;
-inline constexpr std::size_t kScheduledHours = 15;
-inline constexpr std::size_t kCassette = 16;
-inline constexpr std::size_t kCassetteLength = 8;
-inline constexpr std::size_t kTitle = 24;
-inline constexpr std::size_t kTitleLength = 16;
+// The scheduled time, cassette number and title are the playlist record's fields.
+inline constexpr std::size_t kScheduledSeconds = playlist::kTimeSeconds;  // then minutes, hours
+inline constexpr std::size_t kScheduledMinutes = playlist::kTimeMinutes;
+inline constexpr std::size_t kScheduledHours = playlist::kTimeHours;
+inline constexpr std::size_t kCassette = playlist::kCartId;
+inline constexpr std::size_t kCassetteLength = playlist::kCartIdLength;
+inline constexpr std::size_t kTitle = playlist::kTitle;
+inline constexpr std::size_t kTitleLength = playlist::kTitleLength;
 inline constexpr std::size_t kLogDay = 40;  // then month, year (BCD)
 inline constexpr std::size_t kLogMonth = 41;
 inline constexpr std::size_t kLogYear = 42;
@@ -54,9 +57,9 @@ inline constexpr int kFramesPerSecond = 30;
 // A time or month byte that decodes to this or more marks the field as absent (FFh gives 165).
 inline constexpr int kAbsent = 100;
 
-// One byte of two decimal digits, high half first; a half above 9 gives 100 or more.
+// One byte of two decimal digits, high half first; a half above 9 gives 100 or more, which
+// is how an absent field is told.
 inline constexpr int BcdValue(std::uint8_t b) { return 10 * (b >> 4) + (b & 0x0F); }
-inline constexpr std::uint8_t ToBcd(int v) { return static_cast<std::uint8_t>(v + 6 * (v / 10)); }
 
 inline std::string Text(const Record& r, std::size_t offset, std::size_t length) {
   return std::string(reinterpret_cast<const char*>(r.data()) + offset, length);

@@ -1,0 +1,84 @@
+#include "station/tapebank_sim/command_line.h"
+
+#include <cctype>
+#include <charconv>
+#include <stdexcept>
+
+namespace tb::tapebank {
+
+namespace {
+
+bool IsDayName(const std::string& day) {
+  if (day.empty() || day.size() > 8) return false;
+  for (char c : day)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
+  return true;
+}
+
+int Number(std::string_view text) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return -1;
+  return value;
+}
+
+DateTime ParseDate(const std::string& text) {
+  int month = -1, day = -1, year = -1;
+  if (text.size() == 10 && text[2] == '-' && text[5] == '-') {
+    month = Number(std::string_view(text).substr(0, 2));
+    day = Number(std::string_view(text).substr(3, 2));
+    year = Number(std::string_view(text).substr(6, 4));
+  }
+  if (month < 1 || month > 12 || day < 1 || day > 31 || year < 0) {
+    throw std::invalid_argument("tapebank-sim: the date must read MM-DD-YYYY, not \"" + text + "\"");
+  }
+  DateTime date;
+  date.year = year;
+  date.month = month;
+  date.day = day;
+  return date;
+}
+
+std::uint32_t ParseSeed(const std::string& text) {
+  std::uint32_t seed = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+    throw std::invalid_argument("tapebank-sim: the seed must be a whole number, not \"" + text + "\"");
+  }
+  return seed;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine line;
+  bool haveDay = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw std::invalid_argument("tapebank-sim: " + arg + " needs a value");
+      return args[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      line.help = true;
+    } else if (arg == "--seed") {
+      line.seed = ParseSeed(value());
+    } else if (arg == "--date") {
+      line.date = ParseDate(value());
+    } else if (!arg.empty() && arg[0] == '-') {
+      throw std::invalid_argument("tapebank-sim: unknown option " + arg);
+    } else if (haveDay) {
+      throw std::invalid_argument("tapebank-sim: one day only");
+    } else if (!IsDayName(arg)) {
+      throw std::invalid_argument("tapebank-sim: \"" + arg +
+                                  "\" is not a day name (1 to 8 letters or digits, such as MON)");
+    } else {
+      for (char c : arg) line.day += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      haveDay = true;
+    }
+  }
+  if (!haveDay && !line.help) throw std::invalid_argument("tapebank-sim: which day? (such as MON)");
+  return line;
+}
+
+}  // namespace tb::tapebank

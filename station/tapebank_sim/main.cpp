@@ -1,0 +1,12 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "station/tapebank_sim/run_machine.h"
+
+int main(int argc, char** argv) {
+  tb::SystemClock clock;
+  return tb::tapebank::RunMachine(std::vector<std::string>(argv + 1, argv + argc), clock, std::cout,
+                                  std::cerr);
+}

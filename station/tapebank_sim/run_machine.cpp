@@ -1,0 +1,58 @@
+#include "station/tapebank_sim/run_machine.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ostream>
+#include <stdexcept>
+
+#include "platform/dos_files.h"
+#include "platform/error.h"
+#include "records/asrun_record.h"
+#include "station/tapebank_sim/command_line.h"
+#include "station/tapebank_sim/play_day.h"
+
+namespace tb::tapebank {
+
+int RunMachine(const std::vector<std::string>& args, Clock& clock, std::ostream& out,
+               std::ostream& err) {
+  CommandLine line;
+  try {
+    line = ParseCommandLine(args);
+  } catch (const std::invalid_argument& e) {
+    err << e.what() << "\n" << kUsage;
+    return 2;
+  }
+  if (line.help) {
+    out << kUsage;
+    return 0;
+  }
+  try {
+    std::vector<std::string> names = dos::Match("B:?-" + line.day + ".LST");
+    // The lists play in letter order, whatever the case of their names.
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+      return std::toupper(static_cast<unsigned char>(a[0])) <
+             std::toupper(static_cast<unsigned char>(b[0]));
+    });
+    if (names.empty()) {
+      err << "tapebank-sim: no playlists ?-" << line.day << ".LST on drive B:\n";
+      return 1;
+    }
+    std::vector<std::string> lists;
+    for (const std::string& name : names) lists.push_back(dos::ReadAll("B:" + name));
+    DayLog log = PlayLists(lists, PlayOptions{line.date.value_or(clock.Now()), line.seed});
+    dos::ReplaceAtomically(asrun::kLogFile, log.bytes);
+    std::size_t plays = log.bytes.size() / asrun::kRecordSize - 1;
+    out << "tapebank-sim: played " << plays << " carts from " << names.size() << " lists into "
+        << asrun::kLogFile << "\n";
+    if (log.cartsNotLogged > 0) {
+      err << "tapebank-sim: the log is full at " << asrun::kMaxRecords << " records; "
+          << log.cartsNotLogged << " carts were not logged\n";
+    }
+    return 0;
+  } catch (const Error& e) {
+    err << "tapebank-sim: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace tb::tapebank

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "common/playlist_record.h"
+#include "records/asrun_record.h"
+#include "station/tapebank_sim/command_line.h"
+#include "station/tapebank_sim/play_day.h"
+#include "station/tapebank_sim/run_machine.h"
+#include "tests/support/fakes.h"
+
+namespace tb::tapebank {
+namespace {
+
+using testing::FakeClock;
+using testing::StationDir;
+
+std::string Event(int number, const std::string& title, int durationSeconds) {
+  std::string r = playlist::RecordTemplate();
+  r[playlist::kKind] = static_cast<char>(playlist::kEventKind);
+  playlist::SetNumber(r, number);
+  std::string padded = title;
+  padded.resize(playlist::kTitleLength, ' ');
+  r.replace(playlist::kTitle, playlist::kTitleLength, padded);
+  playlist::SetClock(r, playlist::kDuration,
+                     {durationSeconds / 3600, durationSeconds / 60 % 60, durationSeconds % 60});
+  r[playlist::kNoDuration] = 0;
+  return r;
+}
+
+std::string Cart(int number, const std::string& id, std::optional<playlist::BcdTime> time = {}) {
+  std::string r = playlist::RecordTemplate();
+  r[playlist::kKind] = static_cast<char>(playlist::kCartKind);
+  playlist::SetNumber(r, number);
+  if (time) playlist::SetClock(r, playlist::kTime, *time);
+  r.replace(playlist::kCartId, playlist::kCartIdLength, id + "    ");
+  r[playlist::kNoDuration] = 1;
+  return r;
+}
+
+std::uint8_t At(const std::string& log, std::size_t record, std::size_t offset) {
+  return static_cast<std::uint8_t>(log[record * asrun::kRecordSize + offset]);
+}
+
+int Bcd(const std::string& log, std::size_t record, std::size_t secondsOffset) {
+  return asrun::BcdValue(At(log, record, secondsOffset + 2)) * 3600 +
+         asrun::BcdValue(At(log, record, secondsOffset + 1)) * 60 +
+         asrun::BcdValue(At(log, record, secondsOffset));
+}
+
+const std::string kListA = Event(1, "MORNING NEWS", 60) + Cart(2, "1234", playlist::BcdTime{10, 0, 5}) +
+                           Cart(3, "5678");
+const std::string kListB = Event(1, "WEATHER", 0) + Cart(2, "2222") + Cart(3, "3333") + Cart(4, "4444");
+
+TEST(PlayLists, DateRecordThenOnePlayPerCart) {
+  DateTime date{1991, 3, 15, 0, 0, 0};
+  std::string log = PlayLists({kListA, kListB}, {date, 7}).bytes;
+  ASSERT_EQ(log.size(), 6 * asrun::kRecordSize);
+
+  std::string dateRecord(asrun::kRecordSize, '\xFF');
+  dateRecord[asrun::kKind] = '\xF0';
+  dateRecord[asrun::kLogDay] = 0x15;
+  dateRecord[asrun::kLogMonth] = 0x03;
+  dateRecord[asrun::kLogYear] = '\x91';
+  EXPECT_EQ(log.substr(0, asrun::kRecordSize), dateRecord);
+
+  const char* carts[] = {"1234", "5678", "2222", "3333", "4444"};
+  const char* titles[] = {"MORNING NEWS", "MORNING NEWS", "WEATHER", "WEATHER", "WEATHER"};
+  for (std::size_t i = 1; i <= 5; ++i) {
+    std::string title = titles[i - 1];
+    title.resize(asrun::kTitleLength, ' ');
+    EXPECT_EQ(At(log, i, asrun::kKind), asrun::kEventKind);
+    EXPECT_EQ(log.substr(i * 64 + asrun::kCassette, 8), std::string(carts[i - 1]) + "    ");
+    EXPECT_EQ(log.substr(i * 64 + asrun::kTitle, 16), title);
+    EXPECT_EQ(log.substr(i * 64 + asrun::kLogDay, 3), dateRecord.substr(asrun::kLogDay, 3));
+    EXPECT_EQ(At(log, i, asrun::kVtr), (i - 1) % 4 + 1);
+    EXPECT_LT(asrun::BcdValue(At(log, i, asrun::kDurationFrames)), 30);
+    for (std::size_t code : {asrun::kError1, asrun::kError2}) {
+      std::uint8_t e = At(log, i, code);
+      EXPECT_TRUE(e == 0xFF || e == 0x00 || e == 0x11 || (e >= 0x31 && e <= 0x33) || e == 0x40);
+    }
+  }
+  // The first cart keeps its scheduled time and plays a few seconds after it; the next follows
+  // it. The event's minute is shared between its two carts.
+  EXPECT_EQ(Bcd(log, 1, asrun::kScheduledSeconds), 10 * 3600 + 5);
+  int start = Bcd(log, 1, asrun::kActualSeconds);
+  EXPECT_GE(start, 10 * 3600 + 5);
+  EXPECT_LE(start, 10 * 3600 + 9);
+  EXPECT_EQ(Bcd(log, 1, asrun::kDurationSeconds), 30);
+  EXPECT_EQ(At(log, 2, asrun::kScheduledHours), 0xFF);
+  EXPECT_EQ(Bcd(log, 2, asrun::kActualSeconds), start + 30);
+}
+
+TEST(PlayLists, TheSeedDecidesTheRun) {
+  DateTime date{1991, 3, 15, 0, 0, 0};
+  std::vector<std::string> lists(20, kListA + kListB);
+  EXPECT_EQ(PlayLists(lists, {date, 3}).bytes, PlayLists(lists, {date, 3}).bytes);
+  EXPECT_NE(PlayLists(lists, {date, 3}).bytes, PlayLists(lists, {date, 4}).bytes);
+}
+
+TEST(PlayLists, LogStopsAtSixHundredRecords) {
+  std::string list = Event(1, "LONG DAY", 0);
+  for (int i = 0; i < 650; ++i) list += Cart(i + 2, "1000");
+  DayLog log = PlayLists({list}, {DateTime{}, 1});
+  EXPECT_EQ(log.bytes.size(), 600 * asrun::kRecordSize);
+  EXPECT_EQ(log.cartsNotLogged, 51);
+}
+
+TEST(CommandLine, DayNamesAndOptions) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string day;  // empty: refused
+  };
+  const Case cases[] = {
+      {{"MON"}, "MON"},         {{"tue"}, "TUE"},
+      {{"--seed", "9", "WED"}, "WED"}, {{"THU", "--date", "03-15-1991"}, "THU"},
+      {{"../etc"}, ""},         {{"A/B"}, ""},          {{"MON.LST"}, ""},
+      {{"*"}, ""},              {{"B:MON"}, ""},        {{""}, ""},
+      {{"NINECHARS"}, ""},      {{}, ""},               {{"MON", "TUE"}, ""},
+      {{"--seed", "x", "MON"}, ""}, {{"--seed"}, ""},   {{"--date", "3-15-1991", "MON"}, ""},
+      {{"--date", "13-01-1991", "MON"}, ""}, {{"--fast", "MON"}, ""},
+  };
+  for (const Case& c : cases) {
+    std::string joined;
+    for (const std::string& a : c.args) joined += "[" + a + "]";
+    if (c.day.empty()) {
+      EXPECT_THROW(ParseCommandLine(c.args), std::invalid_argument) << joined;
+    } else {
+      EXPECT_EQ(ParseCommandLine(c.args).day, c.day) << joined;
+    }
+  }
+  CommandLine line = ParseCommandLine({"--seed", "42", "--date", "12-31-1999", "SUN"});
+  EXPECT_EQ(line.seed, 42u);
+  ASSERT_TRUE(line.date);
+  EXPECT_EQ(line.date->year, 1999);
+  EXPECT_EQ(line.date->month, 12);
+  EXPECT_EQ(line.date->day, 31);
+}
+
+TEST(RunMachine, PlaysTheDaysListsInLetterOrderIntoTheLog) {
+  StationDir dir;
+  FakeClock clock;
+  std::ofstream(dir.DriveB() / "B-MON.LST", std::ios::binary) << kListB;
+  std::ofstream(dir.DriveB() / "a-mon.lst", std::ios::binary) << kListA;
+  std::ofstream(dir.DriveB() / "A-TUE.LST", std::ios::binary) << kListB;
+  std::ostringstream out, err;
+  EXPECT_EQ(RunMachine({"--seed", "5", "mon"}, clock, out, err), 0) << err.str();
+  std::ifstream in(dir.DriveB() / "ASRUN.LOG", std::ios::binary);
+  std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The clock gives the date when none is named.
+  EXPECT_EQ(log, PlayLists({kListA, kListB}, {clock.now, 5}).bytes);
+  EXPECT_EQ(out.str(), "tapebank-sim: played 5 carts from 2 lists into B:ASRUN.LOG\n");
+}
+
+TEST(RunMachine, RefusesBadDaysAndMissingListsWithoutWriting) {
+  StationDir dir;
+  FakeClock clock;
+  std::ostringstream out, err;
+  EXPECT_EQ(RunMachine({"../MON"}, clock, out, err), 2);
+  EXPECT_EQ(RunMachine({"FRI"}, clock, out, err), 1);
+  EXPECT_NE(err.str().find("no playlists ?-FRI.LST"), std::string::npos);
+  EXPECT_TRUE(dir.DriveBFiles().empty());
+}
+
+}  // namespace
+}  // namespace tb::tapebank
