@@ -1,0 +1,21 @@
+#include "common/help_screen.h"
+
+#include "platform/console.h"
+#include "platform/keyboard.h"
+
+namespace tb::common {
+
+void ShowHelpScreen(Console& console, Keyboard& keyboard, std::span<const ScreenText> texts) {
+  console.Clear();
+  for (const ScreenText& t : texts) console.WriteAt(t.row, t.col, t.text);
+  console.Flush();
+  try {
+    while (keyboard.Wait() != Key(1, keys::Esc)) {
+    }
+  } catch (const InputEnded&) {
+  }
+  console.Clear();
+  console.Flush();
+}
+
+}  // namespace tb::common

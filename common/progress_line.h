@@ -1,0 +1,37 @@
+#pragma once
+// The progress line of LISTBLD and PICKPRT: texts at an offset from the setup file's (Col,
+// Row), in whatever colours the screen has; 0 in either coordinate switches it off.
+#include <string_view>
+
+namespace tb {
+class Console;
+}
+
+namespace tb::common {
+
+struct Coordinates {
+  int col = 1;
+  int row = 1;
+  bool operator==(const Coordinates&) const = default;
+};
+
+// Col x Row taken as a 16-bit product is not zero.
+bool OutputEnabled(const Coordinates& at);
+
+class ProgressLine {
+ public:
+  // A line that is off writes nothing at all.
+  ProgressLine(Console& console, Coordinates at, bool enabled);
+  bool Enabled() const { return enabled_; }
+  // The text at (Col + offset, Row); shown at once.
+  void Show(int offset, std::string_view text);
+  // `width` blanks at (Col, Row): the line cleared at the end of a run.
+  void Blank(int width);
+
+ private:
+  Console& console_;
+  Coordinates at_;
+  bool enabled_;
+};
+
+}  // namespace tb::common

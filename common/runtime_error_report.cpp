@@ -1,0 +1,28 @@
+#include "common/runtime_error_report.h"
+
+#include "platform/console.h"
+#include "platform/error.h"
+#include "platform/program_end.h"
+
+namespace tb::common {
+
+std::string RuntimeErrorText(int number) {
+  return "Runtime error " + std::to_string(number) + " at 0000:0000.";
+}
+
+void EndWithRuntimeError(Console& console, int number) {
+  console.Print(RuntimeErrorText(number));
+  console.NewLine();
+  console.Flush();
+  throw ProgramEnd{number};
+}
+
+void WithRuntimeErrorReport(Console& console, const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const Error& e) {
+    EndWithRuntimeError(console, e.number());
+  }
+}
+
+}  // namespace tb::common
