@@ -147,6 +147,17 @@ bool Exists(std::string_view dosName) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+std::uintmax_t FileSize(std::string_view dosName) {
+  Location loc;
+  int fd = OpenOrRaise(dosName, O_RDONLY, &loc);
+  struct stat st {};
+  int result = ::fstat(fd, &st);
+  int e = errno;
+  ::close(fd);
+  if (result != 0) RaiseErrno(e, loc.device, std::string(dosName));
+  return static_cast<std::uintmax_t>(st.st_size);
+}
+
 std::string ReadAll(std::string_view dosName) {
   Location loc;
   int fd = OpenOrRaise(dosName, O_RDONLY, &loc);

@@ -3,6 +3,7 @@
 // without a drive in the current directory. An existing file is found whatever the case of
 // its name; a new one is created in the case written. "LOG-MON." is LOG-MON without an
 // extension. Every failure raises the PC error number (platform/error.h).
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ std::vector<std::string> Match(std::string_view dosPattern);
 bool WildcardMatch(std::string_view pattern, std::string_view name);
 
 bool Exists(std::string_view dosName);
+// The file's size in bytes, without reading it.
+std::uintmax_t FileSize(std::string_view dosName);
 std::string ReadAll(std::string_view dosName);
 void WriteAll(std::string_view dosName, std::string_view bytes);
 void Append(std::string_view dosName, std::string_view bytes);
