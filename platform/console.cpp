@@ -41,6 +41,7 @@ void Console::PutChar(std::uint8_t ch) {
   }
   Cell& cell = cells_[(row_ - 1) * kCols + (col_ - 1)];
   cell = Cell{ch, Attribute(), !coloursChosen_};
+  Damaged(row_, col_, col_);
   if (col_ == kCols) {
     pendingWrap_ = true;  // the cursor stays on column 80 until the next character
   } else {
@@ -61,10 +62,23 @@ void Console::NewLine() {
 void Console::ScrollUp() {
   std::copy(cells_.begin() + kCols, cells_.end(), cells_.begin());
   std::fill(cells_.end() - kCols, cells_.end(), Cell{' ', Attribute(), !coloursChosen_});
+  DamagedAll();
+}
+
+void Console::Damaged(int row, int first, int last) {
+  Damage& d = damage_[row - 1];
+  if (d.first == 0 || first < d.first) d.first = first;
+  if (last > d.last) d.last = last;
+}
+
+void Console::DamagedAll() {
+  for (int r = 1; r <= kRows; ++r) Damaged(r, 1, kCols);
 }
 
 void Console::Clear() {
   cells_.fill(Cell{' ', Attribute(), !coloursChosen_});
+  DamagedAll();
+  cleared_ = true;
   row_ = 1;
   col_ = 1;
   pendingWrap_ = false;
@@ -74,6 +88,7 @@ void Console::ClearToEndOfLine() {
   for (int c = col_; c <= kCols; ++c) {
     cells_[(row_ - 1) * kCols + (c - 1)] = Cell{' ', Attribute(), !coloursChosen_};
   }
+  Damaged(row_, col_, kCols);
 }
 
 Cell Console::At(int row, int col) const {
@@ -90,6 +105,7 @@ std::string Console::RowText(int row) const {
 void Console::Put(int row, int col, std::uint8_t ch, std::uint8_t attr) {
   if (row < 1 || row > kRows || col < 1 || col > kCols) return;
   cells_[(row - 1) * kCols + (col - 1)] = Cell{ch, attr, false};
+  Damaged(row, col, col);
 }
 
 void Console::ShowCursor(bool visible) { cursorVisible_ = visible; }
@@ -104,6 +120,8 @@ void Console::Bell() {
 
 void Console::Flush() {
   if (sink_) sink_->Present(*this);
+  damage_.fill(Damage{});
+  cleared_ = false;
 }
 
 }  // namespace tb

@@ -79,9 +79,22 @@ class Console {
   void Flush();
   ConsoleSink* Sink() const { return sink_; }
 
+  // What was written since the last Flush, for a sink to look at only those cells: per row the
+  // first and last column written (DamageFirst 0 when none), and whether the screen was cleared.
+  int DamageFirst(int row) const { return damage_[row - 1].first; }
+  int DamageLast(int row) const { return damage_[row - 1].last; }
+  bool ClearedSinceFlush() const { return cleared_; }
+
  private:
+  struct Damage {
+    int first = 0;
+    int last = 0;
+  };
+
   void PutChar(std::uint8_t ch);
   void ScrollUp();
+  void Damaged(int row, int first, int last);
+  void DamagedAll();
 
   ConsoleSink* sink_;
   std::array<Cell, kRows * kCols> cells_{};
@@ -93,6 +106,8 @@ class Console {
   bool pendingWrap_ = false;
   bool cursorVisible_ = true;
   int bells_ = 0;
+  std::array<Damage, kRows> damage_{};
+  bool cleared_ = false;
 };
 
 }  // namespace tb

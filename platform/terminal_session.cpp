@@ -1,82 +1,189 @@
 #include "platform/terminal_session.h"
 
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/error.h"
 #include "platform/program_end.h"
+#include "platform/system_speaker.h"
+#include "platform/terminal_caps.h"
+#include "platform/terminal_restore.h"
+#include "platform/terminal_sink.h"
+#include "platform/tty_keyboard.h"
 
 namespace tb {
 
 namespace {
 
-// Keys straight from standard input, one byte each, until the input ends.
-class ByteKeyboard : public Keyboard {
- public:
-  explicit ByteKeyboard(Console& console) : console_(console) {}
-  Key Poll() override { return Wait(); }
-  Key Wait() override {
-    console_.Flush();
-    char c;
-    if (read(0, &c, 1) != 1) throw InputEnded{};
-    return Key(1, c == '\n' ? '\r' : c);
+constexpr int kIn = 0;
+constexpr int kOut = 1;
+
+void WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
   }
-  bool WaitReady(int) override { return true; }
-  int PollFd() const override { return 0; }
+}
 
- private:
-  Console& console_;
-};
+// Keys one by one as typed, no echo, no line editing; Ctrl-C still interrupts (and restores
+// the terminal on its way), Ctrl-Z is an ordinary key so the terminal never stays raw.
+termios RawMode(termios t) {
+  t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
+                                      ICRNL | IXON);
+  t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
+  t.c_cflag = (t.c_cflag & ~static_cast<tcflag_t>(CSIZE | PARENB)) | CS8;
+  t.c_cc[VMIN] = 1;
+  t.c_cc[VTIME] = 0;
+  t.c_cc[VSUSP] = _POSIX_VDISABLE;
+  return t;
+}
 
-class BellSpeaker : public Speaker {
- public:
-  void Play(std::span<const Tone>) override { Bell(); }
-  void Bell() override { (void)!write(1, "\a", 1); }
-};
+std::optional<TerminalCaps> CapsOfOutput() {
+  if (!isatty(kOut)) return std::nullopt;
+  return TerminalCaps::Load(nullptr);
+}
 
 }  // namespace
 
 struct TerminalSession::Impl {
-  Console console;
-  ByteKeyboard keyboard{console};
-  BellSpeaker speaker;
+  explicit Impl(Mode mode)
+      : mode(mode), caps(CapsOfOutput()), inTty(isatty(kIn)) {}
+
+  Mode mode;
+  std::optional<TerminalCaps> caps;
+  bool inTty;
+  std::optional<TerminalSink> sink;
+  std::optional<Console> console;
+  std::optional<TtyKeyboard> keyboard;
+  std::optional<SystemSpeaker> speaker;
+  termios cooked{};
+  termios raw{};
+  std::size_t undoStep = 0;
+  bool ended = false;
 };
 
-TerminalSession::TerminalSession(Mode) : impl_(std::make_unique<Impl>()) {}
-TerminalSession::~TerminalSession() = default;
+namespace {
 
-Console& TerminalSession::console() { return impl_->console; }
-Keyboard& TerminalSession::keyboard() { return impl_->keyboard; }
-Speaker& TerminalSession::speaker() { return impl_->speaker; }
-void TerminalSession::Suspend() {}
-void TerminalSession::Resume() {}
-void TerminalSession::End(bool) {}
+winsize SizeOf(int fd) {
+  winsize size{};
+  if (ioctl(fd, TIOCGWINSZ, &size) < 0) size = winsize{};
+  return size;
+}
+
+// Why FullScreen cannot run here, or empty.
+std::string FullScreenRefusal(bool haveCaps, const winsize& size) {
+  if (!isatty(kIn) || !isatty(kOut)) return "needs a terminal for its keyboard and screen";
+  if (!haveCaps) return "cannot drive this terminal type (TERM)";
+  if (size.ws_row < kRows || size.ws_col < kCols) {
+    return "needs a terminal of at least 80 x 25 characters; this one is " +
+           std::to_string(size.ws_col) + " x " + std::to_string(size.ws_row);
+  }
+  return {};
+}
+
+}  // namespace
+
+TerminalSession::TerminalSession(Mode mode) : impl_(std::make_unique<Impl>(mode)) {
+  Impl& s = *impl_;
+  winsize size = SizeOf(kOut);
+  if (mode == Mode::FullScreen) {
+    std::string refusal = FullScreenRefusal(s.caps.has_value(), size);
+    if (!refusal.empty()) throw TerminalUnusable(refusal);
+  }
+  if (s.caps) {
+    s.sink.emplace(*s.caps, size.ws_row ? size.ws_row : kRows, size.ws_col ? size.ws_col : kCols,
+                   [this](std::string_view bytes) {
+                     // The undo learns of a colour change before the terminal sees it.
+                     terminal_restore::Replace(impl_->undoStep, impl_->sink->UndoBytes());
+                     WriteAll(kOut, bytes);
+                   });
+  }
+  s.console.emplace(s.sink ? &*s.sink : nullptr);
+  s.keyboard.emplace(kIn, *s.console);
+  s.speaker.emplace([this] { impl_->console->Bell(); }, s.inTty ? kIn : -1);
+
+  terminal_restore::InstallSignalHandlers();
+  if (s.inTty && tcgetattr(kIn, &s.cooked) == 0) {
+    terminal_restore::PushSettings(kIn, s.cooked);
+    s.raw = RawMode(s.cooked);
+    tcsetattr(kIn, TCSADRAIN, &s.raw);
+  }
+  if (s.sink) {
+    s.undoStep = terminal_restore::PushBytes(kOut, s.sink->UndoBytes());
+    if (mode == Mode::FullScreen) {
+      // An abnormal end reports below the screen, not over it.
+      terminal_restore::SetAbnormalPrefix(kOut, s.caps->MoveTo(kRows - 1, 0) + "\r\n");
+      s.sink->ClearTerminal();
+    }
+  }
+}
+
+TerminalSession::~TerminalSession() { End(); }
+
+Console& TerminalSession::console() { return *impl_->console; }
+Keyboard& TerminalSession::keyboard() { return *impl_->keyboard; }
+Speaker& TerminalSession::speaker() { return *impl_->speaker; }
+
+void TerminalSession::Suspend() {
+  Impl& s = *impl_;
+  s.console->Flush();
+  if (s.sink) s.sink->HandOver(*s.console);
+  if (s.inTty) tcsetattr(kIn, TCSADRAIN, &s.cooked);
+}
+
+void TerminalSession::Resume() {
+  Impl& s = *impl_;
+  if (s.inTty) tcsetattr(kIn, TCSADRAIN, &s.raw);
+  if (s.sink) s.sink->ForgetScreen();
+  s.console->Flush();
+}
+
+void TerminalSession::End(bool abnormal) {
+  Impl& s = *impl_;
+  if (s.ended) return;
+  s.ended = true;
+  s.console->Flush();
+  terminal_restore::RunAll(abnormal);
+}
 
 int RunProgram(std::string_view programName, TerminalSession::Mode mode,
                const std::function<void(TerminalSession&)>& body) {
-  try {
-    TerminalSession session(mode);
-    try {
-      body(session);
-      session.End();
-      return 0;
-    } catch (const ProgramEnd& end) {
-      session.End();
-      return end.status;
-    } catch (const InputEnded&) {
-      session.End();
-      return 0;
-    } catch (const Error& e) {
-      session.End(true);
-      std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(programName.size()),
-                   programName.data(), e.what());
-      return e.number();
-    }
-  } catch (const std::exception& e) {
+  auto report = [&](const char* text) {
     std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(programName.size()), programName.data(),
-                 e.what());
+                 text);
+  };
+  std::optional<TerminalSession> session;
+  try {
+    session.emplace(mode);
+  } catch (const TerminalUnusable& e) {
+    report(e.what());
+    return 1;
+  }
+  try {
+    body(*session);
+    session->End();
+    return 0;
+  } catch (const ProgramEnd& end) {
+    session->End();
+    return end.status;
+  } catch (const InputEnded&) {
+    session->End();
+    return 0;
+  } catch (const Error& e) {
+    session->End(true);
+    report(e.what());
+    return e.number();
+  } catch (const std::exception& e) {
+    session->End(true);
+    report(e.what());
     return 1;
   }
 }

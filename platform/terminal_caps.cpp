@@ -1,0 +1,65 @@
+#include "platform/terminal_caps.h"
+
+#include <curses.h>
+#include <term.h>
+
+namespace tb {
+
+namespace {
+
+std::string Str(const char* name) {
+  char* s = tigetstr(name);
+  if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
+  return s;
+}
+
+bool Flag(const char* name) { return tigetflag(name) > 0; }
+
+std::string Param(const std::string& format, int a) {
+  if (format.empty()) return {};
+  const char* s = tiparm(format.c_str(), a);
+  return s ? s : "";
+}
+
+}  // namespace
+
+std::optional<TerminalCaps> TerminalCaps::Load(const char* term) {
+  int status = 0;
+  // A descriptor of -1 keeps setupterm from asking any terminal for its size.
+  if (setupterm(term, -1, &status) != OK) return std::nullopt;
+  TerminalCaps caps;
+  caps.cup_ = Str("cup");
+  caps.hpa_ = Str("hpa");
+  caps.cuf_ = Str("cuf");
+  caps.setaf_ = Str("setaf");
+  caps.setab_ = Str("setab");
+  caps.sgr0_ = Str("sgr0");
+  caps.bold_ = Str("bold");
+  caps.blink_ = Str("blink");
+  caps.civis_ = Str("civis");
+  caps.cnorm_ = Str("cnorm");
+  caps.clear_ = Str("clear");
+  caps.bel_ = Str("bel");
+  caps.colours_ = tigetnum("colors");
+  caps.bce_ = Flag("bce");
+  caps.autoMargins_ = Flag("am");
+  caps.newlineGlitch_ = Flag("xenl");
+  TERMINAL* loaded = cur_term;
+  set_curterm(nullptr);
+  del_curterm(loaded);
+  if (caps.cup_.empty()) return std::nullopt;
+  if (caps.colours_ < 8) caps.setaf_.clear(), caps.setab_.clear();
+  return caps;
+}
+
+std::string TerminalCaps::MoveTo(int row, int col) const {
+  const char* s = tiparm(cup_.c_str(), row, col);
+  return s ? s : "";
+}
+
+std::string TerminalCaps::Column(int col) const { return Param(hpa_, col); }
+std::string TerminalCaps::Right(int count) const { return Param(cuf_, count); }
+std::string TerminalCaps::Foreground(int colour) const { return Param(setaf_, colour); }
+std::string TerminalCaps::Background(int colour) const { return Param(setab_, colour); }
+
+}  // namespace tb

@@ -1,0 +1,44 @@
+#pragma once
+// What a terminal type can do, read from its terminfo entry: the sequences the console sink
+// writes, produced with the entry's own parameter strings.
+#include <optional>
+#include <string>
+
+namespace tb {
+
+class TerminalCaps {
+ public:
+  // The entry of `term` (nullptr: $TERM); none when the type is unknown or cannot address
+  // the cursor.
+  static std::optional<TerminalCaps> Load(const char* term);
+
+  std::string MoveTo(int row, int col) const;  // 0-based
+  std::string Column(int col) const;           // same row; empty when the terminal has no way
+  std::string Right(int count) const;          // same row; empty when the terminal has no way
+  std::string Foreground(int colour) const;    // terminal colour 0-15
+  std::string Background(int colour) const;    // terminal colour 0-7
+  const std::string& Reset() const { return sgr0_; }
+  const std::string& Bold() const { return bold_; }
+  const std::string& Blink() const { return blink_; }
+  const std::string& HideCursor() const { return civis_; }
+  const std::string& ShowCursor() const { return cnorm_; }
+  const std::string& Clear() const { return clear_; }
+  const std::string& BellSound() const { return bel_; }
+  int Colours() const { return colours_; }
+  // Erasing fills with the current background colour.
+  bool BackColourErase() const { return bce_; }
+  // Writing the last column of the last row would scroll the screen.
+  bool LastCellScrolls() const { return autoMargins_ && !newlineGlitch_; }
+
+ private:
+  TerminalCaps() = default;
+
+  std::string cup_, hpa_, cuf_, setaf_, setab_;
+  std::string sgr0_, bold_, blink_, civis_, cnorm_, clear_, bel_;
+  int colours_ = 0;
+  bool bce_ = false;
+  bool autoMargins_ = false;
+  bool newlineGlitch_ = false;
+};
+
+}  // namespace tb

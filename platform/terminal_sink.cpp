@@ -1,0 +1,161 @@
+#include "platform/terminal_sink.h"
+
+#include <algorithm>
+
+#include "platform/cp437.h"
+
+namespace tb {
+
+int TerminalColour(int pcColour) {
+  static constexpr int kMap[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  return kMap[pcColour & 7];
+}
+
+TerminalSink::TerminalSink(const TerminalCaps& caps, int rows, int cols, Writer write)
+    : caps_(caps),
+      rows_(std::min(rows, kRows)),
+      cols_(std::min(cols, kCols)),
+      write_(std::move(write)) {}
+
+void TerminalSink::Present(const Console& console) {
+  bool cleared = console.ClearedSinceFlush();
+  DrawCells(console, true);
+  DrawCells(console, false);
+  repaintAll_ = false;
+  PlaceCursor(console, !out_.empty() || cleared);
+  Send();
+}
+
+void TerminalSink::DrawCells(const Console& console, bool inheritedPass) {
+  for (int r = 1; r <= rows_; ++r) {
+    int first = repaintAll_ ? 1 : console.DamageFirst(r);
+    int last = repaintAll_ ? kCols : std::min(console.DamageLast(r), cols_);
+    if (first == 0) continue;
+    for (int c = first; c <= last; ++c) {
+      Cell cell = console.At(r, c);
+      if (cell.inherited != inheritedPass) continue;
+      Shown& shown = shown_[(r - 1) * kCols + (c - 1)];
+      if (shown.known && shown.cell == cell) continue;
+      // Where the last cell would scroll the screen it stays as it is.
+      if (r == kRows && c == kCols && caps_.LastCellScrolls()) continue;
+      MoveTo(r - 1, c - 1);
+      UseRendition(cell);
+      out_ += Cp437Glyph(cell.ch);
+      shown = Shown{cell, true};
+      // After the last column the terminal's cursor waits to wrap: take it as unknown.
+      if (c == kCols) {
+        curRow_ = curCol_ = -1;
+      } else {
+        ++curCol_;
+      }
+    }
+  }
+}
+
+void TerminalSink::MoveTo(int row, int col) {
+  if (curRow_ == row && curCol_ == col) return;
+  std::string move = caps_.MoveTo(row, col);
+  if (curRow_ == row) {
+    std::string column = caps_.Column(col);
+    if (!column.empty() && column.size() < move.size()) move = column;
+    if (col > curCol_) {
+      std::string right = caps_.Right(col - curCol_);
+      if (!right.empty() && right.size() < move.size()) move = right;
+    }
+  }
+  out_ += move;
+  curRow_ = row;
+  curCol_ = col;
+}
+
+void TerminalSink::UseRendition(const Cell& cell) {
+  if (!cell.inherited) {
+    UseAttribute(cell.attr);
+    return;
+  }
+  // Text drawn before the program chose colours keeps the terminal's own rendition; once the
+  // program has changed it, the terminal's default is the nearest there is.
+  if (rendition_ == Rendition::Original || rendition_ == Rendition::Reset) return;
+  out_ += caps_.Reset();
+  rendition_ = Rendition::Reset;
+}
+
+void TerminalSink::UseAttribute(std::uint8_t attr) {
+  if (rendition_ == Rendition::Known && attr_ == attr) return;
+  int fg = attr & 0x0F;
+  int bg = (attr >> 4) & 0x07;
+  bool blink = attr & 0x80;
+  bool boldBright = fg >= 8 && caps_.Colours() < 16;
+  bool wasBold = (attr_ & 0x08) && caps_.Colours() < 16;
+  bool wasBlink = attr_ & 0x80;
+  bool full = rendition_ != Rendition::Known || (wasBold && !boldBright) || (wasBlink && !blink);
+  if (full) out_ += caps_.Reset();
+  int termFg = TerminalColour(fg) + (fg >= 8 && !boldBright ? 8 : 0);
+  if (full || (attr_ & 0x0F) != fg) {
+    if (boldBright && (full || !wasBold)) out_ += caps_.Bold();
+    out_ += caps_.Foreground(termFg);
+  }
+  if (full || ((attr_ >> 4) & 0x07) != bg) out_ += caps_.Background(TerminalColour(bg));
+  if (blink && (full || !wasBlink)) out_ += caps_.Blink();
+  rendition_ = Rendition::Known;
+  attr_ = attr;
+  coloursChanged_ = true;
+}
+
+void TerminalSink::PlaceCursor(const Console& console, bool wrote) {
+  bool visible = console.CursorVisible();
+  bool moved = console.CursorRow() != consoleRow_ || console.CursorCol() != consoleCol_;
+  consoleRow_ = console.CursorRow();
+  consoleCol_ = console.CursorCol();
+  if (visible && (wrote || moved || !cursorVisibilityKnown_ || !cursorVisible_) &&
+      consoleRow_ <= rows_ && consoleCol_ <= cols_) {
+    MoveTo(consoleRow_ - 1, consoleCol_ - 1);
+  }
+  if (!cursorVisibilityKnown_ || visible != cursorVisible_) {
+    out_ += visible ? caps_.ShowCursor() : caps_.HideCursor();
+    cursorVisible_ = visible;
+    cursorVisibilityKnown_ = true;
+  }
+}
+
+void TerminalSink::Bell() {
+  out_ += caps_.BellSound().empty() ? std::string("\a") : caps_.BellSound();
+  Send();
+}
+
+void TerminalSink::ClearTerminal() {
+  out_ += caps_.Clear();
+  shown_.fill(Shown{});
+  curRow_ = curCol_ = 0;
+  Send();
+}
+
+void TerminalSink::ForgetScreen() {
+  shown_.fill(Shown{Cell{}, false});
+  repaintAll_ = true;
+  rendition_ = Rendition::Unknown;
+  curRow_ = curCol_ = -1;
+  cursorVisibilityKnown_ = false;
+}
+
+void TerminalSink::HandOver(const Console& console) {
+  UseAttribute(console.Attribute());
+  if (console.CursorRow() <= rows_ && console.CursorCol() <= cols_) {
+    MoveTo(console.CursorRow() - 1, console.CursorCol() - 1);
+  }
+  out_ += caps_.ShowCursor();
+  cursorVisible_ = true;
+  Send();
+}
+
+std::string TerminalSink::UndoBytes() const {
+  return (coloursChanged_ ? caps_.Reset() : std::string()) + caps_.ShowCursor();
+}
+
+void TerminalSink::Send() {
+  if (out_.empty()) return;
+  write_(out_);
+  out_.clear();
+}
+
+}  // namespace tb

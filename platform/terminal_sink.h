@@ -1,0 +1,72 @@
+#pragma once
+// Shows a Console on a terminal: only cells that differ from what the terminal already shows,
+// short cursor moves, colours only when they change, one write per flush.
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/console.h"
+#include "platform/terminal_caps.h"
+
+namespace tb {
+
+class TerminalSink : public ConsoleSink {
+ public:
+  using Writer = std::function<void(std::string_view)>;
+
+  // Draws into the top-left `rows` x `cols` of the terminal (at most 25 x 80) through
+  // `write`, which gets each flush's bytes in one call. The terminal is taken to show blanks
+  // in its own rendition, the same as a fresh Console, until the program writes.
+  TerminalSink(const TerminalCaps& caps, int rows, int cols, Writer write);
+
+  void Present(const Console& console) override;
+  void Bell() override;
+
+  // Clears the terminal (FullScreen start).
+  void ClearTerminal();
+  // What the terminal shows is no longer known (a child program ran): the next Present
+  // repaints every cell.
+  void ForgetScreen();
+  // Sets the terminal's rendition to the console's current colours and shows the cursor at the
+  // console's position, for a child program that writes in the colours it finds.
+  void HandOver(const Console& console);
+  // The bytes that undo the sink's changes: attributes reset (once any was set), cursor shown.
+  std::string UndoBytes() const;
+
+ private:
+  enum class Rendition { Original, Reset, Known, Unknown };
+  struct Shown {
+    Cell cell;
+    bool known = true;
+  };
+
+  void DrawCells(const Console& console, bool inheritedPass);
+  void MoveTo(int row, int col);
+  void UseRendition(const Cell& cell);
+  void UseAttribute(std::uint8_t attr);
+  void PlaceCursor(const Console& console, bool wrote);
+  void Send();
+
+  const TerminalCaps& caps_;
+  int rows_;
+  int cols_;
+  Writer write_;
+  std::string out_;
+  std::array<Shown, kRows * kCols> shown_{};
+  bool repaintAll_ = false;
+  Rendition rendition_ = Rendition::Original;
+  std::uint8_t attr_ = 0;
+  bool coloursChanged_ = false;
+  int curRow_ = -1;  // -1: position unknown
+  int curCol_ = -1;
+  bool cursorVisible_ = true;
+  bool cursorVisibilityKnown_ = true;
+  int consoleRow_ = 1;
+  int consoleCol_ = 1;
+};
+
+// The terminal colour of a PC colour number 0-7 (PC 1 blue is terminal 4, PC 4 red terminal 1).
+int TerminalColour(int pcColour);
+
+}  // namespace tb
