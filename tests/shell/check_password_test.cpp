@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/check_password.h"
+#include "shell/main_menu.h"
+#include "tests/screen/screen_picture.h"
+#include "tests/shell/expected_screens.h"
+#include "tests/support/fake_app.h"
+
+namespace tb {
+namespace {
+
+using testing::Colours;
+using testing::FakeStation;
+using testing::kShellLegend;
+using testing::Picture;
+
+const Key kEnter(1, keys::Enter);
+
+// The screen with row 15 swapped for the refusal's.
+std::string DeniedScreen(std::string screen, const std::string& row15) {
+  std::size_t start = 0;
+  for (int r = 1; r < 15; ++r) start = screen.find('\n', start) + 1;
+  return screen.replace(start, screen.find('\n', start) + 1 - start, row15);
+}
+
+TEST(CheckPassword, AcceptedEntryShowsAccessRingsOnceAndPauses) {
+  for (const char* entry : {"TAPE", "tape"}) {
+    FakeStation station;
+    station.keyboard.Type(entry);
+    station.keyboard.Add(kEnter);
+    station.keyboard.Add("q");  // pressed during the pause: left for the next screen
+    EXPECT_NO_THROW(CheckPassword(station.app)) << entry;
+    EXPECT_EQ(Picture(station.console), testing::kAccessPicture) << entry;
+    EXPECT_EQ(Colours(station.console, kShellLegend), testing::kAccessColours) << entry;
+    EXPECT_EQ(station.speaker.bells, 1);
+    EXPECT_EQ(station.speaker.plays, 0);
+    ASSERT_EQ(station.clock.pauses.size(), 1u);
+    EXPECT_EQ(station.clock.pauses[0].ms, 3000);
+    EXPECT_TRUE(station.clock.pauses[0].endedByKey);
+    EXPECT_EQ(station.keyboard.Left(), 1u);
+  }
+}
+
+TEST(CheckPassword, RefusedEntryShowsDeniedSoundsTheAlarmAndAbandons) {
+  for (const char* entry : {"Tape", "tAPE", "", "TAPES", "tap"}) {
+    FakeStation station;
+    station.keyboard.Type(entry);
+    station.keyboard.Add(kEnter);
+    EXPECT_THROW(CheckPassword(station.app), ShowMainMenu) << entry;
+    EXPECT_EQ(Picture(station.console), DeniedScreen(testing::kAccessPicture, testing::kDeniedRow15))
+        << entry;
+    EXPECT_EQ(Colours(station.console, kShellLegend),
+              DeniedScreen(testing::kAccessColours, testing::kDeniedColours15));
+    EXPECT_EQ(station.speaker.plays, 1);
+    EXPECT_EQ(station.speaker.tones.size(), 24u);
+    EXPECT_EQ(station.speaker.bells, 0);
+    ASSERT_EQ(station.clock.pauses.size(), 1u);
+    EXPECT_EQ(station.clock.pauses[0].ms, 3000);
+  }
+}
+
+TEST(CheckPassword, WhatIsTypedNeverReachesTheScreen) {
+  FakeStation station;
+  const std::string typed = "1234567890#$%&=+";  // characters the screen shows nowhere
+  station.keyboard.Type(typed);
+  station.keyboard.Add(Key(1, keys::Backspace));
+  station.keyboard.Add(kEnter);
+  EXPECT_THROW(CheckPassword(station.app), ShowMainMenu);
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(station.console.RowText(row).find_first_of(typed), std::string::npos) << row;
+  }
+  // Typed blue on blue from row 10, column 10, over the shadow and the window's edge.
+  for (int col = 10; col < 25; ++col) EXPECT_EQ(station.console.At(10, col).attr, 0x11) << col;
+}
+
+TEST(CheckPassword, RefusalThroughTheMainMenuStopsTheTask) {
+  FakeStation station;
+  station.keyboard.Add("u");
+  station.keyboard.Type("nope");
+  station.keyboard.Add(kEnter);
+  bool wentOn = false;
+  TaskTable tasks;
+  tasks[4] = [&](App& app) {
+    CheckPassword(app);
+    wentOn = true;
+  };
+  station.app.trap = ErrorTrap::General;
+  EXPECT_THROW(StartTbutil(station.app, tasks), InputEnded);
+  EXPECT_FALSE(wentOn);
+  EXPECT_EQ(station.app.trap, ErrorTrap::General);
+  EXPECT_EQ(Picture(station.console), testing::kMainMenuPicture);
+  EXPECT_EQ(Colours(station.console, kShellLegend), testing::kMainMenuColours);
+}
+
+}  // namespace
+}  // namespace tb
