@@ -10,6 +10,11 @@
 #include "records/log_date.h"
 #include "records/vtr_totals.h"
 
+namespace tb {
+// Where every as-run printout appends its usage block; the usage report prints it.
+inline constexpr const char* kUsageReportFile = "TB_USAGE.RPT";
+}  // namespace tb
+
 namespace tb::asrun {
 
 class AsRunListing {

@@ -1,8 +1,73 @@
 #include "records/playcount_query.h"
 
+#include <optional>
+#include <string>
+
+#include "records/number_form.h"
+#include "records/numeric_value.h"
+#include "records/play_counts.h"
+#include "records/print_task_screens.h"
+#include "screen/menurtns.h"
+#include "shell/check_password.h"
+#include "shell/panel.h"
+
 namespace tb {
 
-// Not built yet: the entry simply comes back to the main menu.
-void PlayCountQuery(App&) {}
+namespace {
+
+// The cassette number typed at the prompt; END (any case) leaves the task. Anything that is
+// not 1000 to 9999 is asked for again.
+std::optional<int> AskCassette(App& app) {
+  Console& console = app.dev.console;
+  for (;;) {
+    BluePanel(console);
+    console.SetColor(15, 1);
+    console.WriteAt(10, 12, "Enter CS#...or type END to Quit: ? ");
+    std::string entry = ReadLine(app.dev.keyboard, console);
+    if (Upper(entry) == "END") return std::nullopt;
+    double value = NumericValue(entry);
+    if (value >= kFirstCassette && value <= kLastCassette) return static_cast<int>(RoundHalfEven(value));
+  }
+}
+
+// "C" or "c" resets the count (true), Enter leaves it (false).
+bool ResetChosen(App& app) {
+  Console& console = app.dev.console;
+  console.WriteAt(16, 10, "If you wish to reset the number of plays for this cassette,");
+  console.WriteAt(17, 10, "press C ...or press ENTER to return to the Main Menu.");
+  for (;;) {
+    console.Flush();
+    Key key = app.dev.keyboard.Wait();
+    if (key == "C" || key == "c") return true;
+    if (key == std::string(1, keys::Enter)) return false;
+  }
+}
+
+}  // namespace
+
+void PlayCountQuery(App& app) {
+  CheckPassword(app);
+  Console& console = app.dev.console;
+  BluePanel(console);
+  console.SetColor(15, 1);
+  CenterText(console, " Reading the CASSETTE USAGE REPORT... ", 10, 0);
+  CenterText(console, "Please wait...", 12, 0);
+  console.Flush();
+  PlayCounts counts = LoadPlayCounts(app);
+
+  for (;;) {
+    std::optional<int> cassette = AskCassette(app);
+    if (!cassette) return;
+    console.WriteAt(12, 12, "CS#" + NumberForm(*cassette) + "has played" +
+                                NumberForm(counts.Get(*cassette)) + "times.");
+    console.WriteAt(14, 12, "Check another? (Y/N)");
+    if (ReadYesNo(app)) continue;
+    if (!ResetChosen(app)) return;
+    counts.Set(*cassette, 0);
+    CenterText(console, "Rewriting the CASSETTE USAGE REPORT...please wait...", 20, 0);
+    console.Flush();
+    SavePlayCounts(counts);
+  }
+}
 
 }  // namespace tb

@@ -1,8 +1,47 @@
 #include "records/usage_report.h"
 
+#include "platform/dos_files.h"
+#include "records/asrun_listing.h"
+#include "records/print_task_screens.h"
+#include "records/printer_text.h"
+#include "records/usage_listing.h"
+#include "screen/menurtns.h"
+#include "shell/alarm.h"
+#include "shell/check_password.h"
+#include "shell/panel.h"
+#include "shell/printer_ready.h"
+
 namespace tb {
 
-// Not built yet: the entry simply comes back to the main menu.
-void UsageReportPrintout(App&) {}
+namespace {
+
+constexpr PrintMenu kMenu{25, 60, "-Print the TapeBank Usage Report.", ""};
+
+void Message(Console& console, int foreground, std::string_view text) {
+  BluePanel(console);
+  FrameWindow(console, 9, 21, 13, 59, "L", "", 0, 4, 14);
+  console.SetColor(foreground, 4);
+  CenterText(console, text, 11, 0);
+  console.Flush();
+}
+
+}  // namespace
+
+void UsageReportPrintout(App& app) {
+  app.trap = ErrorTrap::General;
+  RequirePrinterReady(app.dev.printer);
+  CheckPassword(app);
+  if (!ChoosePrint(app, kMenu) || !ReadyToPrint(app)) return;
+
+  Console& console = app.dev.console;
+  Message(console, 15, "Printing the USAGE REPORT...");
+  PrintUsageReport(app.dev.printer, app.dev.clock);
+  SendClosingFormFeed(app.dev.printer);
+  Alarm(app.dev.speaker);
+
+  Message(console, 14, "Delete the file? (Y/N)");
+  if (ReadYesNo(app)) dos::Remove(kUsageReportFile);
+  EndProgram(app);
+}
 
 }  // namespace tb

@@ -1,0 +1,43 @@
+#include "records/print_task_screens.h"
+
+#include "screen/menurtns.h"
+#include "shell/panel.h"
+
+namespace tb {
+
+bool ChoosePrint(App& app, const PrintMenu& menu) {
+  Console& console = app.dev.console;
+  for (;;) {
+    BluePanel(console);
+    FrameWindow(console, 8, menu.left, 11, menu.right, "L", "", 3, 3, 15);
+    console.SetColor(0, 3);
+    console.WriteAt(9, menu.left + 2, menu.printText);
+    console.SetColor(16, 3);
+    console.Print(menu.notice);
+    console.SetColor(4, 3);
+    console.WriteAt(10, menu.left + 2, "-Main Menu");
+    int choice = BarMenu(console, app.dev.keyboard, 8, menu.left - 2, "L", "", "P Q", 0, 3, 15, 4);
+    if (choice == 1) return true;
+    if (choice == 2) return false;
+  }
+}
+
+bool ReadyToPrint(App& app) {
+  Console& console = app.dev.console;
+  app.dev.speaker.Bell();
+  FrameWindow(console, 9, 21, 13, 59, "L", "", 0, 4, 14);
+  console.SetColor(14, 4);
+  CenterText(console, "Ready to print? (Y/N)", 11, 0);
+  return ReadYesNo(app);
+}
+
+bool ReadYesNo(App& app) {
+  for (;;) {
+    app.dev.console.Flush();
+    Key key = Upper(app.dev.keyboard.Wait());
+    if (key == "Y") return true;
+    if (key == "N") return false;
+  }
+}
+
+}  // namespace tb

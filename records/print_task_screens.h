@@ -1,0 +1,26 @@
+#pragma once
+// The screens the two printing tasks share: a menu of "print" and "-Main Menu", and the
+// "Ready to print?" question.
+#include <string_view>
+
+#include "shell/app.h"
+
+namespace tb {
+
+struct PrintMenu {
+  int left;                     // the cyan window's left column; the texts stand 2 further on
+  int right;
+  std::string_view printText;   // black on cyan
+  std::string_view notice;      // blinking black on cyan, right after it (may be empty)
+};
+
+// Shows the menu until P (true) or Q (false) is picked; Esc draws it again.
+bool ChoosePrint(App& app, const PrintMenu& menu);
+
+// A beep and "Ready to print? (Y/N)" in a red window: true for Y, false for N.
+bool ReadyToPrint(App& app);
+
+// Single keys, upper-cased, until one is Y (true) or N (false).
+bool ReadYesNo(App& app);
+
+}  // namespace tb

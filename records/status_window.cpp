@@ -1,0 +1,19 @@
+#include "records/status_window.h"
+
+#include "screen/menurtns.h"
+#include "shell/panel.h"
+
+namespace tb {
+
+void StatusWindow(Console& console) {
+  BluePanel(console);
+  FrameWindow(console, 9, 18, 13, 62, "L", "", 0, 4, 14);
+}
+
+void ShowStatus(Console& console, std::string_view text) {
+  console.SetColor(15, 4);
+  CenterText(console, text, 11, 0);
+  console.Flush();
+}
+
+}  // namespace tb
