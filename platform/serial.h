@@ -21,6 +21,14 @@ class SerialPort {
   virtual std::uint8_t ReadByte() = 0;
   // Restores the port as it was at the open.
   virtual void Close() = 0;
+
+  // Waits at most `timeoutMs` milliseconds until a received byte is buffered or `otherFd`
+  // (the keyboard's PollFd, -1 for none) is readable, so a listening program stays idle.
+  // A port that cannot wait (the fakes of tests) returns at once.
+  virtual void WaitForInput(int otherFd, int timeoutMs) {
+    (void)otherFd;
+    (void)timeoutMs;
+  }
 };
 
 }  // namespace tb

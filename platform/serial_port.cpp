@@ -1,0 +1,254 @@
+#include "platform/serial_port.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "platform/error.h"
+#include "platform/settings.h"
+
+namespace tb {
+
+namespace {
+
+// After the line has hung up (a pseudo-terminal's other side closed, an adapter pulled out)
+// the receiver looks again this often instead of spinning on the hang-up.
+constexpr int kHangupRetryMs = 500;
+
+speed_t SpeedFor(long bitsPerSecond) {
+  switch (bitsPerSecond) {
+    case 1200: return B1200;
+    case 2400: return B2400;
+    case 4800: return B4800;
+    case 9600: return B9600;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 57600: return B57600;
+    case 115200: return B115200;
+    default: return B0;
+  }
+}
+
+tcflag_t CharacterSize(int dataBits) {
+  switch (dataBits) {
+    case 5: return CS5;
+    case 6: return CS6;
+    case 7: return CS7;
+    case 8: return CS8;
+    default: return 0;
+  }
+}
+
+// Raw 8N1-style line at the given speed, receiver on, modem lines ignored, and the kernel's
+// own XON/XOFF off: flow control is ours, at our own thresholds.
+termios LineSettings(const termios& original, speed_t speed, tcflag_t size) {
+  termios t = original;
+  cfmakeraw(&t);
+  t.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
+  t.c_cflag |= size | CREAD | CLOCAL;
+  t.c_iflag &= ~(IXON | IXOFF | IXANY);
+  t.c_cc[VMIN] = 1;
+  t.c_cc[VTIME] = 0;
+  cfsetispeed(&t, speed);
+  cfsetospeed(&t, speed);
+  return t;
+}
+
+bool DriverTook(const termios& wanted, const termios& got) {
+  const tcflag_t cflags = CSIZE | PARENB | CSTOPB | CREAD | CLOCAL | CRTSCTS;
+  const tcflag_t iflags = IXON | IXOFF | IXANY | ICRNL | ISTRIP;
+  return cfgetispeed(&got) == cfgetispeed(&wanted) && cfgetospeed(&got) == cfgetospeed(&wanted) &&
+         (got.c_cflag & cflags) == (wanted.c_cflag & cflags) &&
+         (got.c_iflag & iflags) == (wanted.c_iflag & iflags) && !(got.c_lflag & ICANON);
+}
+
+[[noreturn]] void Unavailable(const std::string& device, const std::string& why) {
+  throw Error(err::DeviceUnavailable, device + ": " + why);
+}
+
+}  // namespace
+
+Com1Port::Com1Port(std::string device) : device_(std::move(device)) {}
+
+Com1Port::~Com1Port() { Close(); }
+
+// Carrier loss is always ignored here (CLOCAL), which is the only mode the reception asks for.
+void Com1Port::SetCarrierLoss(int) {}
+
+void Com1Port::SetDtr(int on) {
+  if (fd_ < 0) return;
+  int bits = TIOCM_DTR;
+  ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &bits);  // a pseudo-terminal has no DTR to drop
+}
+
+void Com1Port::Open(int port, int, int dataBits, int parity, long speed, int flowControl) {
+  Close();
+  std::string device = device_.empty() ? settings::Com1() : device_;
+  if (port != 1) Unavailable("COM" + std::to_string(port), "only COM1 is wired");
+  speed_t baud = SpeedFor(speed);
+  tcflag_t size = CharacterSize(dataBits);
+  if (baud == B0 || size == 0 || parity != 0) {
+    throw Error(err::IllegalFunctionCall, device + ": unsupported line settings");
+  }
+
+  int fd = open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) Unavailable(device, std::strerror(errno));
+  termios original{};
+  if (tcgetattr(fd, &original) != 0) {
+    int e = errno;
+    close(fd);
+    Unavailable(device, std::string("not a serial line (") + std::strerror(e) + ")");
+  }
+  termios wanted = LineSettings(original, baud, size);
+  termios got{};
+  if (tcsetattr(fd, TCSANOW, &wanted) != 0 || tcgetattr(fd, &got) != 0 || !DriverTook(wanted, got)) {
+    tcsetattr(fd, TCSANOW, &original);
+    close(fd);
+    Unavailable(device, "the driver does not take " + std::to_string(speed) + " bit/s, " +
+                            std::to_string(dataBits) + " data bits, no parity, raw");
+  }
+  // Reads follow a poll, so the descriptor may block: a flow byte is then never dropped.
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+
+  int lines = 0;
+  savedModemLines_ = ioctl(fd, TIOCMGET, &lines) == 0 ? lines : -1;
+  int raise = TIOCM_DTR | TIOCM_RTS;
+  if (ioctl(fd, TIOCMBIS, &raise) != 0 && errno != ENOTTY && errno != EINVAL) {
+    int e = errno;
+    tcsetattr(fd, TCSANOW, &original);
+    close(fd);
+    Unavailable(device, std::string("cannot raise DTR and RTS (") + std::strerror(e) + ")");
+  }
+
+  dataEvent_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  receiverEvent_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  if (dataEvent_ < 0 || receiverEvent_ < 0) {
+    int e = errno;
+    fd_ = fd;
+    original_ = original;
+    ReleaseDescriptors();
+    RaiseErrno(e, Device::Serial, device);
+  }
+  fd_ = fd;
+  original_ = original;
+  ring_ = std::make_unique<SerialRing>(flowControl != 0);
+}
+
+void Com1Port::StartReceiving() {
+  if (fd_ < 0 || receiver_.joinable()) return;
+  stop_.store(false);
+  receiver_ = std::thread([this] { ReceiverLoop(); });
+}
+
+void Com1Port::FlushReceive() {
+  if (fd_ < 0) return;
+  tcflush(fd_, TCIFLUSH);
+  if (std::uint8_t reply = ring_->Discard()) SendFlowByte(reply);
+  Signal(receiverEvent_);
+  StartReceiving();
+}
+
+bool Com1Port::DataWaiting() {
+  if (fd_ < 0) return false;
+  StartReceiving();
+  return !ring_->Empty();
+}
+
+std::uint8_t Com1Port::ReadByte() {
+  if (fd_ < 0 || ring_->Empty()) return 0;
+  SerialRing::Taken taken = ring_->Take();
+  if (taken.reply) SendFlowByte(taken.reply);
+  if (taken.freedRoom) Signal(receiverEvent_);
+  return taken.byte;
+}
+
+void Com1Port::WaitForInput(int otherFd, int timeoutMs) {
+  pollfd fds[2] = {{-1, POLLIN, 0}, {otherFd, POLLIN, 0}};
+  if (fd_ >= 0) {
+    StartReceiving();
+    Drain(dataEvent_);
+    if (!ring_->Empty()) return;
+    fds[0].fd = dataEvent_;
+  }
+  if (fds[0].fd < 0 && otherFd < 0) return;
+  poll(fds, 2, timeoutMs);
+}
+
+void Com1Port::Close() {
+  if (fd_ < 0) return;
+  if (receiver_.joinable()) {
+    stop_.store(true);
+    Signal(receiverEvent_);
+    receiver_.join();
+  }
+  ReleaseDescriptors();
+}
+
+void Com1Port::ReleaseDescriptors() {
+  if (savedModemLines_ >= 0) ioctl(fd_, TIOCMSET, &savedModemLines_);
+  tcsetattr(fd_, TCSANOW, &original_);
+  close(fd_);
+  fd_ = -1;
+  for (int* event : {&dataEvent_, &receiverEvent_}) {
+    if (*event >= 0) close(*event);
+    *event = -1;
+  }
+  savedModemLines_ = -1;
+}
+
+std::size_t Com1Port::Buffered() const { return ring_ ? ring_->Count() : 0; }
+bool Com1Port::XoffSent() const { return ring_ && ring_->XoffSent(); }
+
+void Com1Port::ReceiverLoop() {
+  std::uint8_t chunk[1024];
+  bool hungUp = false;
+  while (!stop_.load()) {
+    std::size_t room = ring_->Room();
+    // A full buffer takes nothing from the line: what the sender goes on sending waits in the
+    // line's own buffers, so no buffered byte is overwritten and none is lost.
+    pollfd fds[2] = {{receiverEvent_, POLLIN, 0}, {room > 0 && !hungUp ? fd_ : -1, POLLIN, 0}};
+    int ready = poll(fds, 2, hungUp ? kHangupRetryMs : -1);
+    if (ready < 0) continue;
+    if (fds[0].revents) Drain(receiverEvent_);
+    if (stop_.load()) break;
+    if (hungUp) {
+      if (ready == 0) hungUp = false;  // time to look at the line again
+      continue;
+    }
+    if (fds[1].revents == 0) continue;
+    ssize_t n = read(fd_, chunk, std::min(room, sizeof chunk));
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) {
+      hungUp = true;
+      continue;
+    }
+    for (ssize_t i = 0; i < n; ++i) {
+      if (std::uint8_t reply = ring_->Receive(chunk[i])) SendFlowByte(reply);
+    }
+    Signal(dataEvent_);
+  }
+}
+
+void Com1Port::SendFlowByte(std::uint8_t byte) {
+  while (write(fd_, &byte, 1) < 0 && errno == EINTR) {
+  }
+}
+
+void Com1Port::Signal(int eventFd) {
+  std::uint64_t one = 1;
+  [[maybe_unused]] ssize_t n = write(eventFd, &one, sizeof one);
+}
+
+void Com1Port::Drain(int eventFd) {
+  std::uint64_t count;
+  [[maybe_unused]] ssize_t n = read(eventFd, &count, sizeof count);
+}
+
+}  // namespace tb

@@ -1,0 +1,59 @@
+#pragma once
+// COM1 on Linux: the serial device named by TB_COM1 (a real port, a USB adapter or a
+// pseudo-terminal) under the serial layer of the reception. A receiver thread stands in for
+// the PC's receive interrupt: it fills the 8192-byte ring buffer and does the flow control.
+#include <termios.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/serial.h"
+#include "platform/serial_ring.h"
+
+namespace tb {
+
+class Com1Port : public SerialPort {
+ public:
+  // The device is TB_COM1 unless a path is given (tests).
+  explicit Com1Port(std::string device = {});
+  ~Com1Port() override;
+  Com1Port(const Com1Port&) = delete;
+  Com1Port& operator=(const Com1Port&) = delete;
+
+  void SetCarrierLoss(int mode) override;
+  void SetDtr(int on) override;
+  void Open(int port, int irq, int dataBits, int parity, long speed, int flowControl) override;
+  void FlushReceive() override;
+  bool DataWaiting() override;
+  std::uint8_t ReadByte() override;
+  void Close() override;
+  void WaitForInput(int otherFd, int timeoutMs) override;
+
+  // Bytes buffered now, and whether our XOFF is in force (for tests and reports).
+  std::size_t Buffered() const;
+  bool XoffSent() const;
+
+ private:
+  // The receiver starts at the first flush or look at the buffer, so that the flush after
+  // the open discards everything that came before it.
+  void StartReceiving();
+  void ReceiverLoop();
+  void SendFlowByte(std::uint8_t byte);
+  void Signal(int eventFd);
+  void Drain(int eventFd);
+  void ReleaseDescriptors();
+
+  std::string device_;
+  int fd_ = -1;
+  int dataEvent_ = -1;      // the receiver signals the reader: bytes were stored
+  int receiverEvent_ = -1;  // the reader signals the receiver: room again, or stop
+  termios original_{};
+  std::atomic<bool> stop_{false};
+  std::thread receiver_;
+  int savedModemLines_ = -1;  // DTR/RTS at the open, where the driver tells them
+  std::unique_ptr<SerialRing> ring_;
+};
+
+}  // namespace tb

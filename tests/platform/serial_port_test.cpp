@@ -1,0 +1,147 @@
+// COM1 over a pseudo-terminal: the test holds the master side as the far end of the line.
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/error.h"
+#include "platform/serial_port.h"
+
+namespace tb {
+namespace {
+
+std::string Pattern(std::size_t n) {
+  std::string bytes;
+  for (std::size_t i = 0; i < n; ++i) bytes += static_cast<char>(0x20 + (i * 7 + i / 251) % 0x5F);
+  return bytes;
+}
+
+class PtyLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(tcgetattr(slave_, &before_), 0);
+    port_ = std::make_unique<Com1Port>(ttyname(slave_));
+  }
+  void TearDown() override {
+    port_->Close();
+    close(master_);
+    close(slave_);
+  }
+  void OpenCom1() {
+    port_->Open(1, 0, 8, 0, 9600, 1);
+    port_->FlushReceive();
+  }
+  void Send(const std::string& bytes) const {
+    ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  // What the program is handed, waiting (not spinning) until there are `n` bytes.
+  std::string ReadBytes(std::size_t n) {
+    std::string got;
+    while (got.size() < n) {
+      if (port_->DataWaiting()) {
+        got += static_cast<char>(port_->ReadByte());
+      } else {
+        port_->WaitForInput(-1, -1);
+      }
+    }
+    return got;
+  }
+
+  int master_ = -1;
+  int slave_ = -1;
+  termios before_{};
+  std::unique_ptr<Com1Port> port_;
+};
+
+TEST_F(PtyLine, OpensRaw9600EightBitsNoParityWithoutKernelFlowControlAndRestoresOnClose) {
+  port_->Open(1, 0, 8, 0, 9600, 1);
+  termios t{};
+  ASSERT_EQ(tcgetattr(slave_, &t), 0);
+  EXPECT_EQ(cfgetispeed(&t), static_cast<speed_t>(B9600));
+  EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B9600));
+  EXPECT_EQ(t.c_cflag & (CSIZE | PARENB | CSTOPB), static_cast<tcflag_t>(CS8));
+  EXPECT_TRUE(t.c_cflag & CLOCAL);
+  EXPECT_TRUE(t.c_cflag & CREAD);
+  EXPECT_EQ(t.c_iflag & (IXON | IXOFF | IXANY | ICRNL | ISTRIP), 0u);
+  EXPECT_EQ(t.c_lflag & (ICANON | ECHO | ISIG), 0u);
+  EXPECT_EQ(t.c_oflag & OPOST, 0u);
+  port_->Close();
+  termios after{};
+  ASSERT_EQ(tcgetattr(slave_, &after), 0);
+  EXPECT_EQ(std::memcmp(&after, &before_, sizeof after), 0);
+}
+
+TEST(Com1PortOpen, ADeviceThatCannotBeOpenedOrIsNoSerialLineIsError68) {
+  std::filesystem::path plain = std::filesystem::temp_directory_path() / "com1-plain-file";
+  std::ofstream(plain) << "x";
+  for (const std::string& device : {std::string("/nonexistent/ttyS9"), plain.string()}) {
+    Com1Port port(device);
+    try {
+      port.Open(1, 0, 8, 0, 9600, 1);
+      ADD_FAILURE() << device << " opened";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.number(), err::DeviceUnavailable) << device;
+    }
+    EXPECT_FALSE(port.DataWaiting());
+  }
+  std::filesystem::remove(plain);
+}
+
+TEST_F(PtyLine, ThePeersXonAndXoffNeverReachTheProgram) {
+  OpenCom1();
+  Send("ab\x13" "cd\x11" "ef\r\n\x13\x11");
+  EXPECT_EQ(ReadBytes(8), "abcdef\r\n");
+  port_->WaitForInput(-1, 0);
+  EXPECT_FALSE(port_->DataWaiting());
+}
+
+// The sender floods the line and never looks at our XOFF; the program reads only once its
+// buffer is full. Every byte still arrives, in order, and the flow bytes alternate XOFF, XON.
+TEST_F(PtyLine, ASenderThatIgnoresXoffLosesNothing) {
+  OpenCom1();
+  const std::string sent = Pattern(200000);
+  std::thread sender([&] {
+    for (std::size_t at = 0; at < sent.size();) {
+      ssize_t n = write(master_, sent.data() + at, std::min<std::size_t>(4096, sent.size() - at));
+      if (n <= 0) return;
+      at += static_cast<std::size_t>(n);
+    }
+  });
+  while (port_->Buffered() < SerialRing::kSize) port_->WaitForInput(-1, 100);
+  EXPECT_TRUE(port_->XoffSent());
+  std::string got = ReadBytes(sent.size());
+  sender.join();
+  EXPECT_EQ(port_->Buffered(), 0u);
+  EXPECT_TRUE(got == sent) << "bytes lost or out of order";
+
+  std::string flow(64, '\0');
+  ssize_t n = read(master_, flow.data(), flow.size());
+  ASSERT_GT(n, 0);
+  flow.resize(static_cast<std::size_t>(n));
+  ASSERT_EQ(flow.size() % 2, 0u) << "every XOFF is followed by its XON after the drain";
+  for (std::size_t i = 0; i < flow.size(); ++i) {
+    EXPECT_EQ(flow[i], i % 2 ? '\x11' : '\x13') << "flow byte " << i;
+  }
+}
+
+TEST_F(PtyLine, AHungUpLineLeavesThePortListeningAndClosable) {
+  OpenCom1();
+  Send("x");
+  EXPECT_EQ(ReadBytes(1), "x");
+  close(master_);
+  master_ = dup(slave_);  // TearDown closes something harmless
+  port_->WaitForInput(-1, 0);
+  EXPECT_FALSE(port_->DataWaiting());
+  port_->Close();
+}
+
+}  // namespace
+}  // namespace tb
