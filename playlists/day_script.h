@@ -1,0 +1,13 @@
+#pragma once
+// A script of the daily job: written afresh into the current directory, run through the
+// command interpreter, waited for and deleted.
+#include <string_view>
+
+#include "playlists/pipeline_scripts.h"
+#include "shell/app.h"
+
+namespace tb {
+
+void RunDayScript(App& app, std::string_view name, const ScriptLines& lines);
+
+}  // namespace tb

@@ -1,0 +1,13 @@
+#include "playlists/placed_text.h"
+
+namespace tb {
+
+void PaintTexts(Console& console, std::span<const PlacedText> texts) {
+  for (const PlacedText& t : texts) {
+    if (t.col != 0) console.Locate(t.row, t.col);
+    console.SetColor(t.foreground, t.background);
+    console.Print(t.text);
+  }
+}
+
+}  // namespace tb

@@ -1,0 +1,21 @@
+#pragma once
+// Screen texts given as a table: each at its row and column in its colours, or running on
+// from the end of the previous one when its column is 0.
+#include <span>
+#include <string_view>
+
+#include "platform/console.h"
+
+namespace tb {
+
+struct PlacedText {
+  int row;
+  int col;  // 0: right after the previous text
+  int foreground;
+  int background;
+  std::string_view text;
+};
+
+void PaintTexts(Console& console, std::span<const PlacedText> texts);
+
+}  // namespace tb

@@ -1,0 +1,103 @@
+#include "tests/playlists/pipeline_fixture.h"
+
+#include <filesystem>
+
+#include "platform/dos_files.h"
+
+namespace tb::testing {
+
+namespace {
+
+const std::map<std::string, std::string> kTags{
+    {"previous log\r\n", "previous log"}, {"previous A\r\n", "previous A"},
+    {"previous B\r\n", "previous B"},     {"previous C\r\n", "previous C"},
+    {"previous work\r\n", "previous work"},
+    {"as-run\r\n", "as-run log"},         {"tuesday\r\n", "Tuesday list"},
+};
+
+std::string Tag(const std::string& contents) {
+  auto it = kTags.find(contents);
+  if (it != kTags.end()) return it->second;
+  if (contents.starts_with("MONDAY   03-15-1991\r\n")) return "new log";
+  return contents;
+}
+
+}  // namespace
+
+bool OutsidePrograms::Run(std::string_view name, const std::vector<std::string>& args,
+                          const cmd::Redirection&) {
+  std::string program(name);
+  std::string day = args.empty() ? "" : args[0];
+  runs.push_back(program + " " + day);
+  if (program == "MAKEDAY") {
+    dos::WriteAll("A-" + day + ".LST", "new A");
+    dos::WriteAll("B-" + day + ".LST", "new B");
+    printer_.output += "pull lists\f";
+  } else if (program == "EXTRACT") {
+    dos::WriteAll("EXT-" + day + ".DAT", "extract");
+    dos::WriteAll("LOG-" + day + ".", "events");
+  } else if (program == "LISTBLD") {
+    dos::WriteAll("A-" + day + ".LST", "new A");
+    dos::WriteAll("B-" + day + ".LST", "new B");
+  } else {
+    return false;
+  }
+  return true;
+}
+
+PipelineStation::PipelineStation() {
+  station.interpreter.action = [this](const std::string& name) {
+    scriptsRun.push_back(name);
+    before[name] = State();
+    cmd::Interpreter tbcmd(terminal, programs);  // a fresh tbcmd for every script
+    tbcmd.Run(name);
+    after[name] = State();
+  };
+}
+
+void PipelineStation::LayEarlierFiles() {
+  dir.Write("LOG-MON.DAT", "previous log\r\n");
+  dir.Write("A-MON.LST", "previous A\r\n");
+  dir.Write("B-MON.LST", "previous B\r\n");
+  dir.Write("C-MON.LST", "previous C\r\n");
+  dir.Write("LOG-MON", "previous work\r\n");
+  dir.Write("drive-b/ASRUN.LOG", "as-run\r\n");
+  dir.Write("drive-b/A-MON.LST", "previous A\r\n");
+  dir.Write("drive-b/A-TUE.LST", "tuesday\r\n");
+}
+
+void PipelineStation::FeedLog() {
+  auto padded = [](std::string text, std::size_t width) {
+    text.resize(width, ' ');
+    return text;
+  };
+  std::string log;
+  log += padded("SIGN OFF:", 82) + "MONDAY   03-15-1991\r\n";
+  log += "   PAGE 1   WKTV PROGRAM LOG\r\n";
+  log += padded("10:00:00 00:30:00 \"MORNING NEWS    \" 1234 5678", 76) + "\r\n";
+  log += padded("         00:00:30 ACME SOAP        4321", 64) + "C  C \r\n";
+  log += std::string(102, ' ') + "END OF LOG\r\n";
+  station.com1.Feed(log);
+}
+
+DirState PipelineStation::State() const {
+  DirState state;
+  for (const std::string& name : dir.Files()) {
+    if (!name.ends_with(".bat")) state[name] = Tag(dir.Read(name));
+  }
+  if (std::filesystem::is_directory(dir.DriveB())) {
+    for (const std::string& name : dir.DriveBFiles()) {
+      state["B:" + name] = Tag(dir.Read("drive-b/" + name));
+    }
+  }
+  return state;
+}
+
+std::string ScriptText(const PipelineStation& p, const std::string& name) {
+  for (const auto& run : p.station.interpreter.runs) {
+    if (run.name == name) return run.contents;
+  }
+  return "(not run)";
+}
+
+}  // namespace tb::testing

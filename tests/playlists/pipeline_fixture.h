@@ -1,0 +1,51 @@
+#pragma once
+// A station for the daily job: fake devices, a scratch directory, the scripts run by the real
+// interpreter in-process, and outside programs that leave what the real ones would.
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "tbcmd/interpreter.h"
+#include "tests/support/fake_app.h"
+
+namespace tb::testing {
+
+// File name -> what it holds; "B:" names lie on drive B:. Known contents show as their tags.
+using DirState = std::map<std::string, std::string>;
+
+// MAKEDAY leaves lists A and B and prints their pull lists; EXTRACT leaves the extract and
+// its work file LOG-<day>; LISTBLD leaves lists A and B.
+class OutsidePrograms : public cmd::ProgramRunner {
+ public:
+  explicit OutsidePrograms(MemoryPrinter& printer) : printer_(printer) {}
+  std::vector<std::string> runs;
+  bool Run(std::string_view name, const std::vector<std::string>& args,
+           const cmd::Redirection& output) override;
+
+ private:
+  MemoryPrinter& printer_;
+};
+
+class PipelineStation {
+ public:
+  PipelineStation();
+  // The day's files before the run: a previous log and lists, and drive B: with the machine's
+  // as-run log and playlists of Monday and Tuesday.
+  void LayEarlierFiles();
+  // Traffic's log for Monday on COM1: sign-off line, events, end of log.
+  void FeedLog();
+  DirState State() const;
+
+  StationDir dir;
+  FakeStation station;
+  OutsidePrograms programs{station.printer};
+  std::ostringstream terminal;                // what the interpreter printed
+  std::map<std::string, DirState> before;    // by script name, just before it ran
+  std::map<std::string, DirState> after;     // and just after
+  std::vector<std::string> scriptsRun;
+};
+
+// The scripts of a run as the interpreter was given them, by name.
+std::string ScriptText(const PipelineStation& p, const std::string& name);
+
+}  // namespace tb::testing
