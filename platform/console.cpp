@@ -69,6 +69,7 @@ void Console::Damaged(int row, int first, int last) {
   Damage& d = damage_[row - 1];
   if (d.first == 0 || first < d.first) d.first = first;
   if (last > d.last) d.last = last;
+  for (int c = first; c <= last; ++c) written_.set((row - 1) * kCols + (c - 1));
 }
 
 void Console::DamagedAll() {
@@ -76,7 +77,8 @@ void Console::DamagedAll() {
 }
 
 void Console::Clear() {
-  cells_.fill(Cell{' ', Attribute(), !coloursChosen_});
+  clearedWith_ = Cell{' ', Attribute(), !coloursChosen_};
+  cells_.fill(clearedWith_);
   DamagedAll();
   cleared_ = true;
   row_ = 1;
@@ -121,6 +123,7 @@ void Console::Bell() {
 void Console::Flush() {
   if (sink_) sink_->Present(*this);
   damage_.fill(Damage{});
+  written_.reset();
   cleared_ = false;
 }
 

@@ -3,6 +3,7 @@
 // character and an attribute byte, the current colours and the cursor. Shown on a device by a
 // ConsoleSink; with no sink it is the memory screen the tests read back.
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -80,10 +81,14 @@ class Console {
   ConsoleSink* Sink() const { return sink_; }
 
   // What was written since the last Flush, for a sink to look at only those cells: per row the
-  // first and last column written (DamageFirst 0 when none), and whether the screen was cleared.
+  // first and last column written (DamageFirst 0 when none), each cell written, and whether the
+  // screen was cleared.
   int DamageFirst(int row) const { return damage_[row - 1].first; }
   int DamageLast(int row) const { return damage_[row - 1].last; }
+  bool Written(int row, int col) const { return written_[(row - 1) * kCols + (col - 1)]; }
   bool ClearedSinceFlush() const { return cleared_; }
+  // The blank the last Clear filled the screen with.
+  Cell ClearedWith() const { return clearedWith_; }
 
  private:
   struct Damage {
@@ -107,7 +112,9 @@ class Console {
   bool cursorVisible_ = true;
   int bells_ = 0;
   std::array<Damage, kRows> damage_{};
+  std::bitset<kRows * kCols> written_;
   bool cleared_ = false;
+  Cell clearedWith_{};
 };
 
 }  // namespace tb

@@ -19,6 +19,7 @@ TerminalSink::TerminalSink(const TerminalCaps& caps, int rows, int cols, Writer 
 
 void TerminalSink::Present(const Console& console) {
   bool cleared = console.ClearedSinceFlush();
+  if (cleared) ClearLike(console.ClearedWith());
   DrawCells(console, true);
   DrawCells(console, false);
   repaintAll_ = false;
@@ -35,7 +36,7 @@ void TerminalSink::DrawCells(const Console& console, bool inheritedPass) {
       Cell cell = console.At(r, c);
       if (cell.inherited != inheritedPass) continue;
       Shown& shown = shown_[(r - 1) * kCols + (c - 1)];
-      if (shown.known && shown.cell == cell) continue;
+      if (shown.known ? shown.cell == cell : !repaintAll_ && !console.Written(r, c)) continue;
       // Where the last cell would scroll the screen it stays as it is.
       if (r == kRows && c == kCols && caps_.LastCellScrolls()) continue;
       MoveTo(r - 1, c - 1);
@@ -124,14 +125,26 @@ void TerminalSink::Bell() {
 }
 
 void TerminalSink::ClearTerminal() {
-  out_ += caps_.Clear();
-  shown_.fill(Shown{});
-  curRow_ = curCol_ = 0;
+  EmitClear(Cell{});
   Send();
 }
 
+void TerminalSink::ClearLike(const Cell& blank) {
+  // Erasing takes the current background only where the terminal says so.
+  bool erasesInColour = caps_.BackColourErase() || blank.inherited;
+  if (caps_.Clear().empty() || !erasesInColour || rows_ < kRows || cols_ < kCols) return;
+  UseRendition(blank);
+  EmitClear(blank);
+}
+
+void TerminalSink::EmitClear(const Cell& blank) {
+  out_ += caps_.Clear();
+  shown_.fill(Shown{blank, true});
+  curRow_ = curCol_ = 0;
+}
+
 void TerminalSink::ForgetScreen() {
-  shown_.fill(Shown{Cell{}, false});
+  shown_.fill(Shown{});
   repaintAll_ = true;
   rendition_ = Rendition::Unknown;
   curRow_ = curCol_ = -1;

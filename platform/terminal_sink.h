@@ -16,14 +16,14 @@ class TerminalSink : public ConsoleSink {
   using Writer = std::function<void(std::string_view)>;
 
   // Draws into the top-left `rows` x `cols` of the terminal (at most 25 x 80) through
-  // `write`, which gets each flush's bytes in one call. The terminal is taken to show blanks
-  // in its own rendition, the same as a fresh Console, until the program writes.
+  // `write`, which gets each flush's bytes in one call. What the terminal shows is not known
+  // (every cell the program writes is sent) until ClearTerminal.
   TerminalSink(const TerminalCaps& caps, int rows, int cols, Writer write);
 
   void Present(const Console& console) override;
   void Bell() override;
 
-  // Clears the terminal (FullScreen start).
+  // Clears the terminal: it shows blanks in its own rendition, as a fresh Console holds.
   void ClearTerminal();
   // What the terminal shows is no longer known (a child program ran): the next Present
   // repaints every cell.
@@ -38,9 +38,12 @@ class TerminalSink : public ConsoleSink {
   enum class Rendition { Original, Reset, Known, Unknown };
   struct Shown {
     Cell cell;
-    bool known = true;
+    bool known = false;
   };
 
+  // The program cleared its screen: the terminal's own clear, where it gives the same cells.
+  void ClearLike(const Cell& blank);
+  void EmitClear(const Cell& blank);
   void DrawCells(const Console& console, bool inheritedPass);
   void MoveTo(int row, int col);
   void UseRendition(const Cell& cell);

@@ -1,0 +1,184 @@
+#include "platform/terminal_sink.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/key_decoder.h"
+
+namespace tb {
+namespace {
+
+const std::string kReset = "\x1b(B\x1b[m";  // sgr0 of xterm
+
+// A console shown through the sink of a fixed terminal type into a string.
+class SinkTest : public ::testing::Test {
+ protected:
+  explicit SinkTest(const char* term = "xterm-256color")
+      : caps_(*TerminalCaps::Load(term)),
+        sink_(caps_, 25, 80, [this](std::string_view b) { writes_.emplace_back(b); }),
+        console_(&sink_) {}
+
+  // What one flush sent.
+  std::string Flush() {
+    writes_.clear();
+    console_.Flush();
+    EXPECT_LE(writes_.size(), 1u) << "one write per flush";
+    return writes_.empty() ? std::string() : writes_[0];
+  }
+
+  TerminalCaps caps_;
+  std::vector<std::string> writes_;
+  TerminalSink sink_;
+  Console console_;
+};
+
+TEST_F(SinkTest, OneChangedCellCostsAMoveAndTheGlyph) {
+  sink_.ClearTerminal();
+  console_.SetColor(7, 1);
+  for (int r = 1; r <= 25; ++r) console_.WriteAt(r, 1, std::string(80, 'x'));
+  std::string frame = Flush();
+  EXPECT_GT(frame.size(), 2000u);
+
+  console_.WriteAt(4, 6, "y");
+  EXPECT_EQ(Flush(), "\x1b[4;6Hy");
+  console_.ShowCursor(false);
+  console_.WriteAt(4, 6, "y");  // the same again: nothing to send but the hidden cursor
+  EXPECT_EQ(Flush(), "\x1b[?25l");
+  console_.WriteAt(4, 6, "y");
+  EXPECT_EQ(Flush(), "");
+}
+
+TEST_F(SinkTest, ColoursAreSentOnlyWhenTheyChangeAndMovesAreShort) {
+  console_.ShowCursor(false);
+  console_.SetColor(14, 1);
+  console_.WriteAt(2, 1, "ab");
+  console_.WriteAt(2, 12, "c");
+  console_.WriteAt(3, 1, "d");
+  console_.SetColor(14, 4);
+  console_.WriteAt(3, 2, "e");
+  EXPECT_EQ(Flush(), "\x1b[2;1H" + kReset + "\x1b[93m\x1b[44mab\x1b[9Cc\x1b[3;1Hd\x1b[41me\x1b[?25l");
+}
+
+struct ColourCase {
+  int fg, bg;
+  const char* sgr;  // after the reset
+};
+
+class SinkColours : public SinkTest, public ::testing::WithParamInterface<ColourCase> {};
+
+TEST_P(SinkColours, PcColourNumbersBecomeTerminalColours) {
+  console_.SetColor(GetParam().fg, GetParam().bg);
+  console_.WriteAt(1, 1, "a");
+  EXPECT_EQ(Flush(), "\x1b[1;1H" + kReset + GetParam().sgr + "a");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sgr, SinkColours,
+                         ::testing::Values(ColourCase{1, 0, "\x1b[34m\x1b[40m"},
+                                           ColourCase{4, 1, "\x1b[31m\x1b[44m"},
+                                           ColourCase{3, 6, "\x1b[36m\x1b[43m"},
+                                           ColourCase{6, 3, "\x1b[33m\x1b[46m"},
+                                           ColourCase{15, 4, "\x1b[97m\x1b[41m"},
+                                           ColourCase{8, 0, "\x1b[90m\x1b[40m"},
+                                           ColourCase{9, 7, "\x1b[94m\x1b[47m"},
+                                           ColourCase{24, 0, "\x1b[90m\x1b[40m\x1b[5m"}));
+
+class EightColourSinkTest : public SinkTest {
+ protected:
+  EightColourSinkTest() : SinkTest("xterm") {}
+};
+
+TEST_F(EightColourSinkTest, BrightForegroundIsBoldAndLeavingItResets) {
+  console_.ShowCursor(false);
+  console_.SetColor(14, 1);
+  console_.WriteAt(1, 1, "a");
+  console_.SetColor(6, 1);
+  console_.WriteAt(1, 2, "b");
+  EXPECT_EQ(Flush(), "\x1b[1;1H" + kReset + "\x1b[1m\x1b[33m\x1b[44ma" + kReset +
+                         "\x1b[33m\x1b[44mb\x1b[?25l");
+}
+
+TEST_F(SinkTest, InheritedCellsAreWrittenInTheTerminalsRenditionBeforeAnyColourChange) {
+  console_.WriteAt(5, 1, "old");  // no colour chosen yet
+  console_.SetColor(7, 4);
+  console_.WriteAt(1, 1, "new");
+  console_.ShowCursor(false);
+  EXPECT_EQ(Flush(), "\x1b[5;1Hold\x1b[1;1H" + kReset + "\x1b[37m\x1b[41mnew\x1b[?25l");
+}
+
+TEST_F(SinkTest, ClearingTheScreenUsesTheTerminalsClearInTheClearingColours) {
+  console_.SetColor(15, 1);
+  console_.WriteAt(3, 3, "menu");
+  Flush();
+  console_.SetColor(7, 0);
+  console_.Clear();
+  EXPECT_EQ(Flush(), "\x1b[37m\x1b[40m\x1b[H\x1b[2J");
+}
+
+TEST_F(SinkTest, OverlayWritesOnlyTheCellsTheProgramWrote) {
+  console_.Locate(10, 5);
+  console_.Print("   ");  // blanks too: the terminal may show anything there
+  console_.Locate(10, 12);
+  console_.Print("x");
+  EXPECT_EQ(Flush(), "\x1b[10;5H   \x1b[4Cx");
+  EXPECT_EQ(Flush(), "");
+}
+
+TEST_F(SinkTest, ACycleOfCp437GlyphsGoesOutAsUtf8) {
+  console_.ShowCursor(false);
+  console_.WriteAt(1, 1, "\xC9\xCD\xBB\xBA\xC8\xBC\x01\x10\x18\x19\xB0\xF1\xFF");
+  EXPECT_EQ(Flush(), "\x1b[1;1H╔═╗║╚╝☺►↑↓░±\u00a0\x1b[?25l");
+}
+
+TEST_F(SinkTest, ForgottenScreenIsRepaintedWhole) {
+  sink_.ClearTerminal();
+  console_.SetColor(7, 1);
+  console_.Clear();
+  Flush();
+  sink_.ForgetScreen();
+  std::string repaint = Flush();
+  EXPECT_EQ(repaint.substr(0, 6 + kReset.size()), "\x1b[1;1H" + kReset);
+  EXPECT_EQ(std::count(repaint.begin(), repaint.end(), ' '), 25 * 80);
+}
+
+TEST_F(SinkTest, HandOverLeavesTheConsolesColoursAndShowsTheCursor) {
+  console_.SetColor(15, 1);
+  console_.Locate(7, 3);
+  console_.ShowCursor(false);
+  Flush();
+  writes_.clear();
+  sink_.HandOver(console_);
+  ASSERT_EQ(writes_.size(), 1u);
+  EXPECT_EQ(writes_[0], kReset + "\x1b[97m\x1b[44m\x1b[7;3H\x1b[?12l\x1b[?25h");
+  EXPECT_EQ(sink_.UndoBytes(), kReset + "\x1b[?12l\x1b[?25h");
+}
+
+TEST_F(SinkTest, UndoResetsColoursOnlyOnceTheyWereChanged) {
+  console_.WriteAt(1, 1, "x");
+  Flush();
+  EXPECT_EQ(sink_.UndoBytes(), "\x1b[?12l\x1b[?25h");
+}
+
+TEST_F(SinkTest, BellRingsTheTerminal) {
+  writes_.clear();
+  console_.Print("\a");
+  EXPECT_EQ(writes_, std::vector<std::string>{"\a"});
+}
+
+TEST(Cp437, EveryByteHasOneGlyphAndTypingAnUpperHalfGlyphGivesItsByteBack) {
+  EXPECT_EQ(Cp437Glyph(0), " ");
+  EXPECT_EQ(Cp437Glyph('A'), "A");
+  EXPECT_EQ(Cp437Glyph(127), "⌂");
+  EXPECT_EQ(Cp437Glyph(255), "\u00a0");
+  for (int b = 128; b < 256; ++b) {
+    KeyDecoder typed;
+    for (char c : Cp437Glyph(static_cast<std::uint8_t>(b))) typed.Add(static_cast<std::uint8_t>(c));
+    ASSERT_TRUE(typed.HasKey()) << b;
+    EXPECT_EQ(typed.Take(), Key(1, static_cast<char>(b)));
+  }
+}
+
+}  // namespace
+}  // namespace tb
