@@ -1,0 +1,44 @@
+#include "listbld/extract.h"
+
+#include <algorithm>
+
+#include "platform/dos_files.h"
+#include "platform/error.h"
+
+namespace tb::listbld {
+
+bool StartsList(const ExtractLine& line) {
+  return line.splitMark || (line.text.size() >= 7 && line.text[6] == '^');
+}
+
+std::string ExtractFileName(const std::string& dayName) { return "EXT-" + dayName + ".DAT"; }
+
+std::vector<ExtractLine> SplitExtractLines(const std::string& data) {
+  constexpr char kCtrlZ = 26;
+  const std::size_t end = std::min(data.find(kCtrlZ), data.size());
+  std::vector<ExtractLine> lines;
+  std::size_t pos = 0;
+  while (pos < end) {
+    std::size_t cr = std::min(data.find('\r', pos), end);
+    lines.push_back({data.substr(pos, std::min(cr - pos, kLineLimit))});
+    pos = cr + 1;
+    if (pos < end && data[pos] == '\n') ++pos;
+  }
+  return lines;
+}
+
+Extract ReadExtract(const std::string& dayName) {
+  if (dayName.empty()) return {ExtractStatus::NoDayName, {}};
+  const std::string name = ExtractFileName(dayName);
+  std::uintmax_t size = 0;
+  try {
+    size = dos::FileSize(name);
+  } catch (const Error&) {
+    return {ExtractStatus::NotFound, {}};
+  }
+  if (size > kExtractLimit) return {ExtractStatus::TooLarge, {}};
+  // Opened once already: a failure from here on is the run-time error of an unexpected one.
+  return {ExtractStatus::Read, SplitExtractLines(dos::ReadAll(name))};
+}
+
+}  // namespace tb::listbld

@@ -1,0 +1,61 @@
+#include "listbld/write_lists.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "common/progress_line.h"
+#include "listbld/records.h"
+#include "platform/dos_files.h"
+
+namespace tb::listbld {
+
+namespace {
+
+void WriteList(char letter, const std::string& dayName, const std::string& records, int count,
+               common::ProgressLine& progress) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%3d", count);
+  progress.Show(10, text);
+  dos::WriteAll(ListFileName(letter, dayName), records);
+}
+
+// A list of this run no longer has a file of an earlier run after it.
+void RemoveStaleLists(char after, const std::string& dayName) {
+  for (char letter = static_cast<char>(after + 1); letter < 'A' + kMaxLists; ++letter) {
+    const std::string name = ListFileName(letter, dayName);
+    if (!dos::Exists(name)) return;
+    dos::Remove(name);
+  }
+}
+
+}  // namespace
+
+std::string ListFileName(char letter, const std::string& dayName) {
+  return std::string(1, letter) + "-" + dayName + ".LST";
+}
+
+int ListCount(const std::vector<ExtractLine>& lines) {
+  return 1 + static_cast<int>(std::count_if(lines.begin(), lines.end(), StartsList));
+}
+
+void WriteLists(const std::vector<ExtractLine>& lines, int houseIdWidth, const std::string& dayName,
+                common::ProgressLine& progress) {
+  char letter = 'A';
+  std::string records;
+  int count = 0;
+  progress.Show(0, "Writing A     Events");
+  for (const ExtractLine& line : lines) {
+    if (StartsList(line)) {
+      WriteList(letter, dayName, records, count, progress);
+      ++letter;
+      records.clear();
+      count = 0;
+      progress.Show(0, std::string("Writing ") + letter + "   0 Events");
+    }
+    AppendRecords(line, houseIdWidth, records, count);
+  }
+  WriteList(letter, dayName, records, count, progress);
+  RemoveStaleLists(letter, dayName);
+}
+
+}  // namespace tb::listbld

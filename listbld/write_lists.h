@@ -1,0 +1,29 @@
+#pragma once
+// Writing the day's playlists A-<day>.LST onward from the split extract, and removing the
+// later lists of an earlier run.
+#include <string>
+#include <vector>
+
+#include "listbld/extract.h"
+
+namespace tb::common {
+class ProgressLine;
+}
+
+namespace tb::listbld {
+
+// Lists are lettered A to Z.
+inline constexpr int kMaxLists = 26;
+
+// letter + "-" + day name + ".LST".
+std::string ListFileName(char letter, const std::string& dayName);
+
+// How many lists the marked lines make (list A always, even when empty).
+int ListCount(const std::vector<ExtractLine>& lines);
+
+// Writes every list, the last even when it holds no records, then deletes the day's lists
+// that follow it up to the first letter that has none. Reports on the progress line.
+void WriteLists(const std::vector<ExtractLine>& lines, int houseIdWidth, const std::string& dayName,
+                common::ProgressLine& progress);
+
+}  // namespace tb::listbld
