@@ -18,7 +18,9 @@ Error::Error(int number, const std::string& detail)
 int ErrorNumberFor(int e, Device where) {
   switch (e) {
     case ENOENT:
-      return where == Device::DriveB ? err::DiskNotReady : err::FileNotFound;
+      // A missing drive B: directory is found before the file is opened (71); a file missing
+      // on the disk is 53 like any other.
+      return err::FileNotFound;
     case ENOTDIR:
       return where == Device::DriveB ? err::DiskNotReady : err::PathNotFound;
     case ENXIO:

@@ -88,20 +88,31 @@ TEST(AsRunPrintoutTask, MissingPlayCountFileIsCreatedAndCounted) {
   EXPECT_EQ(t.dir.Read("cassette.rpt"), CountFile({{1000, 1}}));
 }
 
-TEST(AsRunPrintoutTask, MenuConfirmationAndMainMenu) {
+TEST(AsRunPrintoutTask, MenuScreens) {
+  AsRunRun menu;
+  EXPECT_THROW(menu.Run(), InputEnded);
+  EXPECT_EQ(CheckText(menu.station.console, 9, 17, "-Print the AS-RUN Log. ", 0, 3), "");
+  EXPECT_EQ(CheckText(menu.station.console, 9, 40, "(Insert the TapeBank disk!)", 16, 3), "");
+  EXPECT_EQ(CheckText(menu.station.console, 10, 17, "-Main Menu", 4, 3), "");
+  EXPECT_EQ(CheckText(menu.station.console, 10, 14, "Q", 4, 3), "");
+  EXPECT_EQ(menu.station.app.trap, ErrorTrap::None);
+
+  AsRunRun confirmation;
+  confirmation.station.keyboard.Type("P");
+  EXPECT_THROW(confirmation.Run(), InputEnded);
+  EXPECT_EQ(CheckText(confirmation.station.console, 11, 30, "Ready to print? (Y/N)", 14, 4), "");
+  EXPECT_EQ(confirmation.station.speaker.bells, 1);
+}
+
+TEST(AsRunPrintoutTask, NoAtTheConfirmationGoesBackToTheMenu) {
   AsRunRun t;
   t.WriteLog({Play("1000")});
-  // N at the confirmation goes back to the task's menu; Esc draws it again; Q leaves.
+  // Other keys are ignored; N gives the task's menu again, where Esc redraws it and Q leaves.
   t.station.keyboard.Type("PxN");
   t.station.keyboard.Add(std::string(1, keys::Esc));
   t.station.keyboard.Type("Q");
-  t.station.keyboard.onIdlePoll = nullptr;
   EXPECT_EQ(t.Run(), -1);
-  EXPECT_EQ(t.station.app.trap, ErrorTrap::None);
-  EXPECT_EQ(CheckText(t.station.console, 9, 17, "-Print the AS-RUN Log. ", 0, 3), "");
-  EXPECT_EQ(CheckText(t.station.console, 9, 40, "(Insert the TapeBank disk!)", 16, 3), "");
-  EXPECT_EQ(CheckText(t.station.console, 10, 17, "-Main Menu", 4, 3), "");
-  EXPECT_EQ(CheckText(t.station.console, 11, 30, "Ready to print? (Y/N)", 14, 4), "");
+  EXPECT_EQ(t.station.keyboard.Left(), 0u);
   EXPECT_TRUE(t.station.printer.output.empty());
   EXPECT_EQ(t.dir.Files(), std::vector<std::string>{});
 }

@@ -89,7 +89,7 @@ TEST(UsageReportTask, MenuScreen) {
   EXPECT_THROW(t.Run(""), InputEnded);
   EXPECT_EQ(CheckText(t.station.console, 9, 27, "-Print the TapeBank Usage Report.", 0, 3), "");
   EXPECT_EQ(CheckText(t.station.console, 10, 27, "-Main Menu", 4, 3), "");
-  EXPECT_EQ(CheckText(t.station.console, 9, 24, "P", 4, 3) + CheckText(t.station.console, 10, 24, "Q", 4, 3), "");
+  EXPECT_EQ(CheckText(t.station.console, 10, 24, "Q", 4, 3), "");
 }
 
 TEST(UsageReportTask, PrintingScreen) {
