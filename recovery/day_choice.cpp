@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screen/menurtns.h"
+#include "shell/panel.h"
 
 namespace tb {
 
@@ -15,7 +16,7 @@ constexpr int kMainMenuItem = static_cast<int>(kDays.size()) + 1;
 // The explanation window and the day menu; the chosen menu position, 0 for Esc.
 int ExplanationAndDayMenu(App& app, const RecoveryScreen& screen) {
   Console& console = app.dev.console;
-  FrameWindow(console, 2, 2, 24, 79, "", "", 1, 1, 1);
+  BluePanel(console);
   FrameWindow(console, 4, 27, 21, 79, "L", screen.title, 0, 5, 14);
   console.SetColor(15, 5);
   for (const ExplanationLine& line : screen.lines) console.WriteAt(line.row, kTextCol, line.text);

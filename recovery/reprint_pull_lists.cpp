@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/dos_files.h"
-#include "platform/error.h"
 #include "recovery/batch_script.h"
 #include "recovery/day_choice.h"
+#include "shell/printer_ready.h"
 
 namespace tb {
 
@@ -38,7 +38,7 @@ constexpr RecoveryScreen kScreen{" RE-PRINT THE PULL-LISTS ", kExplanation, 8,
 
 void ReprintPullLists(App& app) {
   app.trap = ErrorTrap::General;
-  if (app.dev.printer.Status() != kPrinterReady) throw Error(err::DeviceUnavailable, "lpt1:");
+  RequirePrinterReady(app.dev.printer);
 
   const Day& day = ChooseRecoveryDay(app, kScreen);
   std::string code(day.code);

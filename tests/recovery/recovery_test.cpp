@@ -11,6 +11,7 @@
 #include "platform/program_end.h"
 #include "recovery/reprint_pull_lists.h"
 #include "recovery/retrieve_playlists.h"
+#include "shell/main_menu.h"
 #include "tbcmd/interpreter.h"
 #include "tests/recovery/recovery_screens.h"
 #include "tests/recovery/screen_picture.h"
@@ -93,6 +94,11 @@ class RecoveryTest : public ::testing::Test {
   std::string screenAtRun_, coloursAtRun_;
   std::pair<int, int> colourAtRun_{-1, -1};
 };
+
+// tbutil's main menu with the two recovery entries (3 and 4).
+void RecoveryMenu(App& app) {
+  MainMenu(app, TaskTable{nullptr, nullptr, RetrievePlaylists, ReprintPullLists});
+}
 
 // ---- Reprint pull lists ----
 
@@ -194,6 +200,20 @@ INSTANTIATE_TEST_SUITE_P(
                       FlowCase{"Retrieve", RetrievePlaylists, kRetrieveMenuText,
                                kRetrieveMenuColours}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Both tasks install the general trap, so a missing day file shows the error window; Enter
+// there leads back to the main menu with the trap still installed.
+TEST_P(RecoveryFlowTest, MissingDayFileShowsTheErrorWindow) {
+  char entry = GetParam().task == RetrievePlaylists ? 'R' : 'P';
+  dir_.Write("B-SAT.LST", std::string(64, '\0'));
+  EXPECT_EQ(Run(RecoveryMenu, std::string(1, entry) + "FY"), (Outcome{Outcome::KeysRanOut}));
+  ExpectScreen(kFileNotFoundText, kFileNotFoundColours);
+  EXPECT_EQ(dir_.Files(), std::vector<std::string>{"B-SAT.LST"});
+
+  EXPECT_EQ(Run(RecoveryMenu, "\r"), (Outcome{Outcome::KeysRanOut}));
+  EXPECT_EQ(TextAt(station_.console, 1, 27, 27), " TAPEBANK UTILITIES  v2.09 ");
+  EXPECT_EQ(station_.app.trap, ErrorTrap::General);
+}
 
 // ---- Retrieve playlists ----
 
