@@ -1,7 +1,6 @@
 #include "shell/check_password.h"
 
-#include <string.h>
-
+#include "platform/secret_input.h"
 #include "screen/menurtns.h"
 #include "shell/alarm.h"
 #include "shell/panel.h"
@@ -18,9 +17,8 @@ bool EntryAccepted(App& app) {
   console.ShowCursor(false);
   console.SetColor(1, 1);
   std::string entry = ReadLine(app.dev.keyboard, console, 255, ' ');
-  bool accepted = app.dev.password.Accepts(entry);
-  explicit_bzero(entry.data(), entry.size());
-  return accepted;
+  WipeOnExit wipe(entry);
+  return app.dev.password.Accepts(entry);
 }
 
 void Verdict(App& app, std::string_view text) {

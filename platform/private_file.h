@@ -1,0 +1,18 @@
+#pragma once
+// Small files that hold secrets' hashes: read whole, written whole with owner-only access.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tb {
+
+// The contents of a regular file of at most `maxBytes`; none when it is missing, is no
+// regular file, cannot be read or is larger.
+std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t maxBytes);
+
+// Replaces the file atomically with mode 0600: a private temporary file beside it, flushed,
+// then renamed over it. Raises the PC error number on failure and leaves the old file.
+void WritePrivateFile(const std::string& path, std::string_view bytes);
+
+}  // namespace tb

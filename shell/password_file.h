@@ -1,0 +1,32 @@
+#pragma once
+// The engineering password as the installation keeps it: a file of two salted yescrypt
+// hashes, one of the setting in capitals and one of it in small letters, readable by its
+// owner only. Nothing in it gives the password back.
+#include <string>
+#include <string_view>
+
+#include "shell/app.h"
+
+namespace tb {
+
+class PasswordFile : public PasswordCheck {
+ public:
+  explicit PasswordFile(std::string path);
+
+  // Exactly the setting in capitals or in small letters. With no file, or a file that is not
+  // two such hashes, every entry is refused.
+  bool Accepts(std::string_view entry) override;
+
+  // Replaces the file with the hashes of a new setting (see SettingProblem). Raises the PC
+  // error number when it cannot be written.
+  static void Write(const std::string& path, std::string_view setting);
+
+ private:
+  std::string path_;
+};
+
+// Why a setting cannot be the password ("" when it can): it must be 1 to 255 printable
+// ASCII characters, which the operator's keyboard can type.
+std::string SettingProblem(std::string_view setting);
+
+}  // namespace tb

@@ -1,0 +1,63 @@
+// tbpasswd: sets the engineering password that tbutil asks for. On a terminal it asks twice
+// without echo; otherwise it reads one line from standard input.
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/error.h"
+#include "platform/secret_input.h"
+#include "platform/settings.h"
+#include "shell/password_file.h"
+
+namespace {
+
+void Refuse(const std::string& why) {
+  std::cerr << "tbpasswd: " << why << "; the password is unchanged.\n";
+}
+
+// The new setting, or none (the reason told) when the engineer gave none or two that differ.
+std::optional<std::string> AskSetting() {
+  if (!tb::StdinIsTerminal()) {
+    std::optional<std::string> line = tb::ReadInputLine();
+    if (!line) Refuse("no password on standard input");
+    return line;
+  }
+  std::optional<std::string> first = tb::ReadHiddenLine("New engineering password: ");
+  if (!first) {
+    Refuse("no password typed");
+    return std::nullopt;
+  }
+  tb::WipeOnExit wipeFirst(*first);
+  std::optional<std::string> again = tb::ReadHiddenLine("Type it again: ");
+  if (!again || *again != *first) {
+    if (again) tb::WipeSecret(*again);
+    Refuse("the two entries differ");
+    return std::nullopt;
+  }
+  return again;
+}
+
+}  // namespace
+
+int main() {
+  std::optional<std::string> setting = AskSetting();
+  if (!setting) return 1;
+  tb::WipeOnExit wipe(*setting);
+  if (std::string problem = tb::SettingProblem(*setting); !problem.empty()) {
+    Refuse(problem);
+    return 1;
+  }
+  const std::string path = tb::settings::PasswordFile();
+  try {
+    tb::PasswordFile::Write(path, *setting);
+  } catch (const tb::Error& e) {
+    Refuse("cannot write " + path + " (" + std::string(tb::ErrorName(e.number())) + ")");
+    return 1;
+  } catch (const std::runtime_error& e) {
+    Refuse(e.what());
+    return 1;
+  }
+  std::cout << "tbpasswd: the engineering password is set in " << path << ".\n";
+  return 0;
+}
