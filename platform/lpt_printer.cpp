@@ -115,11 +115,39 @@ class FdChannel : public PrinterChannel {
   int* openDeviceFd_;
 };
 
-// The standard input of /bin/sh -c command; the command's own output (a print queue's
-// "request id is ...") is discarded so that it does not land on the program's screen.
+// The standard input of /bin/sh -c command, started by the first byte written: a channel
+// that is opened and closed without printing (PICKPRT's help screen) makes no empty job. The
+// command's own output (a print queue's "request id is ...") is discarded so that it does not
+// land on the program's screen.
 class CommandChannel : public PrinterChannel {
  public:
-  explicit CommandChannel(const std::string& command) : what_("|" + command) {
+  explicit CommandChannel(const std::string& command) : command_(command), what_("|" + command) {}
+  ~CommandChannel() override {
+    if (fd_ >= 0) {
+      ::close(fd_);
+      Wait();
+    }
+  }
+  void Write(std::string_view bytes) override {
+    if (closed_) RaiseClosed(what_);
+    if (bytes.empty()) return;
+    if (fd_ < 0) Start();
+    WriteFully(fd_, bytes, what_);
+  }
+  // Waits for the command: one that fails has not printed the job.
+  void Close() override {
+    closed_ = true;
+    if (fd_ < 0) return;
+    ::close(fd_);
+    fd_ = -1;
+    int status = Wait();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      throw Error(err::DeviceFault, what_ + " failed");
+    }
+  }
+
+ private:
+  void Start() {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) RaiseErrno(errno, Device::Printer, what_);
     posix_spawn_file_actions_t actions;
@@ -136,7 +164,7 @@ class CommandChannel : public PrinterChannel {
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    std::string sh = "sh", dashC = "-c", text = command;
+    std::string sh = "sh", dashC = "-c", text = command_;
     char* argv[] = {sh.data(), dashC.data(), text.data(), nullptr};
     int rc = posix_spawn(&pid_, "/bin/sh", &actions, &attr, argv, environ);
     posix_spawnattr_destroy(&attr);
@@ -148,28 +176,6 @@ class CommandChannel : public PrinterChannel {
     }
     fd_ = fds[1];
   }
-  ~CommandChannel() override {
-    if (fd_ >= 0) {
-      ::close(fd_);
-      Wait();
-    }
-  }
-  void Write(std::string_view bytes) override {
-    if (fd_ < 0) RaiseClosed(what_);
-    WriteFully(fd_, bytes, what_);
-  }
-  // Waits for the command: one that fails has not printed the job.
-  void Close() override {
-    if (fd_ < 0) return;
-    ::close(fd_);
-    fd_ = -1;
-    int status = Wait();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      throw Error(err::DeviceFault, what_ + " failed");
-    }
-  }
-
- private:
   int Wait() {
     int status = 0;
     while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
@@ -177,9 +183,11 @@ class CommandChannel : public PrinterChannel {
     return status;
   }
 
+  std::string command_;
   std::string what_;
   pid_t pid_ = -1;
   int fd_ = -1;
+  bool closed_ = false;
 };
 
 // A USB printer reports the IEEE 1284 status bits (3 no error, 4 selected, 5 paper out) and

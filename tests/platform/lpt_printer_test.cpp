@@ -52,6 +52,15 @@ TEST(LptPrinter, ACommandGetsEachChannelAndCloseWaitsForIt) {
   EXPECT_EQ(station.Read("piped.prn"), kRawBytes + "next");
 }
 
+TEST(LptPrinter, AChannelThatPrintsNothingStartsNoCommand) {
+  StationDir station;
+  LptPrinter printer("|echo job >> jobs.txt; cat >/dev/null", 223);
+  printer.Open()->Close();
+  EXPECT_FALSE(station.Has("jobs.txt"));
+  Print(printer, "page");
+  EXPECT_EQ(station.Read("jobs.txt"), "job\n");
+}
+
 TEST(LptPrinter, ACommandsOwnOutputStaysOffTheScreen) {
   StationDir station;
   LptPrinter printer("|cat; echo request id is 7", 223);

@@ -1,0 +1,13 @@
+#pragma once
+// PICKPRT's help screen.
+#include <string_view>
+
+#include "platform/console.h"
+#include "platform/keyboard.h"
+
+namespace tb::pickprt {
+
+// Shown until Esc; `programName` heads it and names the command in its examples.
+void ShowPickprtHelp(Console& console, Keyboard& keyboard, std::string_view programName);
+
+}  // namespace tb::pickprt

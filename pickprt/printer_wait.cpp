@@ -1,0 +1,50 @@
+#include "pickprt/printer_wait.h"
+
+namespace tb::pickprt {
+
+namespace {
+
+constexpr int kPromptRow = 25;
+
+bool PrinterReady(Printer& printer) {
+  return BiosPrinterStatus(printer.Status()) == kBiosPrinterReady;
+}
+
+// True for CR, false for Esc; other keys are ignored.
+bool OperatorSaysReady(Keyboard& keyboard) {
+  for (;;) {
+    Key key;
+    try {
+      key = keyboard.Wait();
+    } catch (const InputEnded&) {
+      return false;
+    }
+    if (key == Key(1, keys::Enter)) return true;
+    if (key == Key(1, keys::Esc)) return false;
+  }
+}
+
+void WriteOnPromptRow(Console& console, int col, std::string_view text) {
+  console.Locate(kPromptRow, col);
+  console.ClearToEndOfLine();
+  console.Print(text);
+}
+
+}  // namespace
+
+bool WaitForPrinter(Printer& printer, Console& console, Keyboard& keyboard) {
+  bool prompted = false;
+  while (!PrinterReady(printer)) {
+    prompted = true;
+    WriteOnPromptRow(console, 2, "Printer problem!  Press <CR> when ready or <Esc> to abort.\a");
+    console.Flush();
+    if (!OperatorSaysReady(keyboard)) {
+      WriteOnPromptRow(console, 2, "Pull list print program skipped at your request.");
+      return false;
+    }
+  }
+  if (prompted) WriteOnPromptRow(console, 1, "");
+  return true;
+}
+
+}  // namespace tb::pickprt

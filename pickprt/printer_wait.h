@@ -1,0 +1,14 @@
+#pragma once
+// Before printing, PICKPRT waits for the printer service to report a ready printer.
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/printer.h"
+
+namespace tb::pickprt {
+
+// Prompts on row 25 with the bell while the printer service's status is not exactly 90h; CR
+// reads the status again, Esc (or the end of keyboard input) gives up and leaves the skip
+// message. Says whether the printer is ready.
+bool WaitForPrinter(Printer& printer, Console& console, Keyboard& keyboard);
+
+}  // namespace tb::pickprt

@@ -1,0 +1,42 @@
+#include "pickprt/read_list.h"
+
+#include <algorithm>
+
+#include "common/playlist_record.h"
+#include "platform/dos_files.h"
+#include "platform/error.h"
+
+namespace tb::pickprt {
+
+std::string BcdDigits(std::uint8_t b) {
+  int value = b;
+  if (b >= 0x10 && b <= 0x59 && (b & 0x0F) <= 9) value = b - 6 * (b >> 4);
+  std::string digits = std::to_string(value);
+  return value < 10 ? "0" + digits : digits.substr(0, 2);
+}
+
+PullList ReadPullList(const std::string& fileName, bool takeStartText,
+                      const std::function<void(std::size_t)>& onNewCart) {
+  const std::string data = dos::ReadAll(fileName);
+  if (data.size() % kPlaylistRecordSize != 0) {
+    throw Error(err::InputPastEnd, fileName + " ends inside a record");
+  }
+  PullList list{fileName, {}, {}};
+  for (std::size_t at = 0; at < data.size(); at += kPlaylistRecordSize) {
+    const std::string_view record = std::string_view(data).substr(at, kPlaylistRecordSize);
+    if (at == 0 && takeStartText) {
+      list.startText = BcdDigits(playlist::Byte(record, playlist::kTimeHours)) +
+                       BcdDigits(playlist::Byte(record, playlist::kTimeMinutes));
+    }
+    if (!playlist::IsCart(record)) continue;
+    std::string id(playlist::CartIdField(record));
+    std::erase(id, ' ');
+    auto same = [&](const Cart& c) { return c.id == id; };
+    if (std::any_of(list.carts.begin(), list.carts.end(), same)) continue;
+    list.carts.push_back({id, mark::None});
+    onNewCart(list.carts.size());
+  }
+  return list;
+}
+
+}  // namespace tb::pickprt
