@@ -4,8 +4,9 @@
 #include <string>
 
 #include "platform/dos_files.h"
-#include "recovery/batch_script.h"
+#include "playlists/day_script.h"
 #include "recovery/day_choice.h"
+#include "records/printer_text.h"
 #include "shell/printer_ready.h"
 
 namespace tb {
@@ -43,13 +44,11 @@ void ReprintPullLists(App& app) {
   const Day& day = ChooseRecoveryDay(app, kScreen);
   std::string code(day.code);
   // The program log must be there; the playlists themselves are PICKPRT's to look for.
-  dos::ReadAll("LOG-" + code + ".DAT");
+  dos::FileSize("LOG-" + code + ".DAT");  // opened and closed: missing is error 53
 
-  RunBatchScript(app, "PULL.BAT", {"@ECHO OFF", "PICKPRT " + code});
+  RunDayScript(app, "PULL.BAT", {"@ECHO OFF", "PICKPRT " + code});
 
-  auto channel = app.dev.printer.Open();
-  channel->Write("\f\r\n");
-  channel->Close();
+  SendClosingFormFeed(app.dev.printer);
   EndProgram(app);
 }
 

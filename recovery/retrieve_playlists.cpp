@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/dos_files.h"
-#include "recovery/batch_script.h"
+#include "playlists/day_script.h"
 #include "recovery/day_choice.h"
 #include "screen/menurtns.h"
 
@@ -42,7 +42,7 @@ void RetrievePlaylists(App& app) {
   const Day& day = ChooseRecoveryDay(app, kScreen);
   std::string code(day.code);
   // Only list A is looked for: a day whose first list exists has been built.
-  dos::ReadAll("A-" + code + ".LST");
+  dos::FileSize("A-" + code + ".LST");  // opened and closed: missing is error 53
 
   Console& console = app.dev.console;
   FrameWindow(console, 1, 1, 25, 80, "", " TAPEBANK UTILITIES  v2.09 ", 3, 1, 15);
@@ -50,7 +50,7 @@ void RetrievePlaylists(App& app) {
   console.SetColor(0, 3);
   CenterText(console, "Now copying the playlists to the TapeBank disk...", 11, 0);
 
-  RunBatchScript(app, "DOCOPY.BAT", {"@ECHO OFF", "COPY ?-" + code + ".LST B: > nul"});
+  RunDayScript(app, "DOCOPY.BAT", {"@ECHO OFF", "COPY ?-" + code + ".LST B: > nul"});
   EndProgram(app);
 }
 
