@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "platform/error.h"
+#include "platform/terminal_session.h"
 
 extern char** environ;
 
@@ -140,6 +141,9 @@ int RunProgram(const std::filesystem::path& program, const std::vector<std::stri
 
 ProcessInterpreter::ProcessInterpreter(std::function<void()> suspend, std::function<void()> resume)
     : suspend_(std::move(suspend)), resume_(std::move(resume)) {}
+
+ProcessInterpreter::ProcessInterpreter(TerminalSession& session)
+    : ProcessInterpreter([&session] { session.Suspend(); }, [&session] { session.Resume(); }) {}
 
 void ProcessInterpreter::Run(const std::string& scriptName) {
   std::optional<std::filesystem::path> tbcmd = FindProgram("tbcmd");

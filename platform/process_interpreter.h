@@ -12,6 +12,8 @@
 
 namespace tb {
 
+class TerminalSession;
+
 // The directory holding the running program's binary.
 std::filesystem::path ProgramDirectory();
 
@@ -37,6 +39,8 @@ int RunProgram(const std::filesystem::path& program, const std::vector<std::stri
 class ProcessInterpreter : public CommandInterpreter {
  public:
   ProcessInterpreter(std::function<void()> suspend, std::function<void()> resume);
+  // Suspends and resumes the program's terminal session around each script.
+  explicit ProcessInterpreter(TerminalSession& session);
   void Run(const std::string& scriptName) override;
 
  private:

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/process_interpreter.h"
 #include "tests/support/fakes.h"
@@ -55,6 +57,20 @@ TEST(ProgramSearch, RunsWithAnArgumentVectorAndRedirectedOutput) {
   EXPECT_EQ(RunProgram(*say, {"MON", "$(touch X);*"}, {station.Path() / "OUT.TXT", false}), 3);
   EXPECT_EQ(station.Read("OUT.TXT"), "MON|$(touch X);*|");
   EXPECT_FALSE(station.Has("X"));
+}
+
+TEST(ProcessInterpreter, HandsTheTerminalToTbcmdForTheScript) {
+  StationDir station;
+  SavedPath saved;
+  MakeExecutable(station.Path() / "tools" / "tbcmd", "#!/bin/sh\necho \"$1\" > RAN.TXT\n");
+  ::setenv("PATH", (station.Path() / "tools").c_str(), 1);
+  std::vector<std::string> events;
+  ProcessInterpreter interpreter(
+      [&] { events.push_back(station.Has("RAN.TXT") ? "suspend after" : "suspend"); },
+      [&] { events.push_back(station.Has("RAN.TXT") ? "resume" : "resume before"); });
+  interpreter.Run("tb1.bat");
+  EXPECT_EQ(events, (std::vector<std::string>{"suspend", "resume"}));
+  EXPECT_EQ(station.Read("RAN.TXT"), "tb1.bat\n");
 }
 
 }  // namespace
