@@ -1,5 +1,6 @@
 #include "records/playcount_query.h"
 
+#include <cctype>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,12 @@ namespace tb {
 
 namespace {
 
+bool IsEnd(const std::string& entry) {
+  std::string upper;
+  for (char c : entry) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper == "END";
+}
+
 // The cassette number typed at the prompt; END (any case) leaves the task. Anything that is
 // not 1000 to 9999 is asked for again.
 std::optional<int> AskCassette(App& app) {
@@ -24,7 +31,7 @@ std::optional<int> AskCassette(App& app) {
     console.SetColor(15, 1);
     console.WriteAt(10, 12, "Enter CS#...or type END to Quit: ? ");
     std::string entry = ReadLine(app.dev.keyboard, console);
-    if (Upper(entry) == "END") return std::nullopt;
+    if (IsEnd(entry)) return std::nullopt;
     double value = NumericValue(entry);
     if (value >= kFirstCassette && value <= kLastCassette) return static_cast<int>(RoundHalfEven(value));
   }
