@@ -1,0 +1,61 @@
+#!/bin/bash
+# PICKPRT as the scripts and the operator run it: without a terminal, and in a terminal.
+set -u
+bin=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'tmux kill-session -t "pickprt-e2e-$$" 2>/dev/null; rm -rf "$work"' EXIT
+cd "$work" || exit 1
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# A 64-byte playlist record: kind, BCD hours and minutes of its time, cart ID.
+record() {
+  printf "\\x$1"; printf '1       \xff\xff\xff'; printf "\\x00\\x00\\x$3\\x$2"
+  printf '%-8s' "$4"; head -c 40 /dev/zero | tr '\0' '\377'
+}
+{ record 11 06 00 ""; record 00 ff ff 1000; record 00 ff ff 2000; } > A-MON.LST
+{ record 11 12 00 ""; record 00 ff ff 2000; } > B-MON.LST
+
+run() { timeout 20 "$bin/PICKPRT" "$@" </dev/null >/dev/null 2>&1; }
+
+TB_LPT1=out.prn run MON || fail "PICKPRT MON exited with $?"
+grep -aq 'KVMZ TapeBank Pull List A-MON.  From Start to 1200.  2 Carts.' out.prn || fail "page A"
+grep -aq 'KVMZ TapeBank Pull List B-MON.  From 1200 to End.  1 Carts.' out.prn || fail "page B"
+[ "$(tr -cd '\f' < out.prn | wc -c)" = 2 ] || fail "two form feeds"
+
+TB_LPT1='|cat > piped.prn' run MON || fail "piped run exited with $?"
+cmp -s out.prn piped.prn || fail "a print command gets the same bytes"
+
+for arg in HELP SETUP; do
+  TB_LPT1=help.prn run "$arg"; rc=$?
+  [ $rc = 0 ] || fail "PICKPRT $arg without input exited with $rc"
+done
+[ ! -s help.prn ] || fail "help and setup print nothing"
+
+TB_LPT1=/dev/tb-no-such-printer run MON; rc=$?
+[ $rc = 68 ] || fail "missing printer device: exit $rc, not 68"
+
+head -c 65 A-MON.LST > C-MON.LST
+TB_LPT1=bad.prn run MON; rc=$?
+[ $rc = 62 ] || fail "list ending inside a record: exit $rc, not 62"
+[ ! -s bad.prn ] || fail "nothing printed before the bad list"
+rm C-MON.LST
+
+# In a terminal: a printer that is not ready brings the prompt; Esc skips printing.
+session="pickprt-e2e-$$"
+tmux new-session -d -s "$session" -x 80 -y 25 \
+  "cd '$work' && TB_LPT1=tty.prn TB_LPT1_STATUS=95 '$bin/PICKPRT' MON; echo \"exit=\$?\"; sleep 60"
+screen_has() {
+  for _ in $(seq 100); do
+    tmux capture-pane -p -t "$session" | grep -q "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+screen_has 'Printer problem!  Press <CR> when ready or <Esc> to abort.' || fail "printer prompt"
+tmux send-keys -t "$session" Escape
+screen_has 'Pull list print program skipped at your request.' || fail "skip message"
+screen_has 'exit=0' || fail "exit status 0 after Esc"
+[ ! -s tty.prn ] || fail "nothing printed after Esc"
+
+[ $failures = 0 ] && echo "PASS" || exit 1
