@@ -1,0 +1,34 @@
+// tbutil: the operator's menu program. Takes no arguments.
+#include "platform/clock.h"
+#include "platform/lpt_printer.h"
+#include "platform/process_interpreter.h"
+#include "platform/serial_port.h"
+#include "platform/settings.h"
+#include "platform/terminal_session.h"
+#include "playlists/make_playlists.h"
+#include "records/asrun_printout.h"
+#include "records/playcount_query.h"
+#include "records/usage_report.h"
+#include "recovery/reprint_pull_lists.h"
+#include "recovery/retrieve_playlists.h"
+#include "shell/format_disk.h"
+#include "shell/main_menu.h"
+#include "shell/password_file.h"
+
+int main() {
+  using namespace tb;
+  return RunProgram("tbutil", TerminalSession::Mode::FullScreen, [](TerminalSession& session) {
+    SystemClock clock;
+    LptPrinter printer;
+    Com1Port com1;
+    ProcessInterpreter interpreter([&session] { session.Suspend(); },
+                                   [&session] { session.Resume(); });
+    PasswordFile password(settings::PasswordFile());
+    App app{Devices{session.console(), session.keyboard(), clock, session.speaker(), printer,
+                    interpreter, com1, password}};
+    const TaskTable tasks = {MakePlaylists,    AsRunPrintout,       RetrievePlaylists,
+                             ReprintPullLists, UsageReportPrintout, PlayCountQuery,
+                             FormatDisk};
+    StartTbutil(app, tasks);
+  });
+}
