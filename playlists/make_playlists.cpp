@@ -9,6 +9,7 @@
 #include "playlists/pipeline_scripts.h"
 #include "playlists/placed_text.h"
 #include "playlists/receive_program_log.h"
+#include "records/printer_text.h"
 #include "screen/menurtns.h"
 #include "shell/panel.h"
 #include "shell/printer_ready.h"
@@ -106,10 +107,7 @@ bool ReceiveOrPutBack(App& app, const std::string& day) {
   RunDayScript(app, "tb3.bat", CopyScript(day));
 
   if (mode == PullLists::Printed) {
-    // Ejects the last page of the pull lists.
-    std::unique_ptr<PrinterChannel> printer = app.dev.printer.Open();
-    printer->Write("\f\r\n");
-    printer->Close();
+    SendClosingFormFeed(app.dev.printer);  // ejects the last page of the pull lists
   } else {
     dos::Remove("LOG-" + day + ".");
   }
