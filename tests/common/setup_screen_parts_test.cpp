@@ -57,6 +57,16 @@ TEST(CoordinateEditor, SetupKeysSkipAllButExtendedCAndR) {
   EXPECT_EQ(ReadSetupKey(console, keyboard), "R");
 }
 
+// A clock that notes what the save message field shows when the pause begins.
+struct WatchingClock : testing::FakeClock {
+  Console* console = nullptr;
+  std::string seen;
+  void Pause(int ms, Keyboard* k) override {
+    seen = console->RowText(23).substr(29, 20);
+    FakeClock::Pause(ms, k);
+  }
+};
+
 TEST(SaveRule, DefaultsFirstThenChangedElseNoChanges) {
   const struct {
     bool atDefaults, changed, fileBefore;
@@ -73,9 +83,11 @@ TEST(SaveRule, DefaultsFirstThenChangedElseNoChanges) {
     testing::StationDir station;
     if (c.fileBefore) station.Write("PICKPRT.VAL", "old");
     Console console;
-    testing::FakeClock clock;
+    WatchingClock clock;
+    clock.console = &console;
     console.WriteAt(10, 10, "screen");
     SaveSetup(console, clock, "PICKPRT.VAL", c.atDefaults, c.changed, {"5", "7"});
+    EXPECT_EQ(clock.seen, c.shown);
     ASSERT_EQ(clock.pauses.size(), 1u);
     EXPECT_EQ(clock.pauses[0].ms, 500);
     EXPECT_FALSE(clock.pauses[0].interruptible);
@@ -85,24 +97,6 @@ TEST(SaveRule, DefaultsFirstThenChangedElseNoChanges) {
       EXPECT_EQ(station.Read("PICKPRT.VAL"), *c.fileAfter);
     }
   }
-}
-
-TEST(SaveRule, MessageStandsDuringThePause) {
-  testing::StationDir station;
-  Console console;
-  struct Recorder : testing::FakeClock {
-    Console* console = nullptr;
-    std::string seen;
-    void Pause(int ms, Keyboard* k) override {
-      seen = console->RowText(23).substr(29, 20);
-      FakeClock::Pause(ms, k);
-    }
-  } clock;
-  clock.console = &console;
-  SaveSetup(console, clock, "PICKPRT.VAL", false, false, {});
-  EXPECT_EQ(clock.seen, "    NO CHANGES      ");
-  SaveSetup(console, clock, "PICKPRT.VAL", false, true, {"2", "3"});
-  EXPECT_EQ(clock.seen, "   SAVING SETUP     ");
 }
 
 TEST(HelpScreen, WaitsForEscThenClears) {
