@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/program_name.h"
 #include "common/runtime_error_report.h"
 #include "pickprt/pickprt.h"
 #include "platform/clock.h"
@@ -24,7 +25,8 @@ int main(int argc, char** argv) {
     return e.number();
   }
   tb::SystemClock clock;
-  return tb::RunProgram("PICKPRT", tb::TerminalSession::Mode::Overlay,
+  return tb::RunProgram(tb::common::ProgramName(ownPath, tb::common::kPickprtPathLimit),
+                        tb::TerminalSession::Mode::Overlay,
                         [&](tb::TerminalSession& session) {
                           tb::pickprt::Devices devices{session.console(), session.keyboard(),
                                                        clock, printer, *channel};

@@ -162,6 +162,18 @@ TEST_F(PullListsTest, ABadListFileEndsTheRunWithItsErrorAndPrintsNothing) {
   }
 }
 
+TEST_F(PullListsTest, APrinterThatFailsMidwayEndsTheRunAndKeepsThePagesPrinted) {
+  station.Write("A-MON.LST", Carts({"1000"}));
+  station.Write("B-MON.LST", Carts({"2000"}));
+  const std::string pageA = Page("KVMZ TapeBank Pull List A-MON.  From Start to 2525.  1 Carts.",
+                                 {" 1000"}, {" 1000"}, true);
+  printer.failWritesWith = err::OutOfPaper;
+  printer.failAfterBytes = pageA.size() + 100;
+  EXPECT_EQ(RunStatus(), err::OutOfPaper);
+  EXPECT_TRUE(ScreenHas("Runtime error 27 at "));
+  EXPECT_EQ(printer.output.substr(0, pageA.size()), pageA);
+}
+
 TEST_F(PullListsTest, RandomBytesInWholeRecordsPrintWithoutFailing) {
   std::mt19937 random(7);
   for (int round = 0; round < 20; ++round) {
