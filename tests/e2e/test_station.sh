@@ -1,0 +1,260 @@
+#!/usr/bin/env bash
+# The whole station as an operator runs it, in tmux: traffic-sim as COM1, the printer as a
+# file, drive B: as a folder. tbutil's daily job, the TapeBank playing the day, the as-run
+# printout, the play-count query, the usage report, a reprint and a retrieve, checking the
+# files, drive B: and the printer output after each. Usage: test_station.sh BIN_DIR
+set -uo pipefail
+
+if ! command -v tmux >/dev/null 2>&1; then
+  echo "SKIPPED: tmux is not installed (apt-get install tmux)"
+  exit 0
+fi
+[ $# -eq 1 ] && [ -d "$1" ] || { echo "usage: $0 BIN_DIR" >&2; exit 2; }
+bin=$(cd "$1" && pwd)
+for program in tbutil tbcmd tbpasswd traffic-sim tapebank-sim LISTBLD PICKPRT EXTRACT MAKEDAY; do
+  [ -x "$bin/$program" ] || { echo "FAIL: $bin/$program is missing"; exit 1; }
+done
+
+readonly limit=100  # seconds for the whole run
+work=$(mktemp -d "${TMPDIR:-/tmp}/tb-e2e.XXXXXX")
+tmux_cmd=(tmux -L "tb-e2e-$$" -f /dev/null)
+sim_pid=""
+
+cleanup() {
+  "${tmux_cmd[@]}" kill-server >/dev/null 2>&1
+  if [ -n "$sim_pid" ]; then
+    kill "$sim_pid" 2>/dev/null
+    wait "$sim_pid" 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+step="setting up"
+fail() {
+  echo "FAIL ($step): $*"
+  if "${tmux_cmd[@]}" has-session -t tb 2>/dev/null; then
+    echo "--- screen ---"
+    "${tmux_cmd[@]}" capture-pane -p -t tb
+  fi
+  [ -f "$work/sim.log" ] && { echo "--- traffic-sim ---"; tail -n 20 "$work/sim.log"; }
+  exit 1
+}
+pass() { echo "ok: $step"; }
+
+overdue() { [ "$SECONDS" -ge "$limit" ]; }
+
+screen() { "${tmux_cmd[@]}" capture-pane -p -t tb 2>/dev/null; }
+
+# Waits until the screen shows the text (at most `seconds`, and never past the overall limit).
+wait_for() {
+  local text=$1 seconds=${2:-10}
+  local until=$((SECONDS + seconds))
+  while [ "$SECONDS" -lt "$until" ] && ! overdue; do
+    screen | grep -qF -- "$text" && return 0
+    sleep 0.1
+  done
+  fail "the screen never showed \"$text\""
+}
+
+keys() { "${tmux_cmd[@]}" send-keys -t tb -l -- "$1"; }
+enter() { "${tmux_cmd[@]}" send-keys -t tb Enter; }
+
+# The station's settings, for tbutil in tmux and for the programs run here directly.
+cat >"$work/station.env" <<EOF
+export TB_COM1='$work/com1'
+export TB_LPT1='$work/printer.txt'
+export TB_DRIVE_B='$work/drive-b'
+export TB_PASSWORD_FILE='$work/TBUTIL.PWD'
+export PATH='$bin':"\$PATH"
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+EOF
+# tbutil's exit status lands in a file; the pane stays so that its last screen can be read.
+cat >"$work/run-tbutil" <<EOF
+#!/usr/bin/env bash
+cd '$work' && . ./station.env
+rm -f tbutil.status
+tbutil
+echo \$? > tbutil.status
+exec sleep 600
+EOF
+chmod +x "$work/run-tbutil"
+mkdir "$work/drive-b"
+cd "$work" || fail "no scratch directory"
+. ./station.env
+
+start_tbutil() {
+  "${tmux_cmd[@]}" kill-session -t tb >/dev/null 2>&1
+  "${tmux_cmd[@]}" new-session -d -s tb -x 80 -y 25 "$work/run-tbutil" || fail "tmux did not start"
+  wait_for "MAIN MENU"
+}
+
+# Waits for tbutil to end and checks that it ended with status 0.
+wait_end() {
+  local until=$((SECONDS + ${1:-20}))
+  while [ ! -s tbutil.status ] && [ "$SECONDS" -lt "$until" ] && ! overdue; do sleep 0.1; done
+  [ -s tbutil.status ] || fail "tbutil did not end"
+  [ "$(cat tbutil.status)" = 0 ] || fail "tbutil ended with status $(cat tbutil.status)"
+  rm -f tbutil.status
+}
+
+printed_since() { tail -c +$(($1 + 1)) printer.txt; }
+size_of() { if [ -f "$1" ]; then stat -c %s "$1"; else echo 0; fi; }
+no_scripts_left() {
+  local left
+  left=$(find . -maxdepth 1 -iname '*.bat' -printf '%f ')
+  [ -z "$left" ] || fail "scripts left behind: $left"
+}
+
+# ---- the station ----
+printf 'DEMO\n' | tbpasswd >/dev/null || fail "tbpasswd could not set the password"
+traffic-sim --link "$work/com1" >"$work/sim.log" 2>&1 &
+sim_pid=$!
+for _ in $(seq 50); do [ -e "$work/com1" ] && break; sleep 0.1; done
+[ -e "$work/com1" ] || fail "traffic-sim made no serial line"
+
+# ---- 1. the daily job ----
+step="entry 1, make new playlists for Monday"
+start_tbutil
+keys M
+wait_for "Make new Playlists for..."
+keys A
+wait_for "Make Playlists for MONDAY......"
+keys Y
+wait_for "Program Log lines received:" 20
+wait_end 40
+[ -s LOG-MON.DAT ] || fail "no LOG-MON.DAT"
+[ -s EXT-MON.DAT ] || fail "no EXT-MON.DAT"
+lists=$(ls ?-MON.LST 2>/dev/null)
+[ -n "$lists" ] || fail "no playlists were built"
+for list in $lists; do
+  [ $(($(size_of "$list") % 64)) -eq 0 ] || fail "$list is not made of 64-byte records"
+  cmp -s "$list" "drive-b/$list" || fail "$list did not reach drive B:"
+done
+[ "$(ls drive-b)" = "$lists" ] || fail "drive B: holds $(ls drive-b | tr '\n' ' ')"
+ls ./*.BAK >/dev/null 2>&1 && fail "backup files left behind"
+no_scripts_left
+grep -q "TapeBank Pull List A-MON" printer.txt || fail "no pull list of A-MON was printed"
+[ "$(tail -c 3 printer.txt | od -An -c | tr -d ' ')" = '\f\r\n' ] || fail "no closing form feed"
+daily_print=$(cat printer.txt | od -An -v -tx1)
+pass
+
+# ---- 2. the TapeBank plays the day ----
+step="tapebank-sim MON"
+tapebank-sim MON >"$work/tapebank.log" 2>&1 || fail "tapebank-sim failed: $(cat "$work/tapebank.log")"
+asrun_size=$(size_of drive-b/ASRUN.LOG)
+[ "$asrun_size" -gt 0 ] && [ $((asrun_size % 64)) -eq 0 ] || fail "no as-run log of 64-byte records"
+# The cassette the machine played most often and its plays: play records (kind other than
+# F0h) with a cassette number 1000-9999 at offsets 16-23.
+read -r cart plays < <(python3 - drive-b/ASRUN.LOG <<'PY'
+import collections, sys
+data = open(sys.argv[1], "rb").read()
+carts = collections.Counter()
+for i in range(0, len(data), 64):
+    record = data[i:i + 64]
+    number = record[16:24].decode("latin-1").rstrip(" ")
+    if record[0] != 0xF0 and "1000" <= number <= "9999":
+        carts[number] += 1
+print(*(carts.most_common(1)[0] if carts else ("", 0)))
+PY
+)
+[ -n "$cart" ] || fail "the as-run log names no cassette"
+pass
+
+# ---- 3. the as-run printout ----
+step="entry 2, as-run log printout"
+before=$(size_of printer.txt)
+start_tbutil
+keys A
+wait_for "-Print the AS-RUN Log."
+keys P
+wait_for "Ready to print? (Y/N)"
+keys Y
+wait_end 30
+[ "$(wc -l <cassette.rpt)" -eq 9000 ] || fail "cassette.rpt does not have 9000 lines"
+line=$(sed -n "$((cart - 999))p" cassette.rpt | tr -d '\r')
+[ "$line" = " $plays " ] || fail "cassette $cart counts \"$line\", expected $plays plays"
+[ "$(wc -l <TB_USAGE.RPT)" -eq 10 ] || fail "TB_USAGE.RPT is not one usage block"
+printed_since "$before" | grep -q "AS-RUN LOG PRINTER" || fail "the as-run log was not printed"
+printed_since "$before" | grep -q "$cart" || fail "cassette $cart is not in the printout"
+pass
+
+# ---- 4. the play-count query ----
+step="entry 6, play-count query with the password"
+counts=$(md5sum <cassette.rpt)
+start_tbutil
+keys C
+wait_for "Please enter the Password"
+keys DEMO
+enter
+wait_for "You have access!!"
+screen | grep -q "DEMO" && fail "the password showed on the screen"
+wait_for "Enter CS#...or type END to Quit:"
+keys "$cart"
+enter
+wait_for "CS# $cart has played $plays times."
+keys N
+wait_for "press C ...or press ENTER to return to the Main Menu."
+enter
+wait_for "MAIN MENU"
+keys Q
+wait_end
+[ "$(md5sum <cassette.rpt)" = "$counts" ] || fail "the query changed cassette.rpt"
+pass
+
+# ---- 5. the usage report ----
+step="entry 5, usage report with the password"
+before=$(size_of printer.txt)
+start_tbutil
+keys U
+wait_for "Please enter the Password"
+keys demo
+enter
+wait_for "-Print the TapeBank Usage Report." 10
+keys P
+wait_for "Ready to print? (Y/N)"
+keys Y
+wait_for "Delete the file? (Y/N)" 15
+keys Y
+wait_end
+[ -e TB_USAGE.RPT ] && fail "TB_USAGE.RPT was not deleted"
+report=$(printed_since "$before")
+echo "$report" | grep -q "Filename: TB_USAGE.RPT" || fail "no usage report header was printed"
+echo "$report" | grep -q "Page  1 " || fail "the usage report has no page number"
+pass
+
+# ---- 6. reprint the pull lists ----
+step="entry 4, reprint Monday's pull lists"
+before=$(size_of printer.txt)
+start_tbutil
+keys P
+wait_for "RE-PRINT THE PULL-LISTS"
+keys A
+wait_for "Reprint Pull-lists for MONDAY......"
+keys Y
+wait_end 30
+no_scripts_left
+# The same pull lists as the daily job printed, and the same closing form feed.
+[ "$(printed_since "$before" | od -An -v -tx1)" = "$daily_print" ] ||
+  fail "the reprint differs from the pull lists of the daily job"
+pass
+
+# ---- 7. retrieve the playlists to an emergency disk ----
+step="entry 3, retrieve Monday's playlists"
+rm -f drive-b/*
+echo "other" >drive-b/OTHER.TXT
+before=$(size_of printer.txt)
+start_tbutil
+keys R
+wait_for "RETRIEVE PLAYLISTS"
+keys A
+wait_for "Retrieve Playlists for MONDAY......"
+keys Y
+wait_end
+no_scripts_left
+for list in $lists; do cmp -s "$list" "drive-b/$list" || fail "$list was not copied to drive B:"; done
+[ -f drive-b/OTHER.TXT ] || fail "the copy removed another file on drive B:"
+[ "$(size_of printer.txt)" -eq "$before" ] || fail "retrieve printed something"
+pass
+
+echo "PASSED: the whole station in ${SECONDS}s"
