@@ -1,0 +1,106 @@
+#!/bin/bash
+# tbutil in a real terminal (tmux, 80 x 25): the main menu appears, q ends the program and
+# leaves a cleared, usable terminal; Ctrl-C leaves it usable too; a terminal that is too small
+# gets a message instead of a garbled screen.
+set -uo pipefail
+export LC_ALL=C.UTF-8
+nbsp=$'\xc2\xa0'  # the PC's character 255 between the words of a menu item
+bin="$(cd "${1:?usage: $0 BIN-DIR}" && pwd)"
+command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
+
+work="$(mktemp -d)"
+socket="tb-e2e-$$"
+cleanup() {
+  tmux -L "$socket" kill-server 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir "$work/drive-b"
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# A shell of its own in a terminal of the given size.
+start_terminal() {  # name cols rows
+  tmux -L "$socket" new-session -d -s "$1" -x "$2" -y "$3" -c "$work" \
+    "env PS1='$ ' bash --norc --noprofile"
+}
+screen_of() { tmux -L "$socket" capture-pane -p -t "$1"; }
+keys() { tmux -L "$socket" send-keys -t "$@"; }
+
+# Waits (at most 10 s) until the terminal shows the text.
+wait_for() {  # name text
+  for _ in $(seq 100); do
+    screen_of "$1" | grep -qF -- "$2" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits until the shell's bare prompt is back (tbutil cleared the lines above it).
+wait_for_prompt() {  # name
+  for _ in $(seq 100); do
+    screen_of "$1" | grep -qx '\$' && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Row $2 (from 1), columns $3.. of length ${#4} must read $4.
+expect_at() {  # name row col text
+  local line
+  line="$(screen_of "$1" | sed -n "${2}p")"
+  [[ "${line:$(($3 - 1)):${#4}}" == "$4" ]] || fail "row $2 col $3: wanted '$4', got '$line'"
+}
+
+# --- main menu, then q ---
+start_terminal menu 80 25
+keys menu "$bin/tbutil; echo EXIT=\$?" Enter
+if wait_for menu " MAIN MENU "; then
+  expect_at menu 1 27 " TAPEBANK UTILITIES  v2.09 "
+  expect_at menu 3 30 "About these utilities..."
+  expect_at menu 3 10 " MAIN MENU "
+  expect_at menu 4 6 "Make${nbsp}new${nbsp}playlists"
+  expect_at menu 25 1 "╚"
+  expect_at menu 25 80 "╝"
+  keys menu q
+  if wait_for menu "EXIT=0"; then
+    shown="$(screen_of menu | grep -v '^ *$')"
+    [[ "$shown" == $'EXIT=0\n$' ]] || fail "terminal not cleared after q: $shown"
+    keys menu "echo o""k" Enter
+    wait_for menu $'\nok' || screen_of menu | grep -qx ok || fail "terminal not usable after q"
+  else
+    fail "q did not end tbutil"
+  fi
+else
+  fail "main menu did not appear"; screen_of menu
+fi
+
+# --- Ctrl-C ---
+start_terminal interrupt 80 25
+keys interrupt "$bin/tbutil" Enter
+if wait_for interrupt " MAIN MENU "; then
+  keys interrupt C-c
+  wait_for_prompt interrupt || fail "no shell prompt after Ctrl-C"
+  keys interrupt "echo EXIT=\$?" Enter
+  wait_for interrupt "EXIT=130" || fail "Ctrl-C did not end tbutil"
+  keys interrupt "stty -a | grep -o -- ' -\\?icanon' ; echo do""ne" Enter
+  wait_for interrupt "done" || fail "terminal not usable after Ctrl-C"
+  screen_of interrupt | grep -qx " icanon" || fail "line mode not restored after Ctrl-C"
+else
+  fail "main menu did not appear (Ctrl-C run)"
+fi
+
+# --- too small ---
+start_terminal small 60 20
+keys small "$bin/tbutil; echo EXIT=\$?" Enter
+wait_for small "EXIT=" || fail "tbutil did not end on a small terminal"
+screen_of small | grep -qF "80 x 25" || fail "no size message on a 60 x 20 terminal"
+screen_of small | grep -qF "EXIT=1" || fail "wrong exit status on a small terminal"
+screen_of small | grep -qF "MAIN MENU" && fail "menu drawn on a too-small terminal"
+
+[[ $failures -eq 0 ]] && echo "tbutil terminal checks passed"
+exit $((failures > 0))
