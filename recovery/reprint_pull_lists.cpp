@@ -13,23 +13,20 @@ namespace tb {
 
 namespace {
 
-constexpr std::array<ExplanationLine, 16> kExplanation{{
+// The rows left out stay empty.
+constexpr std::array<ExplanationLine, 12> kExplanation{{
     {5, "Sometimes, problems with the printer can prevent"},
     {6, "the Pull Lists from being printed.   This can be"},
     {7, "due to misfed paper, a broken ribbon, etc."},
-    {8, ""},
     {9, "Once the printer problem has been corrected, you"},
     {10, "may use this function to make another attempt at"},
     {11, "printing the Pull-lists."},
-    {12, ""},
-    {13, ""},
     {14, " *** IMPORTANT!! ***"},
     {15, "Pull Lists can only be printed from EXISTING log"},
     {16, "files!!!   If the log file transfer was not suc-"},
     {17, "cessful, do not use this function!!  You must go"},
     {18, "to the MAIN MENU, select MAKE PLAYLISTS, and get"},
     {19, "another upload from Traffic!"},
-    {20, ""},
 }};
 
 constexpr RecoveryScreen kScreen{" RE-PRINT THE PULL-LISTS ", kExplanation, 8,

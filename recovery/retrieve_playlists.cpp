@@ -12,20 +12,18 @@ namespace tb {
 
 namespace {
 
-constexpr std::array<ExplanationLine, 16> kExplanation{{
+// The rows left out stay empty.
+constexpr std::array<ExplanationLine, 13> kExplanation{{
     {5, "Sometimes, a TapeBank disk can become damaged or"},
     {6, "just fail because of age or other factors.  When"},
     {7, "this happens, you can't load the files!"},
-    {8, ""},
     {9, "With this function, playlists that already exist"},
     {10, "for a specific day can be copied to the TapeBank"},
     {11, "disk labeled EMERGENCY."},
-    {12, ""},
     {13, "First - place the disk labeled EMERGENCY into"},
     {14, "        the B: disk drive."},
     {15, "Second- select the appropriate day for which"},
     {16, "        the playlists are needed."},
-    {17, ""},
     {18, "If you need to use this function, make sure the"},
     {19, "Senior MCO is informed so that the bad disk can"},
     {20, "be replaced."},
