@@ -1,21 +1,25 @@
 #include "pickprt/pull_list.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace tb::pickprt {
 
 namespace {
-bool Holds(const PullList& list, const std::string& id) {
-  return std::any_of(list.carts.begin(), list.carts.end(),
-                     [&](const Cart& c) { return c.id == id; });
+std::unordered_set<std::string> IdsOf(const PullList& list) {
+  std::unordered_set<std::string> ids;
+  for (const Cart& c : list.carts) ids.insert(c.id);
+  return ids;
 }
 }  // namespace
 
 void SetMarks(std::vector<PullList>& lists) {
+  std::vector<std::unordered_set<std::string>> ids;
+  for (const PullList& list : lists) ids.push_back(IdsOf(list));
   for (std::size_t j = 0; j < lists.size(); ++j) {
     for (Cart& cart : lists[j].carts) {
-      bool inPreceding = j > 0 && Holds(lists[j - 1], cart.id);
-      bool inNext = j + 1 < lists.size() && Holds(lists[j + 1], cart.id);
+      bool inPreceding = j > 0 && ids[j - 1].contains(cart.id);
+      bool inNext = j + 1 < lists.size() && ids[j + 1].contains(cart.id);
       cart.mark = inPreceding && inNext ? mark::InBoth
                   : inPreceding         ? mark::InPreceding
                   : inNext              ? mark::InNext

@@ -1,6 +1,6 @@
 #include "pickprt/read_list.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 #include "common/playlist_record.h"
 #include "platform/dos_files.h"
@@ -22,6 +22,7 @@ PullList ReadPullList(const std::string& fileName, bool takeStartText,
     throw Error(err::InputPastEnd, fileName + " ends inside a record");
   }
   PullList list{fileName, {}, {}};
+  std::unordered_set<std::string> seen;
   for (std::size_t at = 0; at < data.size(); at += kPlaylistRecordSize) {
     const std::string_view record = std::string_view(data).substr(at, kPlaylistRecordSize);
     if (at == 0 && takeStartText) {
@@ -31,8 +32,7 @@ PullList ReadPullList(const std::string& fileName, bool takeStartText,
     if (!playlist::IsCart(record)) continue;
     std::string id(playlist::CartIdField(record));
     std::erase(id, ' ');
-    auto same = [&](const Cart& c) { return c.id == id; };
-    if (std::any_of(list.carts.begin(), list.carts.end(), same)) continue;
+    if (!seen.insert(id).second) continue;
     list.carts.push_back({id, mark::None});
     onNewCart(list.carts.size());
   }
