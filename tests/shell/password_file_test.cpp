@@ -87,5 +87,16 @@ TEST_F(PasswordFileTest, SettingsTheKeyboardCannotTypeAreRefused) {
   EXPECT_FALSE(dir_.Has("TBUTIL.PWD"));
 }
 
+TEST_F(PasswordFileTest, UnwritablePlaceRaisesAndLeavesNothing) {
+  const std::string nowhere = (dir_.Path() / "no-such-dir" / "TBUTIL.PWD").string();
+  try {
+    PasswordFile::Write(nowhere, "TAPE");
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), err::FileNotFound);
+  }
+  EXPECT_TRUE(dir_.Files().empty());
+}
+
 }  // namespace
 }  // namespace tb
