@@ -134,13 +134,43 @@ TEST_F(PullListsTest, AnEmptyListPrintsAnEmptyPage) {
                 Page("KVMZ TapeBank Pull List B-MON.  From  to End.  0 Carts.", {}, {}, true));
 }
 
-TEST_F(PullListsTest, ProgressLineEndsBlankAtItsCoordinates) {
+// The progress line's row as it stands at each page sent to the printer.
+class WatchingChannel : public PrinterChannel {
+ public:
+  WatchingChannel(const Console& console, int row) : console_(console), row_(row) {}
+  std::vector<std::string> rows;
+  void Write(std::string_view) override { rows.push_back(console_.RowText(row_)); }
+  void Close() override {}
+
+ private:
+  const Console& console_;
+  int row_;
+};
+
+TEST_F(PullListsTest, ProgressLineShowsPrintingAndEndsBlankAtItsCoordinates) {
   station.Write("PICKPRT.VAL", "5\r\n3\r\n");
   station.Write("A-MON.LST", Carts({"1000"}));
-  console.WriteAt(3, 1, "before the run, the line read like this all along");
+  station.Write("B-MON.LST", Carts({"2000"}));
+  const std::string before = "before the run, the line read like this all along";
+  console.WriteAt(3, 1, before);
+  WatchingChannel channel(console, 3);
+  pickprt::Devices devices{console, keyboard, clock, printer, channel};
+  pickprt::RunPickprt("PICKPRT", {"MON"}, devices);
+  auto with = [&](const std::string& text) {
+    std::string row = before + std::string(80 - before.size(), ' ');
+    return row.replace(4, 20, text);
+  };
+  EXPECT_EQ(channel.rows,
+            (std::vector<std::string>{with("Printing Pull Lists "), with(std::string(20, ' '))}));
+  EXPECT_EQ(Row(3), with(std::string(20, ' ')));
+}
+
+TEST_F(PullListsTest, AProgressLineThatIsOffWritesNothing) {
+  station.Write("PICKPRT.VAL", "0\r\n3\r\n");
+  station.Write("A-MON.LST", Carts({"1000"}));
+  console.WriteAt(3, 1, "untouched");
   Run();
-  EXPECT_EQ(Row(3), "befo" + std::string(20, ' ') + " read like this all along" +
-                        std::string(80 - 49, ' '));
+  EXPECT_EQ(Screen(console), ScreenOf({{3, 1, "untouched"}}));
 }
 
 TEST_F(PullListsTest, ABadListFileEndsTheRunWithItsErrorAndPrintsNothing) {
