@@ -35,7 +35,7 @@ int RunMenu(Console& console, Keyboard& keyboard, const ItemTable& table, unsign
   for (;;) {
     if (eachPass) eachPass();
     paintBar(selection, true);
-    for (bool moved = false; !moved;) {
+    for (bool redraw = false; !redraw;) {
       console.Flush();
       Key key = Upper(keyboard.Wait());
       if (key == keys::Extended(previous) || key == keys::Extended(next)) {
@@ -45,7 +45,7 @@ int RunMenu(Console& console, Keyboard& keyboard, const ItemTable& table, unsign
         } else {
           selection = selection == n ? 1 : selection + 1;
         }
-        moved = true;
+        redraw = true;
       } else if (key == Key(1, keys::Enter)) {
         paintBar(selection, false);
         return selection;
@@ -59,7 +59,7 @@ int RunMenu(Console& console, Keyboard& keyboard, const ItemTable& table, unsign
             return slot;
           }
         }
-        moved = true;  // no such hot key: the bar is drawn again where it was
+        redraw = true;  // no such hot key: the bar is drawn again where it was
       }
     }
   }
