@@ -41,9 +41,14 @@ void Wait(double ticks) {
 
 }  // namespace
 
-SystemSpeaker::SystemSpeaker(std::function<void()> bell, int ttyFd) : bell_(std::move(bell)) {
+SystemSpeaker::SystemSpeaker(std::function<void()> bell, int ttyFd)
+    : bell_(std::move(bell)), ttyFd_(ttyFd) {}
+
+void SystemSpeaker::FindDevice() {
+  if (searched_) return;
+  searched_ = true;
   inputFd_ = OpenToneDevice();
-  if (inputFd_ < 0 && ttyFd >= 0 && ioctl(ttyFd, KIOCSOUND, 0) == 0) consoleFd_ = ttyFd;
+  if (inputFd_ < 0 && ttyFd_ >= 0 && ioctl(ttyFd_, KIOCSOUND, 0) == 0) consoleFd_ = ttyFd_;
 }
 
 SystemSpeaker::~SystemSpeaker() {
@@ -63,6 +68,7 @@ void SystemSpeaker::Sound(int hz) {
 }
 
 void SystemSpeaker::Play(std::span<const Tone> tones) {
+  FindDevice();
   if (inputFd_ < 0 && consoleFd_ < 0) {
     double total = 0;
     for (const Tone& tone : tones) total += tone.ticks;

@@ -20,9 +20,13 @@ class SystemSpeaker : public Speaker {
   void Bell() override { bell_(); }
 
  private:
+  // Looks for a tone device once, at the first Play.
+  void FindDevice();
   void Sound(int hz);
 
   std::function<void()> bell_;
+  int ttyFd_;
+  bool searched_ = false;
   int inputFd_ = -1;    // pcspkr event device
   int consoleFd_ = -1;  // virtual console taking KIOCSOUND
 };

@@ -31,6 +31,8 @@ std::optional<TerminalCaps> TerminalCaps::Load(const char* term) {
   caps.cup_ = Str("cup");
   caps.hpa_ = Str("hpa");
   caps.cuf_ = Str("cuf");
+  caps.ech_ = Str("ech");
+  caps.el_ = Str("el");
   caps.setaf_ = Str("setaf");
   caps.setab_ = Str("setab");
   caps.sgr0_ = Str("sgr0");
@@ -59,6 +61,7 @@ std::string TerminalCaps::MoveTo(int row, int col) const {
 
 std::string TerminalCaps::Column(int col) const { return Param(hpa_, col); }
 std::string TerminalCaps::Right(int count) const { return Param(cuf_, count); }
+std::string TerminalCaps::Erase(int count) const { return Param(ech_, count); }
 std::string TerminalCaps::Foreground(int colour) const { return Param(setaf_, colour); }
 std::string TerminalCaps::Background(int colour) const { return Param(setab_, colour); }
 

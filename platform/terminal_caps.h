@@ -15,6 +15,8 @@ class TerminalCaps {
   std::string MoveTo(int row, int col) const;  // 0-based
   std::string Column(int col) const;           // same row; empty when the terminal has no way
   std::string Right(int count) const;          // same row; empty when the terminal has no way
+  std::string Erase(int count) const;          // blanks from the cursor on; empty: no way
+  const std::string& EraseToEnd() const { return el_; }
   std::string Foreground(int colour) const;    // terminal colour 0-15
   std::string Background(int colour) const;    // terminal colour 0-7
   const std::string& Reset() const { return sgr0_; }
@@ -33,7 +35,7 @@ class TerminalCaps {
  private:
   TerminalCaps() = default;
 
-  std::string cup_, hpa_, cuf_, setaf_, setab_;
+  std::string cup_, hpa_, cuf_, ech_, el_, setaf_, setab_;
   std::string sgr0_, bold_, blink_, civis_, cnorm_, clear_, bel_;
   int colours_ = 0;
   bool bce_ = false;

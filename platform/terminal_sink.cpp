@@ -15,6 +15,7 @@ TerminalSink::TerminalSink(const TerminalCaps& caps, int rows, int cols, Writer 
     : caps_(caps),
       rows_(std::min(rows, kRows)),
       cols_(std::min(cols, kCols)),
+      terminalCols_(cols),
       write_(std::move(write)) {}
 
 void TerminalSink::Present(const Console& console) {
@@ -27,22 +28,52 @@ void TerminalSink::Present(const Console& console) {
   Send();
 }
 
+bool TerminalSink::NeedsSending(const Console& console, int row, int col) const {
+  const Shown& shown = shown_[(row - 1) * kCols + (col - 1)];
+  if (shown.known) return !(shown.cell == console.At(row, col));
+  // Where the terminal's content is not known, only what the program wrote is ours to draw.
+  return repaintAll_ || console.Written(row, col);
+}
+
+int TerminalSink::BlankRun(const Console& console, int row, int col, int last) const {
+  Cell blank = console.At(row, col);
+  if (blank.ch != ' ' || !caps_.BackColourErase()) return 0;
+  int run = 0;
+  while (col + run <= last && console.At(row, col + run) == blank) {
+    const Shown& shown = shown_[(row - 1) * kCols + (col + run - 1)];
+    if (!NeedsSending(console, row, col + run) && !(shown.known && shown.cell == blank)) break;
+    ++run;
+  }
+  return run;
+}
+
 void TerminalSink::DrawCells(const Console& console, bool inheritedPass) {
+  // Runs of blanks shorter than this cost less written out than erased and skipped.
+  constexpr int kShortestErase = 12;
   for (int r = 1; r <= rows_; ++r) {
     int first = repaintAll_ ? 1 : console.DamageFirst(r);
-    int last = repaintAll_ ? kCols : std::min(console.DamageLast(r), cols_);
+    int last = std::min(repaintAll_ ? kCols : console.DamageLast(r), cols_);
     if (first == 0) continue;
     for (int c = first; c <= last; ++c) {
       Cell cell = console.At(r, c);
-      if (cell.inherited != inheritedPass) continue;
-      Shown& shown = shown_[(r - 1) * kCols + (c - 1)];
-      if (shown.known ? shown.cell == cell : !repaintAll_ && !console.Written(r, c)) continue;
+      if (cell.inherited != inheritedPass || !NeedsSending(console, r, c)) continue;
+      int run = BlankRun(console, r, c, last);
+      std::string erase = c + run - 1 == kCols && terminalCols_ == kCols ? caps_.EraseToEnd()
+                                                                         : caps_.Erase(run);
+      if (run >= kShortestErase && !erase.empty()) {
+        MoveTo(r - 1, c - 1);
+        UseRendition(cell);
+        out_ += erase;  // the cursor stays where the run begins
+        for (int i = 0; i < run; ++i) shown_[(r - 1) * kCols + (c - 1 + i)] = Shown{cell, true};
+        c += run - 1;
+        continue;
+      }
       // Where the last cell would scroll the screen it stays as it is.
       if (r == kRows && c == kCols && caps_.LastCellScrolls()) continue;
       MoveTo(r - 1, c - 1);
       UseRendition(cell);
       out_ += Cp437Glyph(cell.ch);
-      shown = Shown{cell, true};
+      shown_[(r - 1) * kCols + (c - 1)] = Shown{cell, true};
       // After the last column the terminal's cursor waits to wrap: take it as unknown.
       if (c == kCols) {
         curRow_ = curCol_ = -1;
@@ -133,6 +164,10 @@ void TerminalSink::ClearLike(const Cell& blank) {
   // Erasing takes the current background only where the terminal says so.
   bool erasesInColour = caps_.BackColourErase() || blank.inherited;
   if (caps_.Clear().empty() || !erasesInColour || rows_ < kRows || cols_ < kCols) return;
+  bool alreadyBlank = std::all_of(shown_.begin(), shown_.end(), [&](const Shown& s) {
+    return s.known && s.cell == blank;
+  });
+  if (alreadyBlank) return;
   UseRendition(blank);
   EmitClear(blank);
 }

@@ -44,6 +44,9 @@ class TerminalSink : public ConsoleSink {
   // The program cleared its screen: the terminal's own clear, where it gives the same cells.
   void ClearLike(const Cell& blank);
   void EmitClear(const Cell& blank);
+  bool NeedsSending(const Console& console, int row, int col) const;
+  // How many cells from `col` on are one blank that erasing can draw (0: none).
+  int BlankRun(const Console& console, int row, int col, int last) const;
   void DrawCells(const Console& console, bool inheritedPass);
   void MoveTo(int row, int col);
   void UseRendition(const Cell& cell);
@@ -54,6 +57,7 @@ class TerminalSink : public ConsoleSink {
   const TerminalCaps& caps_;
   int rows_;
   int cols_;
+  int terminalCols_;
   Writer write_;
   std::string out_;
   std::array<Shown, kRows * kCols> shown_{};

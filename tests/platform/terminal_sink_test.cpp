@@ -136,11 +136,24 @@ TEST_F(SinkTest, ForgottenScreenIsRepaintedWhole) {
   sink_.ClearTerminal();
   console_.SetColor(7, 1);
   console_.Clear();
+  console_.WriteAt(2, 1, "x");
+  console_.ShowCursor(false);
   Flush();
   sink_.ForgetScreen();
-  std::string repaint = Flush();
-  EXPECT_EQ(repaint.substr(0, 6 + kReset.size()), "\x1b[1;1H" + kReset);
-  EXPECT_EQ(std::count(repaint.begin(), repaint.end(), ' '), 25 * 80);
+  // Every row again, blanks erased in their colour, and the cursor state re-sent.
+  std::string expected = "\x1b[1;1H" + kReset + "\x1b[37m\x1b[44m\x1b[K";
+  for (int r = 2; r <= 25; ++r) {
+    expected += "\x1b[" + std::to_string(r) + ";1H" + (r == 2 ? "x\x1b[K" : "\x1b[K");
+  }
+  EXPECT_EQ(Flush(), expected + "\x1b[?25l");
+}
+
+TEST_F(SinkTest, LongBlankRunsAreErasedButNeverPastWhatTheProgramWrote) {
+  console_.Locate(10, 5);
+  console_.Print(std::string(20, ' '));
+  console_.Print("x");
+  console_.ShowCursor(false);
+  EXPECT_EQ(Flush(), "\x1b[10;5H\x1b[20X\x1b[25Gx\x1b[?25l");
 }
 
 TEST_F(SinkTest, HandOverLeavesTheConsolesColoursAndShowsTheCursor) {
