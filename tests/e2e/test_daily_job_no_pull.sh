@@ -41,7 +41,7 @@ cd "$work" || fail "no scratch directory"
 mkdir drive-b
 printf 'old\r\n' > drive-b/A-TUE.LST
 printf 'old\r\n' > drive-b/ASRUN.LOG
-cat > run-tbutil <<EOF
+cat > run-tbutil <<RUN
 #!/usr/bin/env bash
 cd '$work'
 export TB_COM1='$work/com1' TB_LPT1='$work/printer.txt' TB_LPT1_STATUS=95
@@ -49,3 +49,34 @@ export TB_DRIVE_B='$work/drive-b' PATH='$bin':"\$PATH" LANG=C.UTF-8 LC_ALL=C.UTF
 tbutil
 echo \$? > tbutil.status
 exec sleep 600
+RUN
+chmod +x run-tbutil
+
+"$bin/traffic-sim" --link "$work/com1" > sim.log 2>&1 &
+sim_pid=$!
+for _ in $(seq 50); do [ -e com1 ] && break; sleep 0.1; done
+[ -e com1 ] || fail "traffic-sim made no serial line"
+
+"${tmux_cmd[@]}" new-session -d -s tb -x 80 -y 25 "$work/run-tbutil" || fail "tmux did not start"
+wait_for "MAIN MENU"
+keys M
+wait_for "THERE'S A PROBLEM WITH THE PRINTER!"
+keys C
+wait_for "**** No Pull-lists will be printed!! ****"
+keys A
+wait_for "Make Playlists for MONDAY......"
+keys Y
+until=$((SECONDS + 60))
+while [ ! -s tbutil.status ] && [ "$SECONDS" -lt "$until" ]; do sleep 0.1; done
+[ "$(cat tbutil.status 2>/dev/null)" = 0 ] || fail "tbutil ended with status $(cat tbutil.status 2>/dev/null)"
+
+lists=$(ls ?-MON.LST 2>/dev/null)
+[ -n "$lists" ] || fail "no playlists were built"
+[ "$(ls drive-b)" = "$lists" ] || fail "drive B: holds $(ls drive-b | tr '\n' ' ')"
+for list in $lists; do cmp -s "$list" "drive-b/$list" || fail "$list did not reach drive B:"; done
+[ -s EXT-MON.DAT ] || fail "no EXT-MON.DAT"
+[ ! -e LOG-MON ] || fail "LOG-MON (no extension) was not deleted"
+[ ! -s printer.txt ] || fail "bytes reached the printer"
+left=$(find . -maxdepth 1 \( -iname '*.bat' -o -iname '*.bak' \) -printf '%f ')
+[ -z "$left" ] || fail "left behind: $left"
+echo "daily job without pull lists: ok"
