@@ -89,12 +89,12 @@ start_tbutil() {
   wait_for "MAIN MENU"
 }
 
-# Waits for tbutil to end and checks that it ended with status 0.
+# Waits for tbutil to end and checks its exit status (0 unless given).
 wait_end() {
-  local until=$((SECONDS + ${1:-20}))
+  local until=$((SECONDS + ${1:-20})) status=${2:-0}
   while [ ! -s tbutil.status ] && [ "$SECONDS" -lt "$until" ] && ! overdue; do sleep 0.1; done
   [ -s tbutil.status ] || fail "tbutil did not end"
-  [ "$(cat tbutil.status)" = 0 ] || fail "tbutil ended with status $(cat tbutil.status)"
+  [ "$(cat tbutil.status)" = "$status" ] || fail "tbutil ended with status $(cat tbutil.status)"
   rm -f tbutil.status
 }
 
@@ -237,6 +237,39 @@ no_scripts_left
 # The same pull lists as the daily job printed, and the same closing form feed.
 [ "$(printed_since "$before" | od -An -v -tx1)" = "$daily_print" ] ||
   fail "the reprint differs from the pull lists of the daily job"
+pass
+
+step="entry 4, reprint for a day with a log but no playlists"
+cp LOG-MON.DAT LOG-TUE.DAT
+before=$(size_of printer.txt)
+start_tbutil
+keys P
+wait_for "RE-PRINT THE PULL-LISTS"
+keys B
+wait_for "Reprint Pull-lists for TUESDAY....."
+keys Y
+wait_end 30
+# PICKPRT finds no list and says so; only the closing form feed reaches the printer.
+[ "$(printed_since "$before" | od -An -c | tr -d ' ')" = '\f\r\n' ] ||
+  fail "expected only the closing form feed"
+rm LOG-TUE.DAT
+no_scripts_left
+pass
+
+step="entry 4, reprint for a day without a log"
+before=$(size_of printer.txt)
+start_tbutil
+keys P
+wait_for "RE-PRINT THE PULL-LISTS"
+keys G
+wait_for "Reprint Pull-lists for SUNDAY......"
+keys Y
+wait_for "The file or files can't be found!!  Please press"
+wait_for "ENTER to return to the Main Menu or ESC to Quit."
+keys $'\e'
+wait_end 10 53
+[ "$(size_of printer.txt)" -eq "$before" ] || fail "something was printed"
+no_scripts_left
 pass
 
 # ---- 7. retrieve the playlists to an emergency disk ----
