@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -81,7 +82,11 @@ winsize SizeOf(int fd) {
 // Why FullScreen cannot run here, or empty.
 std::string FullScreenRefusal(bool haveCaps, const winsize& size) {
   if (!isatty(kIn) || !isatty(kOut)) return "needs a terminal for its keyboard and screen";
-  if (!haveCaps) return "cannot drive this terminal type (TERM)";
+  if (!haveCaps) {
+    const char* term = std::getenv("TERM");
+    return std::string("cannot drive terminal type \"") + (term ? term : "") +
+           "\" (set TERM to the terminal's type, e.g. xterm-256color)";
+  }
   if (size.ws_row < kRows || size.ws_col < kCols) {
     return "needs a terminal of at least 80 x 25 characters; this one is " +
            std::to_string(size.ws_col) + " x " + std::to_string(size.ws_row);

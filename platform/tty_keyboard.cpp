@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 
@@ -58,9 +59,9 @@ bool TtyKeyboard::WaitReady(int ms) {
   for (;;) {
     if (decoder_.HasKey() || ended_) return true;
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) return false;
-    Read(static_cast<int>(left.count()));
+    Read(static_cast<int>(std::max<long long>(left.count(), 0)));
     Settle();
+    if (left.count() <= 0) return decoder_.HasKey() || ended_;
   }
 }
 
