@@ -69,10 +69,23 @@ inline std::string CrLf(const std::vector<std::string>& lines) {
   return text;
 }
 
+// Keeps one row as it stood at every flush, each change once.
+class RowRecorder : public ConsoleSink {
+ public:
+  int row = 1;
+  std::vector<std::string> shown;
+  void Present(const Console& console) override {
+    std::string text = console.RowText(row);
+    if (shown.empty() || shown.back() != text) shown.push_back(text);
+  }
+  void Bell() override {}
+};
+
 class ListbldTest : public ::testing::Test {
  protected:
   StationDir station;
-  Console console;
+  RowRecorder flushed;
+  Console console{&flushed};
   WatchingKeyboard keyboard{console};
   FakeClock clock;
 
