@@ -1,8 +1,139 @@
 #include "playlists/receive_program_log.h"
 
+#include <string>
+
+#include "platform/dos_files.h"
+#include "playlists/filter_log_line.h"
+#include "screen/menurtns.h"
+#include "shell/alarm.h"
+#include "shell/panel.h"
+
 namespace tb {
 
-// Not built yet.
-bool ReceiveProgramLog(App&, std::string_view) { return true; }
+namespace {
+
+// How long one idle wait lasts at most: the keyboard may hold a key it is still decoding.
+constexpr int kIdleWaitMs = 250;
+
+enum class Ending { EndOfLog, Aborted };
+
+// COM1 as the reception sets it up, closed again on every way out of the reception, so no
+// receiver stays attached when a file error goes on to the error trap.
+class OpenCom1 {
+ public:
+  explicit OpenCom1(SerialPort& port) : port_(port) {
+    port_.SetCarrierLoss(0);
+    port_.SetDtr(0);
+    port_.Open(1, 0, 8, 0, 9600, 1);
+    open_ = true;
+    port_.FlushReceive();
+  }
+  ~OpenCom1() { Close(); }
+  OpenCom1(const OpenCom1&) = delete;
+  OpenCom1& operator=(const OpenCom1&) = delete;
+  SerialPort& operator*() { return port_; }
+  void Close() {
+    if (open_) port_.Close();
+    open_ = false;
+  }
+
+ private:
+  SerialPort& port_;
+  bool open_ = false;
+};
+
+void DrawReceiveScreen(Console& console) {
+  BluePanel(console);
+  FrameWindow(console, 3, 25, 5, 55, "L", "", 0, 4, 14);
+  console.SetColor(30, 4);
+  CenterText(console, "Press ALT+Q to abort.", 4, 0);
+  console.SetColor(14, 1);
+  CenterText(console, "Tell Traffic to SEND THE LOG!", 12, 0);
+}
+
+// The abort key, or the end of the keyboard's input, which ends the reception as the abort
+// key would.
+bool AbortRequested(Keyboard& keyboard, bool& keyRead) {
+  Key key;
+  try {
+    key = keyboard.Poll();
+  } catch (const InputEnded&) {
+    return true;
+  }
+  keyRead = !key.empty();
+  return key == keys::Extended(keys::ScanAltQ);
+}
+
+// Lines until "END OF LOG" stands at columns 103 to 112 or the operator aborts. The keyboard
+// is read after every line end and whenever no received byte is waiting.
+Ending Listen(App& app, SerialPort& port, LogReception& reception, dos::OutputFile& log) {
+  Console& console = app.dev.console;
+  for (;;) {
+    bool keyRead = false;
+    if (AbortRequested(app.dev.keyboard, keyRead)) return Ending::Aborted;
+    bool lineEnded = false;
+    while (!lineEnded && port.DataWaiting()) {
+      std::uint8_t byte = port.ReadByte();
+      if (byte < 32) {
+        FilterLogLine(reception, log, console);
+        lineEnded = true;
+      } else {
+        reception.line.Append(byte);
+        if (reception.line.EndOfLog()) return Ending::EndOfLog;
+      }
+    }
+    if (!lineEnded && !keyRead) {
+      console.Flush();
+      port.WaitForInput(app.dev.keyboard.PollFd(), kIdleWaitMs);
+    }
+  }
+}
+
+void Received(App& app, LogReception& reception, dos::OutputFile& log, OpenCom1& com1) {
+  Console& console = app.dev.console;
+  FilterLogLine(reception, log, console);
+  log.Close();
+  app.dev.speaker.Bell();
+  BluePanel(console);
+  FrameWindow(console, 10, 10, 14, 69, "L", "", 0, 3, 0);
+  console.SetColor(0, 3);
+  CenterText(console, "The Program Log has been received!", 11, 0);
+  com1.Close();
+  console.Flush();
+  app.dev.clock.Pause(1000, &app.dev.keyboard);
+  CenterText(console, "Now using Quennel's Playlist Utilities...", 11, 0);
+  console.Flush();
+}
+
+void Aborted(App& app, const std::string& fileName, dos::OutputFile& log, OpenCom1& com1) {
+  Console& console = app.dev.console;
+  log.Close();
+  Alarm(app.dev.speaker);
+  BluePanel(console);
+  FrameWindow(console, 10, 10, 12, 69, "L", "", 0, 4, 14);
+  console.SetColor(14, 4);
+  CenterText(console, "THE LOG UPLOAD HAS BEEN TERMINATED AT YOUR REQUEST!!", 11, 0);
+  com1.Close();
+  dos::Remove(fileName);
+  console.Flush();
+  app.dev.clock.Pause(3000, &app.dev.keyboard);
+}
+
+}  // namespace
+
+bool ReceiveProgramLog(App& app, std::string_view dayCode) {
+  LogReception reception;
+  DrawReceiveScreen(app.dev.console);
+  app.dev.console.Flush();
+  OpenCom1 com1(app.dev.com1);
+  const std::string fileName = "LOG-" + std::string(dayCode) + ".DAT";
+  dos::OutputFile log(fileName, dos::OutputFile::Mode::Create);
+  if (Listen(app, *com1, reception, log) == Ending::EndOfLog) {
+    Received(app, reception, log, com1);
+    return false;
+  }
+  Aborted(app, fileName, log, com1);
+  return true;
+}
 
 }  // namespace tb

@@ -4,7 +4,13 @@
 
 namespace tb::testing {
 
-void FakeSerialPort::Open(int, int, int, int, long, int) {
+void FakeSerialPort::Open(int port, int irq, int dataBits, int parity, long speed,
+                          int flowControl) {
+  calls += "open";
+  for (long value : {long{port}, long{irq}, long{dataBits}, long{parity}, speed, long{flowControl}}) {
+    calls += " " + std::to_string(value);
+  }
+  calls += "|";
   if (failOpenWith) throw Error(failOpenWith, "COM1");
   open = true;
   ++opens;
@@ -13,10 +19,12 @@ void FakeSerialPort::Open(int, int, int, int, long, int) {
 std::uint8_t FakeSerialPort::ReadByte() {
   std::uint8_t b = pending.front();
   pending.pop_front();
+  if (onRead) onRead();
   return b;
 }
 
 void FakeSerialPort::Close() {
+  calls += "close|";
   open = false;
   ++closes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A tbutil App over fake devices, for task tests.
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "shell/app.h"
@@ -16,12 +17,16 @@ class FakeSerialPort : public SerialPort {
   int opens = 0;
   int closes = 0;
   int failOpenWith = 0;  // a nonzero error number makes Open raise it
+  // The set-up and close operations in order, e.g. "carrier 0|dtr 0|open 1 0 8 0 9600 1|flush|".
+  std::string calls;
+  // Called after every byte read: lets a test make things happen while a line arrives.
+  std::function<void()> onRead;
   void Feed(const std::string& bytes) { pending.insert(pending.end(), bytes.begin(), bytes.end()); }
 
-  void SetCarrierLoss(int) override {}
-  void SetDtr(int) override {}
-  void Open(int, int, int, int, long, int) override;
-  void FlushReceive() override {}
+  void SetCarrierLoss(int mode) override { calls += "carrier " + std::to_string(mode) + "|"; }
+  void SetDtr(int on) override { calls += "dtr " + std::to_string(on) + "|"; }
+  void Open(int port, int irq, int dataBits, int parity, long speed, int flowControl) override;
+  void FlushReceive() override { calls += "flush|"; }
   bool DataWaiting() override { return open && !pending.empty(); }
   std::uint8_t ReadByte() override;
   void Close() override;
