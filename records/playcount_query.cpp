@@ -30,7 +30,9 @@ std::optional<int> AskCassette(App& app) {
     BluePanel(console);
     console.SetColor(15, 1);
     console.WriteAt(10, 12, "Enter CS#...or type END to Quit: ? ");
+    console.ShowCursor(true);
     std::string entry = ReadLine(app.dev.keyboard, console);
+    console.ShowCursor(false);
     if (IsEnd(entry)) return std::nullopt;
     double value = NumericValue(entry);
     if (value >= kFirstCassette && value <= kLastCassette) return static_cast<int>(RoundHalfEven(value));
