@@ -81,13 +81,28 @@ class RowRecorder : public ConsoleSink {
   void Bell() override {}
 };
 
+// A fake clock that keeps one row as it stood at the start of every pause.
+class WatchingClock : public FakeClock {
+ public:
+  explicit WatchingClock(const Console& console) : console_(console) {}
+  int row = 23;
+  std::vector<std::string> shown;
+  void Pause(int ms, Keyboard* keyboard) override {
+    shown.push_back(console_.RowText(row));
+    FakeClock::Pause(ms, keyboard);
+  }
+
+ private:
+  const Console& console_;
+};
+
 class ListbldTest : public ::testing::Test {
  protected:
   StationDir station;
   RowRecorder flushed;
   Console console{&flushed};
   WatchingKeyboard keyboard{console};
-  FakeClock clock;
+  WatchingClock clock{console};
 
   // The exit status the run asks for: 0 when it returns.
   int Run(const std::vector<std::string>& args = {"MON"}) {
