@@ -190,6 +190,10 @@ int RunProgram(std::string_view programName, TerminalSession::Mode mode,
     session->End(true);
     report(e.what());
     return 1;
+  } catch (...) {
+    session->End(true);
+    report("ended by an unexpected exception");
+    return 1;
   }
 }
 
