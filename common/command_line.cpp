@@ -2,12 +2,15 @@
 
 namespace tb::common {
 
+namespace {
+// a-z only, as the programs always have.
 std::string UpperAscii(std::string text) {
   for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
   }
   return text;
 }
+}  // namespace
 
 CommandLine ClassifyCommandLine(const std::vector<std::string>& args) {
   if (args.size() != 1) return {CommandLine::Kind::Help, {}};

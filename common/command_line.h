@@ -16,7 +16,4 @@ struct CommandLine {
 // "SETU" (SETUP, setupx ...): setup; anything else names the day.
 CommandLine ClassifyCommandLine(const std::vector<std::string>& args);
 
-// Upper-cases a-z only, as the programs always have.
-std::string UpperAscii(std::string text);
-
 }  // namespace tb::common
