@@ -15,6 +15,7 @@ TerminalSink::TerminalSink(const TerminalCaps& caps, int rows, int cols, Writer 
     : caps_(caps),
       rows_(std::min(rows, kRows)),
       cols_(std::min(cols, kCols)),
+      terminalRows_(rows),
       terminalCols_(cols),
       write_(std::move(write)) {}
 
@@ -156,6 +157,7 @@ void TerminalSink::Bell() {
 }
 
 void TerminalSink::ClearTerminal() {
+  ownsTerminal_ = true;
   EmitClear(Cell{});
   Send();
 }
@@ -163,7 +165,9 @@ void TerminalSink::ClearTerminal() {
 void TerminalSink::ClearLike(const Cell& blank) {
   // Erasing takes the current background only where the terminal says so.
   bool erasesInColour = caps_.BackColourErase() || blank.inherited;
-  if (caps_.Clear().empty() || !erasesInColour || rows_ < kRows || cols_ < kCols) return;
+  // The terminal's clear takes all of it: only where the program's screen is all of it.
+  bool whole = ownsTerminal_ || (terminalRows_ == kRows && terminalCols_ == kCols);
+  if (caps_.Clear().empty() || !erasesInColour || !whole) return;
   bool alreadyBlank = std::all_of(shown_.begin(), shown_.end(), [&](const Shown& s) {
     return s.known && s.cell == blank;
   });

@@ -23,7 +23,8 @@ class TerminalSink : public ConsoleSink {
   void Present(const Console& console) override;
   void Bell() override;
 
-  // Clears the terminal: it shows blanks in its own rendition, as a fresh Console holds.
+  // Clears the terminal, which then belongs to the program alone: it shows blanks in its own
+  // rendition, as a fresh Console holds.
   void ClearTerminal();
   // What the terminal shows is no longer known (a child program ran): the next Present
   // repaints every cell.
@@ -57,7 +58,9 @@ class TerminalSink : public ConsoleSink {
   const TerminalCaps& caps_;
   int rows_;
   int cols_;
+  int terminalRows_;
   int terminalCols_;
+  bool ownsTerminal_ = false;  // cleared whole at the start: nothing else is on it
   Writer write_;
   std::string out_;
   std::array<Shown, kRows * kCols> shown_{};
