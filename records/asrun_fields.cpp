@@ -6,7 +6,11 @@
 
 namespace tb::asrun {
 
-std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string TwoDigits(int value) {
+  std::string digits = std::to_string(value);
+  if (value < 10) digits.insert(digits.begin(), '0');
+  return digits;
+}
 
 std::string ErrorText(std::uint8_t code) {
   switch (code) {
@@ -29,7 +33,7 @@ std::string ErrorTexts(std::uint8_t code1, std::uint8_t code2) {
 }
 
 std::string VtrText(std::uint8_t vtr) {
-  if (vtr >= 1 && vtr <= 4) return " " + std::to_string(vtr) + "   ";
+  if (vtr >= 1 && vtr <= 4) return {' ', static_cast<char>('0' + vtr), ' ', ' ', ' '};
   return std::string(1, static_cast<char>(vtr));
 }
 

@@ -1,0 +1,104 @@
+// Play counts and the as-run printout against a plain copy of the same bytes: load and save of
+// cassette.rpt (the save with its atomic replace), and the printout of a full 600-record log.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dos_files.h"
+#include "records/asrun_listing.h"
+#include "records/asrun_log.h"
+#include "records/count_plays.h"
+#include "records/play_counts.h"
+
+namespace {
+
+using namespace tb;
+
+class NullChannel : public PrinterChannel {
+ public:
+  void Write(std::string_view bytes) override { written += bytes.size(); }
+  void Close() override {}
+  std::size_t written = 0;
+};
+
+class NullPrinter : public Printer {
+ public:
+  std::unique_ptr<PrinterChannel> Open() override { return std::make_unique<NullChannel>(); }
+  std::uint8_t Status() override { return kPrinterReady; }
+};
+
+double MedianMs(int runs, const std::function<void()>& work) {
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) {
+    auto start = std::chrono::steady_clock::now();
+    work();
+    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+void Report(const char* what, double ms, const char* baseline, double baseMs) {
+  std::printf("%-36s %8.3f ms  %7.2f x %s (%.3f ms)\n", what, ms, ms / baseMs, baseline, baseMs);
+}
+
+std::string FullLog() {
+  std::string log;
+  for (std::size_t i = 0; i < asrun::kMaxRecords; ++i) {
+    asrun::Record r;
+    r.fill(0xFF);
+    r[asrun::kKind] = i == 0 ? asrun::kDateRecord : asrun::kEventKind;
+    std::string cassette = std::to_string(1000 + i * 13 % 9000) + "    ";
+    std::copy(cassette.begin(), cassette.end(), r.begin() + asrun::kCassette);
+    r[asrun::kLogMonth] = 0x03;
+    r[asrun::kDurationSeconds] = 0x30;
+    r[asrun::kVtr] = static_cast<std::uint8_t>(i % 4 + 1);
+    log.append(r.begin(), r.end());
+  }
+  return log;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int runs = argc > 1 ? std::atoi(argv[1]) : 21;
+  std::string dir = (std::filesystem::temp_directory_path() / "tb-records-bench.XXXXXX").string();
+  if (!mkdtemp(dir.data())) return 1;
+  std::filesystem::current_path(dir);
+  std::filesystem::create_directory("drive-b");
+  setenv("TB_DRIVE_B", (dir + "/drive-b").c_str(), 1);
+
+  PlayCounts counts;
+  for (int c = kFirstCassette; c <= kLastCassette; c += 7) counts.Set(c, c % 500);
+  SavePlayCounts(counts);
+  double copyCounts = MedianMs(runs, [&] { dos::WriteAll("copy.rpt", dos::ReadAll(kPlayCountFile)); });
+  double atomicCopy = MedianMs(runs, [&] { dos::ReplaceAtomically("copy.rpt", dos::ReadAll(kPlayCountFile)); });
+  double save = MedianMs(runs, [&] { SavePlayCounts(counts); });
+  Report("load cassette.rpt", MedianMs(runs, [] { ReadPlayCountFile(); }), "reading its bytes",
+         MedianMs(runs, [] { dos::ReadAll(kPlayCountFile); }));
+  Report("save cassette.rpt", save, "a plain copy", copyCounts);
+  Report("save cassette.rpt", save, "an atomic copy", atomicCopy);
+
+  dos::WriteAll(asrun::kLogFile, FullLog());
+  NullPrinter printer;
+  double printout = MedianMs(runs, [&] {
+    std::vector<asrun::Record> log = asrun::ReadAsRunLog();
+    PlayCounts table;
+    asrun::CountPlays(log, table);
+    asrun::PrintAsRunLog(printer, log);
+  });
+  Report("as-run printout, 600 records", printout, "a plain copy",
+         MedianMs(runs, [] { dos::WriteAll("B:COPY.LOG", dos::ReadAll(asrun::kLogFile)); }));
+
+  std::filesystem::current_path("/");
+  std::filesystem::remove_all(dir);
+  return 0;
+}
