@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/program_end.h"
@@ -128,8 +129,12 @@ TEST_F(PlayCountFile, SaveKilledPartWayLeavesTheOldFile) {
   PlayCounts newCounts;
   newCounts.Set(1234, 5);
   std::string newFile = PlayCountFileText(newCounts);
-  // The process dies (SIGXFSZ) when a write would grow a file past the limit.
-  const rlim_t limits[] = {0, 1, 4095, 4096, 22500, 44999, RLIM_INFINITY};
+  // The process dies (SIGXFSZ) when a write would grow a file past the limit: killed at every
+  // 1,499th byte of the new file, at its last byte, and not at all.
+  std::vector<rlim_t> limits;
+  for (rlim_t at = 0; at < newFile.size(); at += 1499) limits.push_back(at);
+  limits.push_back(newFile.size() - 1);
+  limits.push_back(RLIM_INFINITY);
   for (rlim_t limit : limits) {
     dir.Write("cassette.rpt", oldFile);
     pid_t child = ::fork();
