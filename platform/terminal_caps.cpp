@@ -3,6 +3,8 @@
 #include <curses.h>
 #include <term.h>
 
+#include <algorithm>
+
 namespace tb {
 
 namespace {
@@ -43,6 +45,8 @@ std::optional<TerminalCaps> TerminalCaps::Load(const char* term) {
   caps.clear_ = Str("clear");
   caps.bel_ = Str("bel");
   caps.colours_ = tigetnum("colors");
+  caps.lines_ = std::max(tigetnum("lines"), 0);
+  caps.columns_ = std::max(tigetnum("cols"), 0);
   caps.bce_ = Flag("bce");
   caps.autoMargins_ = Flag("am");
   caps.newlineGlitch_ = Flag("xenl");

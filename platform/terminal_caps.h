@@ -27,6 +27,9 @@ class TerminalCaps {
   const std::string& Clear() const { return clear_; }
   const std::string& BellSound() const { return bel_; }
   int Colours() const { return colours_; }
+  // The entry's own size, for a terminal that cannot tell its window size (0 when none).
+  int Lines() const { return lines_; }
+  int Columns() const { return columns_; }
   // Erasing fills with the current background colour.
   bool BackColourErase() const { return bce_; }
   // Writing the last column of the last row would scroll the screen.
@@ -38,6 +41,8 @@ class TerminalCaps {
   std::string cup_, hpa_, cuf_, ech_, el_, setaf_, setab_;
   std::string sgr0_, bold_, blink_, civis_, cnorm_, clear_, bel_;
   int colours_ = 0;
+  int lines_ = 0;
+  int columns_ = 0;
   bool bce_ = false;
   bool autoMargins_ = false;
   bool newlineGlitch_ = false;

@@ -73,9 +73,16 @@ struct TerminalSession::Impl {
 
 namespace {
 
-winsize SizeOf(int fd) {
+// The window size, or where the terminal cannot tell it (a serial line), its type's size.
+winsize SizeOf(int fd, const std::optional<TerminalCaps>& caps) {
   winsize size{};
-  if (ioctl(fd, TIOCGWINSZ, &size) < 0) size = winsize{};
+  if (ioctl(fd, TIOCGWINSZ, &size) < 0 || size.ws_row == 0 || size.ws_col == 0) {
+    size = winsize{};
+    if (caps) {
+      size.ws_row = static_cast<unsigned short>(caps->Lines());
+      size.ws_col = static_cast<unsigned short>(caps->Columns());
+    }
+  }
   return size;
 }
 
@@ -98,7 +105,7 @@ std::string FullScreenRefusal(bool haveCaps, const winsize& size) {
 
 TerminalSession::TerminalSession(Mode mode) : impl_(std::make_unique<Impl>(mode)) {
   Impl& s = *impl_;
-  winsize size = SizeOf(kOut);
+  winsize size = SizeOf(kOut, s.caps);
   if (mode == Mode::FullScreen) {
     std::string refusal = FullScreenRefusal(s.caps.has_value(), size);
     if (!refusal.empty()) throw TerminalUnusable(refusal);
