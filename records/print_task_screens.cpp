@@ -22,12 +22,16 @@ bool ChoosePrint(App& app, const PrintMenu& menu) {
   }
 }
 
-bool ReadyToPrint(App& app) {
-  Console& console = app.dev.console;
-  app.dev.speaker.Bell();
+void RedWindowText(Console& console, int foreground, std::string_view text) {
   FrameWindow(console, 9, 21, 13, 59, "L", "", 0, 4, 14);
-  console.SetColor(14, 4);
-  CenterText(console, "Ready to print? (Y/N)", 11, 0);
+  console.SetColor(foreground, 4);
+  CenterText(console, text, 11, 0);
+  console.Flush();
+}
+
+bool ReadyToPrint(App& app) {
+  app.dev.speaker.Bell();
+  RedWindowText(app.dev.console, 14, "Ready to print? (Y/N)");
   return ReadYesNo(app);
 }
 

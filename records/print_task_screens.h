@@ -17,7 +17,10 @@ struct PrintMenu {
 // Shows the menu until P (true) or Q (false) is picked; Esc draws it again.
 bool ChoosePrint(App& app, const PrintMenu& menu);
 
-// A beep and "Ready to print? (Y/N)" in a red window: true for Y, false for N.
+// The red window of rows 9-13, columns 21-59 with one line centred on row 11.
+void RedWindowText(Console& console, int foreground, std::string_view text);
+
+// A beep and "Ready to print? (Y/N)" in the red window: true for Y, false for N.
 bool ReadyToPrint(App& app);
 
 // Single keys, upper-cased, until one is Y (true) or N (false).

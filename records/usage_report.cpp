@@ -5,7 +5,6 @@
 #include "records/print_task_screens.h"
 #include "records/printer_text.h"
 #include "records/usage_listing.h"
-#include "screen/menurtns.h"
 #include "shell/alarm.h"
 #include "shell/check_password.h"
 #include "shell/panel.h"
@@ -19,10 +18,7 @@ constexpr PrintMenu kMenu{25, 60, "-Print the TapeBank Usage Report.", ""};
 
 void Message(Console& console, int foreground, std::string_view text) {
   BluePanel(console);
-  FrameWindow(console, 9, 21, 13, 59, "L", "", 0, 4, 14);
-  console.SetColor(foreground, 4);
-  CenterText(console, text, 11, 0);
-  console.Flush();
+  RedWindowText(console, foreground, text);
 }
 
 }  // namespace
