@@ -4,15 +4,33 @@
 #include <term.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace tb {
 
 namespace {
 
+// Without the padding delays ($<5>) of old terminals' entries: those are for tputs to wait
+// out, never bytes to send, and no terminal of today needs them.
+std::string WithoutPadding(const char* s) {
+  std::string text;
+  for (const char* p = s; *p; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* end = std::strchr(p, '>');
+      if (end) {
+        p = end;
+        continue;
+      }
+    }
+    text += *p;
+  }
+  return text;
+}
+
 std::string Str(const char* name) {
   char* s = tigetstr(name);
   if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
-  return s;
+  return WithoutPadding(s);
 }
 
 bool Flag(const char* name) { return tigetflag(name) > 0; }
@@ -20,7 +38,7 @@ bool Flag(const char* name) { return tigetflag(name) > 0; }
 std::string Param(const std::string& format, int a) {
   if (format.empty()) return {};
   const char* s = tiparm(format.c_str(), a);
-  return s ? s : "";
+  return s ? WithoutPadding(s) : "";
 }
 
 }  // namespace
@@ -60,7 +78,7 @@ std::optional<TerminalCaps> TerminalCaps::Load(const char* term) {
 
 std::string TerminalCaps::MoveTo(int row, int col) const {
   const char* s = tiparm(cup_.c_str(), row, col);
-  return s ? s : "";
+  return s ? WithoutPadding(s) : "";
 }
 
 std::string TerminalCaps::Column(int col) const { return Param(hpa_, col); }

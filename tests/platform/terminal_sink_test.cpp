@@ -180,6 +180,14 @@ TEST_F(SinkTest, BellRingsTheTerminal) {
   EXPECT_EQ(writes_, std::vector<std::string>{"\a"});
 }
 
+TEST(TerminalCaps, PaddingDelaysOfOldEntriesAreNeverSent) {
+  auto vt100 = TerminalCaps::Load("vt100");
+  ASSERT_TRUE(vt100.has_value());
+  EXPECT_EQ(vt100->MoveTo(4, 9), "\x1b[5;10H");
+  EXPECT_EQ(vt100->Clear().find("$<"), std::string::npos);
+  EXPECT_FALSE(TerminalCaps::Load("no-such-terminal-type").has_value());
+}
+
 TEST(Cp437, EveryByteHasOneGlyphAndTypingAnUpperHalfGlyphGivesItsByteBack) {
   EXPECT_EQ(Cp437Glyph(0), " ");
   EXPECT_EQ(Cp437Glyph('A'), "A");
