@@ -73,6 +73,7 @@ class RecoveryTest : public ::testing::Test {
       screenAtRun_ = ScreenText(station_.console);
       coloursAtRun_ = ScreenColours(station_.console, kLegend);
       colourAtRun_ = {station_.console.Foreground(), station_.console.Background()};
+      printedAtRun_ = station_.printer.output;
     };
   }
 
@@ -93,6 +94,7 @@ class RecoveryTest : public ::testing::Test {
   FakeStation station_;
   std::string screenAtRun_, coloursAtRun_;
   std::pair<int, int> colourAtRun_{-1, -1};
+  std::string printedAtRun_ = "not run";
 };
 
 // tbutil's main menu with the two recovery entries (3 and 4).
@@ -122,6 +124,8 @@ TEST_F(RecoveryTest, ReprintWednesdayRunsPickprtThenFeedsAPageAndEnds) {
   EXPECT_EQ(coloursAtRun_, kReprintConfirmColours);
   EXPECT_EQ(colourAtRun_, (std::pair{0, 3}));
 
+  // The form feed ejects the last page of the pull lists: it follows them.
+  EXPECT_EQ(printedAtRun_, "");
   EXPECT_EQ(station_.printer.output, "\f\r\n");
   EXPECT_EQ(station_.printer.opens, 1);
   EXPECT_EQ(station_.printer.closes, 1);
