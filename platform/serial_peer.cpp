@@ -1,0 +1,167 @@
+#include "platform/serial_peer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "platform/error.h"
+#include "platform/serial_ring.h"
+
+namespace tb {
+
+namespace {
+
+constexpr int kLookAgainMs = 100;
+constexpr std::size_t kChunk = 256;  // small, so an XOFF is seen between writes
+
+void RawLine(int fd, const std::string& what) {
+  termios t{};
+  if (tcgetattr(fd, &t) != 0) RaiseErrno(errno, Device::Serial, what);
+  cfmakeraw(&t);
+  t.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
+  t.c_cflag |= CS8 | CREAD | CLOCAL;
+  t.c_iflag &= ~(IXON | IXOFF | IXANY);
+  cfsetispeed(&t, B9600);
+  cfsetospeed(&t, B9600);
+  if (tcsetattr(fd, TCSANOW, &t) != 0) RaiseErrno(errno, Device::Serial, what);
+}
+
+}  // namespace
+
+SerialPeer::SerialPeer(int fd, std::string receiverPath, bool pseudoTerminal)
+    : fd_(fd), receiverPath_(std::move(receiverPath)), pseudoTerminal_(pseudoTerminal) {}
+
+SerialPeer::SerialPeer(SerialPeer&& other) noexcept
+    : fd_(other.fd_),
+      receiverPath_(std::move(other.receiverPath_)),
+      pseudoTerminal_(other.pseudoTerminal_),
+      link_(std::move(other.link_)) {
+  other.fd_ = -1;
+  other.link_.clear();
+}
+
+SerialPeer::~SerialPeer() {
+  if (!link_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(link_, ignored);
+  }
+  if (fd_ >= 0) close(fd_);
+}
+
+SerialPeer SerialPeer::NewPseudoTerminal() {
+  int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+    RaiseErrno(errno, Device::Serial, "pseudo-terminal");
+  }
+  char name[128];
+  if (ptsname_r(master, name, sizeof name) != 0) RaiseErrno(errno, Device::Serial, "pseudo-terminal");
+  SerialPeer peer(master, name, true);
+  // The settings of the pair live with its other side; opening it once also puts the line in
+  // the hung-up state from which a receiver's opening is seen.
+  int other = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (other < 0) RaiseErrno(errno, Device::Serial, name);
+  RawLine(other, name);
+  close(other);
+  return peer;
+}
+
+SerialPeer SerialPeer::OpenDevice(const std::string& path) {
+  int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) RaiseErrno(errno, Device::Serial, path);
+  SerialPeer peer(fd, path, false);
+  RawLine(fd, path);
+  return peer;
+}
+
+void SerialPeer::LinkAs(const std::filesystem::path& link) {
+  std::error_code error;
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(link, error))) {
+    std::filesystem::remove(link, error);
+  }
+  std::filesystem::create_symlink(receiverPath_, link);  // refuses to replace anything else
+  link_ = link;
+}
+
+bool SerialPeer::HungUp() const {
+  pollfd p{fd_, POLLIN, 0};
+  return poll(&p, 1, 0) > 0 && (p.revents & POLLHUP);
+}
+
+bool SerialPeer::WaitForReceiver(const std::atomic<bool>& stop) {
+  if (!pseudoTerminal_) return !stop;
+  while (!stop) {
+    if (!HungUp()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kLookAgainMs));
+  }
+  return false;
+}
+
+bool SerialPeer::WaitForHangup(const std::atomic<bool>& stop) {
+  if (!pseudoTerminal_) return !stop;
+  char discard[256];
+  while (!stop) {
+    pollfd p{fd_, POLLIN, 0};
+    if (poll(&p, 1, kLookAgainMs) > 0) {
+      if (p.revents & POLLHUP) return true;
+      if (p.revents & POLLIN) [[maybe_unused]] ssize_t n = read(fd_, discard, sizeof discard);
+    }
+  }
+  return false;
+}
+
+SerialPeer::SendResult SerialPeer::Send(std::string_view bytes, int bytesPerSecond, bool obeyXoff,
+                                        const std::atomic<bool>& stop) {
+  using Clock = std::chrono::steady_clock;
+  SendResult result;
+  bool paused = false;
+  // Pacing counts from the last resume, so a pause is not followed by a burst.
+  Clock::time_point base = Clock::now();
+  std::size_t baseSent = 0;
+  while (result.sent < bytes.size() && !stop) {
+    std::size_t allowed = bytes.size();
+    if (bytesPerSecond > 0) {
+      auto us = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - base).count();
+      allowed = std::min(bytes.size(), baseSent + 1 + static_cast<std::size_t>(us) *
+                                                          static_cast<std::size_t>(bytesPerSecond) /
+                                                          1000000);
+    }
+    bool mayWrite = !paused && result.sent < allowed;
+    pollfd p{fd_, static_cast<short>(POLLIN | (mayWrite ? POLLOUT : 0)), 0};
+    int timeout = mayWrite ? kLookAgainMs : (paused ? kLookAgainMs : 1);
+    if (poll(&p, 1, timeout) < 0) continue;
+    if (pseudoTerminal_ && (p.revents & POLLHUP)) {
+      result.hungUp = true;
+      break;
+    }
+    if (p.revents & POLLIN) {
+      char in[64];
+      ssize_t n = read(fd_, in, sizeof in);
+      for (ssize_t i = 0; i < n; ++i) {
+        if (!obeyXoff) continue;
+        if (static_cast<std::uint8_t>(in[i]) == kXoff && !paused) {
+          paused = true;
+          ++result.pauses;
+        } else if (static_cast<std::uint8_t>(in[i]) == kXon && paused) {
+          paused = false;
+          base = Clock::now();
+          baseSent = result.sent;
+        }
+      }
+    }
+    if (mayWrite && (p.revents & POLLOUT)) {
+      ssize_t n = write(fd_, bytes.data() + result.sent, std::min(kChunk, allowed - result.sent));
+      if (n > 0) result.sent += static_cast<std::size_t>(n);
+    }
+  }
+  return result;
+}
+
+}  // namespace tb

@@ -1,0 +1,123 @@
+#include "station/traffic_sim/options.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace tb::station {
+
+const char* const kUsage =
+    "usage: traffic-sim [options]\n"
+    "Plays the station's Traffic computer: sends a day's program log down a serial line, by\n"
+    "default the other side of a new pseudo-terminal, whose path it prints.\n"
+    "  --link PATH        make PATH a symbolic link to the pseudo-terminal (e.g. ./COM1,\n"
+    "                     then TB_COM1=./COM1)\n"
+    "  --device PATH      send over this serial device instead (e.g. /dev/ttyUSB0), once\n"
+    "  --file PATH        send this log as it is instead of a generated one\n"
+    "  --day DAY          MON TUE WED THU FRI SAT SUN (default MON)\n"
+    "  --date MM-DD-YYYY  the date in the sign-off line (default today)\n"
+    "  --programs N       that many programs instead of a full broadcast day\n"
+    "  --seed N           another day's choice of titles, lengths and carts\n"
+    "  --rate N           bytes per second (default 960, as 9600 bit/s)\n"
+    "  --fast             as fast as the line takes them\n"
+    "  --delay MS         wait after the receiver opens the line (default 1000)\n"
+    "  --once             end after the first sending (default: send at every opening)\n"
+    "  --fault NAME       ignore-xoff: send on through the receiver's XOFF;\n"
+    "                     long-line: a 200,000-character line before the end;\n"
+    "                     after-end: 65,536 more bytes after END OF LOG, no line end\n"
+    "  --print            write the log to standard output and end\n";
+
+namespace {
+
+std::optional<long> Number(const std::string& text, long low, long high) {
+  long value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+bool IsDate(const std::string& text) {
+  if (text.size() != 10 || text[2] != '-' || text[5] != '-') return false;
+  for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9}) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::string& today) {
+  SimOptions o;
+  o.plan.date = today;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= args.size()) return false;
+      into = args[++i];
+      return true;
+    };
+    auto number = [&](long low, long high) -> std::optional<long> {
+      std::string text;
+      if (!value(text)) return std::nullopt;
+      return Number(text, low, high);
+    };
+    std::string text;
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--link") {
+      if (!value(o.link)) return {{}, "--link needs a path"};
+    } else if (arg == "--device") {
+      if (!value(o.device)) return {{}, "--device needs a path"};
+    } else if (arg == "--file") {
+      if (!value(o.file)) return {{}, "--file needs a path"};
+    } else if (arg == "--day") {
+      if (!value(text)) return {{}, "--day needs a day"};
+      for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (DayName(text).empty()) return {{}, "--day: not a day code: " + text};
+      o.plan.day = text;
+    } else if (arg == "--date") {
+      if (!value(text) || !IsDate(text)) return {{}, "--date needs MM-DD-YYYY"};
+      o.plan.date = text;
+    } else if (arg == "--programs") {
+      auto n = number(1, 10000000);
+      if (!n) return {{}, "--programs needs a number from 1"};
+      o.plan.programs = static_cast<int>(*n);
+    } else if (arg == "--seed") {
+      auto n = number(0, 4294967295L);
+      if (!n) return {{}, "--seed needs a number"};
+      o.plan.seed = static_cast<unsigned>(*n);
+    } else if (arg == "--rate") {
+      auto n = number(1, 100000000);
+      if (!n) return {{}, "--rate needs bytes per second"};
+      o.bytesPerSecond = static_cast<int>(*n);
+    } else if (arg == "--fast") {
+      o.bytesPerSecond = 0;
+    } else if (arg == "--delay") {
+      auto n = number(0, 3600000);
+      if (!n) return {{}, "--delay needs milliseconds"};
+      o.delayMs = static_cast<int>(*n);
+    } else if (arg == "--once") {
+      o.once = true;
+    } else if (arg == "--fault") {
+      if (!value(text)) return {{}, "--fault needs a name"};
+      if (text == "ignore-xoff") {
+        o.ignoreXoff = true;
+      } else if (text == "long-line") {
+        o.plan.longLine = true;
+      } else if (text == "after-end") {
+        o.plan.afterEnd = true;
+      } else {
+        return {{}, "--fault: unknown fault " + text};
+      }
+    } else if (arg == "--print") {
+      o.print = true;
+    } else {
+      return {{}, "unknown option " + arg};
+    }
+  }
+  if (!o.device.empty() && !o.link.empty()) return {{}, "--link is for the pseudo-terminal, not --device"};
+  return {o, ""};
+}
+
+}  // namespace tb::station

@@ -1,0 +1,33 @@
+#pragma once
+// The command line of traffic-sim.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "station/traffic_sim/program_log.h"
+
+namespace tb::station {
+
+struct SimOptions {
+  std::string device;  // empty: a new pseudo-terminal
+  std::string link;    // a symbolic link to make to the pseudo-terminal
+  std::string file;    // a log to send as it is, instead of a generated one
+  LogPlan plan;
+  int bytesPerSecond = 960;  // 0: as fast as the line takes them
+  int delayMs = 1000;        // after the receiver has opened the line
+  bool once = false;
+  bool ignoreXoff = false;
+  bool print = false;
+  bool help = false;
+};
+
+// The options, or the reason they make no sense. `today` is the date for --date's default.
+struct ParsedOptions {
+  std::optional<SimOptions> options;
+  std::string error;
+};
+ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::string& today);
+
+extern const char* const kUsage;
+
+}  // namespace tb::station

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "station/traffic_sim/options.h"
+
+namespace tb::station {
+namespace {
+
+struct OptionsCase {
+  std::vector<std::string> args;
+  std::string error;  // empty: accepted
+};
+
+class OptionsTable : public ::testing::TestWithParam<OptionsCase> {};
+
+TEST_P(OptionsTable, AcceptsOrSaysWhy) {
+  ParsedOptions parsed = ParseOptions(GetParam().args, "12-30-2026");
+  EXPECT_EQ(parsed.error, GetParam().error);
+  EXPECT_EQ(parsed.options.has_value(), GetParam().error.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sim, OptionsTable,
+    ::testing::Values(
+        OptionsCase{{}, ""}, OptionsCase{{"--day", "fri", "--fast", "--once"}, ""},
+        OptionsCase{{"--day", "FRIDAY"}, "--day: not a day code: FRIDAY"},
+        OptionsCase{{"--date", "3-15-1991"}, "--date needs MM-DD-YYYY"},
+        OptionsCase{{"--programs", "0"}, "--programs needs a number from 1"},
+        OptionsCase{{"--rate", "12x"}, "--rate needs bytes per second"},
+        OptionsCase{{"--delay"}, "--delay needs milliseconds"},
+        OptionsCase{{"--fault", "noise"}, "--fault: unknown fault noise"},
+        OptionsCase{{"--device", "/dev/ttyUSB0", "--link", "COM1"},
+                    "--link is for the pseudo-terminal, not --device"},
+        OptionsCase{{"-x"}, "unknown option -x"}));
+
+TEST(SimOptions, TakeWhatTheyAreGiven) {
+  ParsedOptions parsed = ParseOptions({"--day", "sat", "--programs", "5", "--seed", "9", "--rate",
+                                       "120", "--delay", "0", "--fault", "ignore-xoff", "--fault",
+                                       "after-end", "--link", "./COM1"},
+                                      "12-30-2026");
+  ASSERT_TRUE(parsed.options);
+  const SimOptions& o = *parsed.options;
+  EXPECT_EQ(o.plan.day, "SAT");
+  EXPECT_EQ(o.plan.date, "12-30-2026");
+  EXPECT_EQ(o.plan.programs, 5);
+  EXPECT_EQ(o.plan.seed, 9u);
+  EXPECT_EQ(o.bytesPerSecond, 120);
+  EXPECT_EQ(o.delayMs, 0);
+  EXPECT_TRUE(o.ignoreXoff && o.plan.afterEnd && !o.plan.longLine && !o.once);
+  EXPECT_EQ(o.link, "./COM1");
+}
+
+}  // namespace
+}  // namespace tb::station
