@@ -108,7 +108,7 @@ no_scripts_left() {
 
 # ---- the station ----
 printf 'DEMO\n' | tbpasswd >/dev/null || fail "tbpasswd could not set the password"
-traffic-sim --link "$work/com1" >"$work/sim.log" 2>&1 &
+traffic-sim --link "$work/com1" --day MON --date 03-15-1991 --fast >"$work/sim.log" 2>&1 &
 sim_pid=$!
 for _ in $(seq 50); do [ -e "$work/com1" ] && break; sleep 0.1; done
 [ -e "$work/com1" ] || fail "traffic-sim made no serial line"
@@ -121,20 +121,24 @@ wait_for "Make new Playlists for..."
 keys A
 wait_for "Make Playlists for MONDAY......"
 keys Y
-wait_for "Program Log lines received:" 20
+wait_for "Tell Traffic to SEND THE LOG!" 10
 wait_end 40
-[ -s LOG-MON.DAT ] || fail "no LOG-MON.DAT"
+[ "$(head -n 1 LOG-MON.DAT)" = $'MONDAY   03-15-1991\r' ] || fail "LOG-MON.DAT lacks the sign-off"
 [ -s EXT-MON.DAT ] || fail "no EXT-MON.DAT"
 lists=$(ls ?-MON.LST 2>/dev/null)
-[ -n "$lists" ] || fail "no playlists were built"
+lists=$(echo $lists)
+# A broadcast day from morning to night runs past noon: lists A and B at least.
+case "$lists" in "A-MON.LST B-MON.LST"*) ;; *) fail "playlists: $lists" ;; esac
 for list in $lists; do
   [ $(($(size_of "$list") % 64)) -eq 0 ] || fail "$list is not made of 64-byte records"
   cmp -s "$list" "drive-b/$list" || fail "$list did not reach drive B:"
 done
-[ "$(ls drive-b)" = "$lists" ] || fail "drive B: holds $(ls drive-b | tr '\n' ' ')"
+[ "$(echo $(ls drive-b))" = "$lists" ] || fail "drive B: holds $(ls drive-b | tr '\n' ' ')"
 ls ./*.BAK >/dev/null 2>&1 && fail "backup files left behind"
 no_scripts_left
-grep -q "TapeBank Pull List A-MON" printer.txt || fail "no pull list of A-MON was printed"
+for list in $lists; do
+  grep -q "TapeBank Pull List ${list%.LST}" printer.txt || fail "no pull list of $list was printed"
+done
 [ "$(tail -c 3 printer.txt | od -An -c | tr -d ' ')" = '\f\r\n' ] || fail "no closing form feed"
 daily_print=$(cat printer.txt | od -An -v -tx1)
 pass
