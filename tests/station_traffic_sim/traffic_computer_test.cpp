@@ -74,6 +74,35 @@ TEST(TrafficSim, TheReceptionGetsTheSameFileOverARealLineAsFromTheBytesThemselve
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(options.link)));
 }
 
+// Traffic's own XON and XOFF, here in the middle of lines, are the line's business only.
+TEST(TrafficSim, XonAndXoffFromTrafficNeverReachTheFile) {
+  StationDir dir;
+  station::LogPlan plan;
+  plan.programs = 3;
+  const std::string clean = station::ProgramLog(plan);
+  std::string sent;
+  for (std::size_t i = 0; i < clean.size(); ++i) {
+    sent += clean[i];
+    if (i % 37 == 5) sent += i % 2 ? "\x13" : "\x11";
+  }
+  dir.Write("sent.log", sent);
+  station::SimOptions options = FastOnce(0);
+  options.file = (dir.Path() / "sent.log").string();
+  Serving serving(options);
+  FakeStation s;
+  Com1Port com1(serving.traffic.Line().ReceiverPath());
+  App app{Devices{s.console, s.keyboard, s.clock, s.speaker, s.printer, s.interpreter, com1,
+                  s.password}};
+  s.keyboard.onIdlePoll = [&] { serving.Start(); };
+  ASSERT_FALSE(ReceiveProgramLog(app, "MON"));
+  const std::string received = dir.Read("LOG-MON.DAT");
+
+  FakeStation fromBytes;
+  fromBytes.com1.Feed(clean);
+  ASSERT_FALSE(ReceiveProgramLog(fromBytes.app, "MON"));
+  EXPECT_EQ(received, dir.Read("LOG-MON.DAT"));
+}
+
 // The receiver reads nothing until its buffer is past the XOFF threshold. A sender that obeys
 // pauses; one that does not is held back by the line; neither loses a byte.
 TEST(TrafficSim, EveryByteArrivesWhetherTheSenderObeysXoffOrNot) {
