@@ -1,5 +1,6 @@
 #pragma once
-// The day's program log as the station's Traffic computer prints it down the serial line.
+// The day's program log as the station's Traffic computer prints it down the serial line;
+// docs/serial.md describes its lines and what the reception keeps of them.
 #include <string>
 #include <string_view>
 
