@@ -25,6 +25,8 @@ struct LineCase {
   std::optional<std::string> ext;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
 class ExtractLines : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(ExtractLines, PutEachEventInTheColumnsListbldReads) {

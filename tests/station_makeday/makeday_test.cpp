@@ -36,6 +36,8 @@ struct Case {
   std::string messages;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class MakeDayRuns : public ::testing::TestWithParam<Case> {};
 
 TEST_P(MakeDayRuns, ExtractThenBuildThenPrint) {

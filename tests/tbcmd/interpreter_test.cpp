@@ -72,6 +72,8 @@ struct Case {
   bool noDriveB = false;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class Commands : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Commands, ChangeTheDirectoriesAsOnDos) {
