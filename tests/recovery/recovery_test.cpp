@@ -167,6 +167,7 @@ struct FlowCase {
   Task task;
   const char* menuText;
   const char* menuColours;
+  friend void PrintTo(const FlowCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class RecoveryFlowTest : public RecoveryTest, public ::testing::WithParamInterface<FlowCase> {};
