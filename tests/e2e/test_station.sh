@@ -181,11 +181,13 @@ line=$(sed -n "$((cart - 999))p" cassette.rpt | tr -d '\r')
 [ "$(wc -l <TB_USAGE.RPT)" -eq 10 ] || fail "TB_USAGE.RPT is not one usage block"
 printed_since "$before" | grep -q "AS-RUN LOG PRINTER" || fail "the as-run log was not printed"
 printed_since "$before" | grep -q "$cart" || fail "cassette $cart is not in the printout"
+[ "$(size_of drive-b/ASRUN.LOG)" -eq "$asrun_size" ] || fail "the printout changed ASRUN.LOG"
 pass
 
 # ---- 4. the play-count query ----
 step="entry 6, play-count query with the password"
 counts=$(md5sum <cassette.rpt)
+before=$(size_of printer.txt)
 start_tbutil
 keys C
 wait_for "Please enter the Password"
@@ -204,6 +206,7 @@ wait_for "MAIN MENU"
 keys Q
 wait_end
 [ "$(md5sum <cassette.rpt)" = "$counts" ] || fail "the query changed cassette.rpt"
+[ "$(size_of printer.txt)" -eq "$before" ] || fail "the query printed something"
 pass
 
 # ---- 5. the usage report ----
