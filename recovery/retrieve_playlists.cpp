@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/dos_files.h"
+#include "platform/error.h"
 #include "playlists/day_script.h"
 #include "recovery/day_choice.h"
 #include "screen/menurtns.h"
@@ -32,6 +33,17 @@ constexpr std::array<ExplanationLine, 13> kExplanation{{
 constexpr RecoveryScreen kScreen{" RETRIEVE PLAYLISTS ", kExplanation, 7,
                                  "Retrieve Playlists for ", false};
 
+// The copy's own messages vanish with the screen when the program ends, so a list that did
+// not reach the disk is reported here rather than the task ending as if it had.
+void RequireCopiedToDriveB(const std::string& code) {
+  for (const std::string& name : dos::Match("?-" + code + ".LST")) {
+    std::string copy = "B:" + name;
+    if (!dos::Exists(copy) || dos::ReadAll(copy) != dos::ReadAll(name)) {
+      throw Error(err::DiskNotReady, copy);
+    }
+  }
+}
+
 }  // namespace
 
 void RetrievePlaylists(App& app) {
@@ -49,6 +61,7 @@ void RetrievePlaylists(App& app) {
   CenterText(console, "Now copying the playlists to the TapeBank disk...", 11, 0);
 
   RunDayScript(app, "DOCOPY.BAT", {"@ECHO OFF", "COPY ?-" + code + ".LST B: > nul"});
+  RequireCopiedToDriveB(code);
   EndProgram(app);
 }
 

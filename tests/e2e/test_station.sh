@@ -280,6 +280,23 @@ no_scripts_left
 pass
 
 # ---- 7. retrieve the playlists to an emergency disk ----
+step="entry 3, retrieve with no disk in drive B:"
+mv drive-b drive-out
+start_tbutil
+keys R
+wait_for "RETRIEVE PLAYLISTS"
+keys A
+wait_for "Retrieve Playlists for MONDAY......"
+keys Y
+wait_for "The disk is faulty or missing!  Check it & press" 10
+enter
+wait_for "MAIN MENU"
+keys Q
+wait_end
+no_scripts_left
+mv drive-out drive-b
+pass
+
 step="entry 3, retrieve Monday's playlists"
 rm -f drive-b/*
 echo "other" >drive-b/OTHER.TXT

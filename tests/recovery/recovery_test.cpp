@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -50,6 +51,14 @@ class BatchInterpreter : public CommandInterpreter {
 
 class RecoveryTest : public ::testing::Test {
  protected:
+  // Every script is recorded and then run by the real batch interpreter.
+  RecoveryTest() {
+    station_.interpreter.action = [this](const std::string& name) {
+      if (atRun_) atRun_();
+      batch_.Run(name);
+    };
+  }
+
   Outcome Run(Task task, const std::string& keys) {
     station_.keyboard.Type(keys);
     try {
@@ -69,7 +78,7 @@ class RecoveryTest : public ::testing::Test {
 
   // The screen as the script found it when it ran.
   void CaptureScreenAtRun() {
-    station_.interpreter.action = [this](const std::string&) {
+    atRun_ = [this] {
       screenAtRun_ = ScreenText(station_.console);
       coloursAtRun_ = ScreenColours(station_.console, kLegend);
       colourAtRun_ = {station_.console.Foreground(), station_.console.Background()};
@@ -92,6 +101,8 @@ class RecoveryTest : public ::testing::Test {
 
   StationDir dir_;
   FakeStation station_;
+  BatchInterpreter batch_;
+  std::function<void()> atRun_;
   std::string screenAtRun_, coloursAtRun_;
   std::pair<int, int> colourAtRun_{-1, -1};
   std::string printedAtRun_ = "not run";
@@ -247,21 +258,34 @@ TEST_F(RecoveryTest, RetrieveConfirmationAsksAboutTheDay) {
 // The day is taken on list A alone: the copy takes whatever lists the day has, keeps the
 // other files on the disk and overwrites those of the same names.
 TEST_F(RecoveryTest, RetrieveCopiesOnlyTheListsThatExist) {
-  BatchInterpreter batch;
-  FakeStation& s = station_;
-  App withBatch{Devices{s.console, s.keyboard, s.clock, s.speaker, s.printer, batch, s.com1,
-                        s.password}};
   dir_.Write("A-TUE.LST", std::string(64, 'A'));
   dir_.Write("A-WED.LST", std::string(64, 'W'));
   std::filesystem::path b = dir_.DriveB();
   std::ofstream(b / "A-TUE.LST") << "old";
   std::ofstream(b / "ASRUN.LOG") << "log";
-  s.keyboard.Type("BY");
-  EXPECT_THROW(RetrievePlaylists(withBatch), ProgramEnd);
+  EXPECT_EQ(Run(RetrievePlaylists, "BY"), (Outcome{Outcome::Ended, 0}));
   EXPECT_EQ(dir_.DriveBFiles(), (std::vector<std::string>{"A-TUE.LST", "ASRUN.LOG"}));
   EXPECT_EQ(dir_.Read("drive-b/A-TUE.LST"), std::string(64, 'A'));
   EXPECT_EQ(dir_.Files(), (std::vector<std::string>{"A-TUE.LST", "A-WED.LST"}));
-  EXPECT_EQ(batch.output.str(), "");
+  EXPECT_EQ(batch_.output.str(), "");
+}
+
+// The copy's messages vanish when the program ends, so a list that did not reach the disk is
+// reported in the error window ("The disk is faulty or missing!") instead of a quiet end.
+TEST_F(RecoveryTest, RetrieveWithoutTheDiskIsDiskNotReady) {
+  dir_.Write("A-THU.LST", std::string(64, 'A'));
+  std::filesystem::remove(dir_.DriveB());
+  EXPECT_EQ(Run(RetrievePlaylists, "DY"), (Outcome{Outcome::Failed, err::DiskNotReady}));
+  EXPECT_EQ(dir_.Files(), std::vector<std::string>{"A-THU.LST"});
+}
+
+TEST_F(RecoveryTest, RetrieveNoticesACopyThatDidNotHappen) {
+  // As on a write-protected disk holding an earlier week's list of the same name and size.
+  dir_.Write("A-THU.LST", std::string(64, 'A'));
+  dir_.Write("drive-b/A-THU.LST", std::string(64, 'o'));
+  station_.interpreter.action = nullptr;
+  EXPECT_EQ(Run(RetrievePlaylists, "DY"), (Outcome{Outcome::Failed, err::DiskNotReady}));
+  EXPECT_EQ(station_.interpreter.runs.size(), 1u);
 }
 
 // Only list A is looked for: without it the day is refused even when other lists exist.
