@@ -101,8 +101,8 @@ std::optional<std::filesystem::path> FindProgram(std::string_view name) {
   return std::nullopt;
 }
 
-int RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
-               const ProgramOutput& output) {
+int RunChildProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                    const ProgramOutput& output) {
   std::vector<std::string> words{program.filename().string()};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -150,7 +150,7 @@ void ProcessInterpreter::Run(const std::string& scriptName) {
   if (!tbcmd) throw Error(err::FileNotFound, "tbcmd");
   if (suspend_) suspend_();
   try {
-    RunProgram(*tbcmd, {scriptName});
+    RunChildProgram(*tbcmd, {scriptName});
   } catch (...) {
     if (resume_) resume_();
     throw;

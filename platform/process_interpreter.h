@@ -31,8 +31,8 @@ struct ProgramOutput {
 // Starts the program with `args` after its name and waits for it. Meanwhile Ctrl-C and
 // Ctrl-\ reach only the program, as with system(). Returns its exit status (128 + the signal
 // when one ended it); raises 68 when it cannot be started.
-int RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
-               const ProgramOutput& output = {});
+int RunChildProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                    const ProgramOutput& output = {});
 
 // tbutil's command interpreter: `tbcmd SCRIPT`, waited for. The terminal is handed over for
 // the run (suspend) and taken back afterwards (resume), so the program's screen stays shown.

@@ -25,7 +25,7 @@ bool SearchPathRunner::Run(std::string_view name, const std::vector<std::string>
   }
   console_.flush();
   try {
-    RunProgram(*program, args, to);
+    RunChildProgram(*program, args, to);
   } catch (const Error&) {
     return false;
   }

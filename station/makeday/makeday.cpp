@@ -11,7 +11,7 @@ namespace tb::station {
 std::optional<int> SearchPathStarter::Start(std::string_view program, std::string_view day) {
   std::optional<std::filesystem::path> path = FindProgram(program);
   if (!path) return std::nullopt;
-  return RunProgram(*path, {std::string(day)});
+  return RunChildProgram(*path, {std::string(day)});
 }
 
 int MakeDay(std::string_view day, ProgramStarter& programs, std::ostream& messages) {

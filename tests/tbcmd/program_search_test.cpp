@@ -54,7 +54,8 @@ TEST(ProgramSearch, RunsWithAnArgumentVectorAndRedirectedOutput) {
   auto say = FindProgram("say");
   ASSERT_TRUE(say);
   // The words reach the program as they are: no shell sees them.
-  EXPECT_EQ(RunProgram(*say, {"MON", "$(touch X);*"}, {station.Path() / "OUT.TXT", false}), 3);
+  EXPECT_EQ(
+      RunChildProgram(*say, {"MON", "$(touch X);*"}, {station.Path() / "OUT.TXT", false}), 3);
   EXPECT_EQ(station.Read("OUT.TXT"), "MON|$(touch X);*|");
   EXPECT_FALSE(station.Has("X"));
 }
