@@ -9,8 +9,8 @@
 #include "playlists/pipeline_scripts.h"
 #include "playlists/placed_text.h"
 #include "playlists/receive_program_log.h"
-#include "records/printer_text.h"
 #include "screen/menurtns.h"
+#include "shell/closing_form_feed.h"
 #include "shell/panel.h"
 #include "shell/printer_ready.h"
 

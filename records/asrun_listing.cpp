@@ -5,6 +5,7 @@
 #include "records/asrun_fields.h"
 #include "records/number_form.h"
 #include "records/printer_text.h"
+#include "shell/closing_form_feed.h"
 
 namespace tb::asrun {
 

@@ -1,5 +1,7 @@
 #include "records/printer_text.h"
 
+#include "shell/closing_form_feed.h"
+
 namespace tb {
 
 void MoveToColumn(std::string& text, int column) {
@@ -12,12 +14,6 @@ void MoveToColumn(std::string& text, int column) {
     used = 0;
   }
   text.append(wanted - used, ' ');
-}
-
-void SendClosingFormFeed(Printer& printer) {
-  std::unique_ptr<PrinterChannel> channel = printer.Open();
-  channel->Write(std::string(kFormFeed) + kLineEnd);
-  channel->Close();
 }
 
 }  // namespace tb

@@ -5,7 +5,7 @@
 #include "platform/dos_files.h"
 #include "records/asrun_listing.h"
 #include "records/number_form.h"
-#include "records/printer_text.h"
+#include "shell/closing_form_feed.h"
 
 namespace tb {
 

@@ -3,10 +3,10 @@
 #include "platform/dos_files.h"
 #include "records/asrun_listing.h"
 #include "records/print_task_screens.h"
-#include "records/printer_text.h"
 #include "records/usage_listing.h"
 #include "shell/alarm.h"
 #include "shell/check_password.h"
+#include "shell/closing_form_feed.h"
 #include "shell/panel.h"
 #include "shell/printer_ready.h"
 

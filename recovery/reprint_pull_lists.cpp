@@ -6,7 +6,7 @@
 #include "platform/dos_files.h"
 #include "playlists/day_script.h"
 #include "recovery/day_choice.h"
-#include "records/printer_text.h"
+#include "shell/closing_form_feed.h"
 #include "shell/printer_ready.h"
 
 namespace tb {

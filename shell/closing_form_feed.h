@@ -1,0 +1,13 @@
+#pragma once
+// How tbutil ends what it sends to the printer.
+#include "platform/printer.h"
+
+namespace tb {
+
+inline constexpr const char* kLineEnd = "\r\n";
+inline constexpr const char* kFormFeed = "\f";
+
+// A printing task's last page: one form feed and a line end through a channel of its own.
+void SendClosingFormFeed(Printer& printer);
+
+}  // namespace tb
