@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/dos_files.h"
+#include "playlists/copy_screen.h"
+#include "playlists/day_confirmation.h"
 #include "playlists/day_script.h"
 #include "playlists/day_table.h"
 #include "playlists/pipeline_scripts.h"
@@ -36,22 +38,6 @@ void DrawDayMenu(Console& console, PullLists mode) {
   PaintTexts(console, texts);
 }
 
-bool Confirmed(App& app, const Day& day) {
-  Console& console = app.dev.console;
-  app.dev.speaker.Bell();
-  FrameWindow(console, 9, 20, 15, 60, "L", "", 0, 4, 14);
-  console.SetColor(15, 4);
-  CenterText(console, "Make Playlists for " + std::string(day.title), 11, 0);
-  console.SetColor(14, 4);
-  CenterText(console, "Are you sure? (Y/N)", 13, 0);
-  console.Flush();
-  for (;;) {
-    Key key = Upper(app.dev.keyboard.Wait());
-    if (key == "Y") return true;
-    if (key == "N") return false;
-  }
-}
-
 // The day menu and its confirmation, until a day is confirmed; "-Main Menu" leaves the task.
 const Day& ChooseDay(App& app, PullLists mode) {
   for (;;) {
@@ -61,7 +47,7 @@ const Day& ChooseDay(App& app, PullLists mode) {
     if (choice == static_cast<int>(kDays.size()) + 1) throw ShowMainMenu{};
     if (choice >= 1 && choice <= static_cast<int>(kDays.size())) {
       const Day& day = kDays[static_cast<std::size_t>(choice - 1)];
-      if (Confirmed(app, day)) return day;
+      if (ConfirmDay(app, "Make Playlists for " + std::string(day.title))) return day;
     }
   }
 }
@@ -100,10 +86,7 @@ bool ReceiveOrPutBack(App& app, const std::string& day) {
   console.SetColor(0, 3);
   RunDayScript(app, "tb2.bat", BuildScript(day, mode));
 
-  FrameWindow(console, 1, 1, 25, 80, "", " TAPEBANK UTILITIES  v2.09 ", 3, 1, 15);
-  FrameWindow(console, 10, 10, 12, 69, "L", "", 0, 3, 0);
-  console.SetColor(0, 3);
-  CenterText(console, "Now copying the playlists to the TapeBank disk...", 11, 0);
+  ShowCopyScreen(console);
   RunDayScript(app, "tb3.bat", CopyScript(day));
 
   if (mode == PullLists::Printed) {

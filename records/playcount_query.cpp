@@ -7,10 +7,10 @@
 #include "records/number_form.h"
 #include "records/numeric_value.h"
 #include "records/play_counts.h"
-#include "records/print_task_screens.h"
 #include "screen/menurtns.h"
 #include "shell/check_password.h"
 #include "shell/panel.h"
+#include "shell/read_yes_no.h"
 
 namespace tb {
 

@@ -2,6 +2,7 @@
 
 #include "screen/menurtns.h"
 #include "shell/panel.h"
+#include "shell/read_yes_no.h"
 
 namespace tb {
 
@@ -33,15 +34,6 @@ bool ReadyToPrint(App& app) {
   app.dev.speaker.Bell();
   RedWindowText(app.dev.console, 14, "Ready to print? (Y/N)");
   return ReadYesNo(app);
-}
-
-bool ReadYesNo(App& app) {
-  for (;;) {
-    app.dev.console.Flush();
-    Key key = Upper(app.dev.keyboard.Wait());
-    if (key == "Y") return true;
-    if (key == "N") return false;
-  }
 }
 
 }  // namespace tb

@@ -23,7 +23,4 @@ void RedWindowText(Console& console, int foreground, std::string_view text);
 // A beep and "Ready to print? (Y/N)" in the red window: true for Y, false for N.
 bool ReadyToPrint(App& app);
 
-// Single keys, upper-cased, until one is Y (true) or N (false).
-bool ReadYesNo(App& app);
-
 }  // namespace tb

@@ -9,6 +9,7 @@
 #include "shell/closing_form_feed.h"
 #include "shell/panel.h"
 #include "shell/printer_ready.h"
+#include "shell/read_yes_no.h"
 
 namespace tb {
 

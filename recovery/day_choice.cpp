@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "playlists/day_confirmation.h"
 #include "screen/menurtns.h"
 #include "shell/panel.h"
 
@@ -32,24 +33,6 @@ int ExplanationAndDayMenu(App& app, const RecoveryScreen& screen) {
   return BarMenu(console, app.dev.keyboard, top, 7, "L", "", kDayMenuItems, 0, 3, 15, 4);
 }
 
-// Y or N, after the bell and the red box asking about the day.
-bool Confirmed(App& app, const RecoveryScreen& screen, const Day& day) {
-  Console& console = app.dev.console;
-  app.dev.speaker.Bell();
-  FrameWindow(console, 9, 20, 15, 60, "L", "", 0, 4, 14);
-  console.SetColor(15, 4);
-  CenterText(console, std::string(screen.question) + std::string(day.title), 11, 0);
-  console.SetColor(14, 4);
-  CenterText(console, "Are you sure? (Y/N)", 13, 0);
-  if (screen.answerOnCyan) console.SetColor(0, 3);
-  for (;;) {
-    console.Flush();
-    Key key = Upper(app.dev.keyboard.Wait());
-    if (key == "Y") return true;
-    if (key == "N") return false;
-  }
-}
-
 }  // namespace
 
 const Day& ChooseRecoveryDay(App& app, const RecoveryScreen& screen) {
@@ -58,7 +41,7 @@ const Day& ChooseRecoveryDay(App& app, const RecoveryScreen& screen) {
     if (choice == kMainMenuItem) throw ShowMainMenu{};
     if (choice < 1 || choice > kMainMenuItem) continue;
     const Day& day = kDays[static_cast<std::size_t>(choice - 1)];
-    if (Confirmed(app, screen, day)) return day;
+    if (ConfirmDay(app, std::string(screen.question) + std::string(day.title))) return day;
   }
 }
 

@@ -19,7 +19,6 @@ struct RecoveryScreen {
   std::span<const ExplanationLine> lines;    // at column 29, bright white on magenta
   int dayMenuTop;                            // top row of the day menu's window
   std::string_view question;                 // "... for " before the day title
-  bool answerOnCyan;                         // the answer is read in black on cyan
 };
 
 // Shows the explanation and the day menu until a day is picked and confirmed with Y, and

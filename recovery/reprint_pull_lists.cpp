@@ -30,7 +30,7 @@ constexpr std::array<ExplanationLine, 12> kExplanation{{
 }};
 
 constexpr RecoveryScreen kScreen{" RE-PRINT THE PULL-LISTS ", kExplanation, 8,
-                                 "Reprint Pull-lists for ", true};
+                                 "Reprint Pull-lists for "};
 
 }  // namespace
 
@@ -43,6 +43,7 @@ void ReprintPullLists(App& app) {
   // The program log must be there; the playlists themselves are PICKPRT's to look for.
   dos::FileSize("LOG-" + code + ".DAT");  // opened and closed: missing is error 53
 
+  app.dev.console.SetColor(0, 3);  // PICKPRT's progress line inherits black on cyan
   RunDayScript(app, "PULL.BAT", {"@ECHO OFF", "PICKPRT " + code});
 
   SendClosingFormFeed(app.dev.printer);

@@ -5,9 +5,9 @@
 
 #include "platform/dos_files.h"
 #include "platform/error.h"
+#include "playlists/copy_screen.h"
 #include "playlists/day_script.h"
 #include "recovery/day_choice.h"
-#include "screen/menurtns.h"
 
 namespace tb {
 
@@ -31,7 +31,7 @@ constexpr std::array<ExplanationLine, 13> kExplanation{{
 }};
 
 constexpr RecoveryScreen kScreen{" RETRIEVE PLAYLISTS ", kExplanation, 7,
-                                 "Retrieve Playlists for ", false};
+                                 "Retrieve Playlists for "};
 
 // The copy's own messages vanish with the screen when the program ends, so a list that did
 // not reach the disk is reported here rather than the task ending as if it had.
@@ -54,11 +54,7 @@ void RetrievePlaylists(App& app) {
   // Only list A is looked for: a day whose first list exists has been built.
   dos::FileSize("A-" + code + ".LST");  // opened and closed: missing is error 53
 
-  Console& console = app.dev.console;
-  FrameWindow(console, 1, 1, 25, 80, "", " TAPEBANK UTILITIES  v2.09 ", 3, 1, 15);
-  FrameWindow(console, 10, 10, 12, 69, "L", "", 0, 3, 0);
-  console.SetColor(0, 3);
-  CenterText(console, "Now copying the playlists to the TapeBank disk...", 11, 0);
+  ShowCopyScreen(app.dev.console);
 
   RunDayScript(app, "DOCOPY.BAT", {"@ECHO OFF", "COPY ?-" + code + ".LST B: > nul"});
   RequireCopiedToDriveB(code);

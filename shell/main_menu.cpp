@@ -3,6 +3,7 @@
 #include "platform/error.h"
 #include "screen/menurtns.h"
 #include "shell/error_window.h"
+#include "shell/panel.h"
 
 namespace tb {
 
@@ -74,7 +75,7 @@ std::string MainMenuItems() {
 int MainMenuChoice(App& app) {
   Console& console = app.dev.console;
   console.ShowCursor(false);
-  FrameWindow(console, 1, 1, 25, 80, "", " TAPEBANK UTILITIES  v2.09 ", 3, 1, 15);
+  TitleFrame(console);
   HelpTexts(console);
   return BarMenu(console, app.dev.keyboard, 3, 5, "L", " MAIN MENU ", MainMenuItems(), 0, 3, 0,
                  4);

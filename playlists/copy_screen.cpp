@@ -1,0 +1,15 @@
+#include "playlists/copy_screen.h"
+
+#include "screen/menurtns.h"
+#include "shell/panel.h"
+
+namespace tb {
+
+void ShowCopyScreen(Console& console) {
+  TitleFrame(console);
+  FrameWindow(console, 10, 10, 12, 69, "L", "", 0, 3, 0);
+  console.SetColor(0, 3);
+  CenterText(console, "Now copying the playlists to the TapeBank disk...", 11, 0);
+}
+
+}  // namespace tb

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/app.h"
+
+namespace tb {
+
+// Single keys, upper-cased, until one is Y (true) or N (false).
+bool ReadYesNo(App& app);
+
+}  // namespace tb
