@@ -36,9 +36,9 @@ struct Line {
   int carts = 0;
 };
 
-std::vector<ExtractLine> Lines(const std::vector<Line>& spec) {
+std::vector<ExtractLine> Lines(const std::vector<Line>& wanted) {
   std::vector<ExtractLine> lines;
-  for (const Line& l : spec) {
+  for (const Line& l : wanted) {
     std::vector<std::string> carts;
     for (int i = 0; i < l.carts; ++i) carts.push_back(std::to_string(1000 + i));
     lines.push_back({ExtLine(l.time.empty() ? "      " : l.time, "EVENT", "000030", carts)});
