@@ -1,8 +1,8 @@
 #include <array>
 
 #include "playlists/make_playlists.h"
-#include "playlists/placed_text.h"
 #include "screen/menurtns.h"
+#include "screen/placed_text.h"
 #include "shell/alarm.h"
 #include "shell/panel.h"
 

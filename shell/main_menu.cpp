@@ -1,7 +1,10 @@
 #include "shell/main_menu.h"
 
+#include <array>
+
 #include "platform/error.h"
 #include "screen/menurtns.h"
+#include "screen/placed_text.h"
 #include "shell/error_window.h"
 #include "shell/panel.h"
 
@@ -9,20 +12,23 @@ namespace tb {
 
 namespace {
 
-struct Segment {
-  int foreground;
-  int background;
-  const char* text;
-};
+// The menu items named in the notes stand out black on cyan.
+constexpr std::array<PlacedText, 4> kDiskNote{{
+    {19, 3, 7, 1, "With the exception of "},
+    {19, 0, 0, 3, " Print pull-lists "},
+    {19, 0, 7, 1, ",  you should put the TapeBank disk"},
+    {20, 3, 7, 1, "into the B Drive before making a menu selection."},
+}};
 
-// Texts that follow one another on one row, each in its own colours.
-void WriteSegments(Console& console, int row, int col, std::initializer_list<Segment> segments) {
-  console.Locate(row, col);
-  for (const Segment& s : segments) {
-    console.SetColor(s.foreground, s.background);
-    console.Print(s.text);
-  }
-}
+constexpr std::array<PlacedText, 7> kPasswordNote{{
+    {22, 4, 0, 3, " Usage Report "},
+    {22, 0, 7, 1, ", "},
+    {22, 0, 0, 3, " Cassette report "},
+    {22, 0, 7, 1, ", and "},
+    {22, 0, 0, 3, " Format a disk "},
+    {22, 0, 7, 1, " require a Password"},
+    {23, 4, 7, 1, "use by Engineering."},
+}};
 
 void WriteLines(Console& console, int row, int col, std::initializer_list<const char*> lines) {
   for (const char* line : lines) console.WriteAt(row++, col, line);
@@ -47,19 +53,8 @@ void HelpTexts(Console& console) {
              {"All other menus allow you to return to this menu by pressing Q.  Pressing Q",
               "now will terminate this program. Also, when a task has been completed, this",
               "program will terminate."});
-  WriteSegments(console, 19, 3,
-                {{7, 1, "With the exception of "},
-                 {0, 3, " Print pull-lists "},
-                 {7, 1, ",  you should put the TapeBank disk"}});
-  console.WriteAt(20, 3, "into the B Drive before making a menu selection.");
-  WriteSegments(console, 22, 4,
-                {{0, 3, " Usage Report "},
-                 {7, 1, ", "},
-                 {0, 3, " Cassette report "},
-                 {7, 1, ", and "},
-                 {0, 3, " Format a disk "},
-                 {7, 1, " require a Password"}});
-  console.WriteAt(23, 4, "use by Engineering.");
+  PaintTexts(console, kDiskNote);
+  PaintTexts(console, kPasswordNote);
 }
 
 }  // namespace

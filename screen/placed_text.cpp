@@ -1,4 +1,4 @@
-#include "playlists/placed_text.h"
+#include "screen/placed_text.h"
 
 namespace tb {
 
