@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/error.h"
+#include "platform/raw_line.h"
 #include "platform/serial_ring.h"
 
 namespace tb {
@@ -25,12 +26,7 @@ constexpr std::size_t kChunk = 256;  // small, so an XOFF is seen between writes
 void RawLine(int fd, const std::string& what) {
   termios t{};
   if (tcgetattr(fd, &t) != 0) RaiseErrno(errno, Device::Serial, what);
-  cfmakeraw(&t);
-  t.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
-  t.c_cflag |= CS8 | CREAD | CLOCAL;
-  t.c_iflag &= ~(IXON | IXOFF | IXANY);
-  cfsetispeed(&t, B9600);
-  cfsetospeed(&t, B9600);
+  t = RawLineSettings(t, B9600, CS8);
   if (tcsetattr(fd, TCSANOW, &t) != 0) RaiseErrno(errno, Device::Serial, what);
 }
 

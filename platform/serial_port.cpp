@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/error.h"
+#include "platform/raw_line.h"
 #include "platform/settings.h"
 
 namespace tb {
@@ -44,21 +45,6 @@ tcflag_t CharacterSize(int dataBits) {
     case 8: return CS8;
     default: return 0;
   }
-}
-
-// Raw 8N1-style line at the given speed, receiver on, modem lines ignored, and the kernel's
-// own XON/XOFF off: flow control is ours, at our own thresholds.
-termios LineSettings(const termios& original, speed_t speed, tcflag_t size) {
-  termios t = original;
-  cfmakeraw(&t);
-  t.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
-  t.c_cflag |= size | CREAD | CLOCAL;
-  t.c_iflag &= ~(IXON | IXOFF | IXANY);
-  t.c_cc[VMIN] = 1;
-  t.c_cc[VTIME] = 0;
-  cfsetispeed(&t, speed);
-  cfsetospeed(&t, speed);
-  return t;
 }
 
 bool DriverTook(const termios& wanted, const termios& got) {
@@ -106,7 +92,7 @@ void Com1Port::Open(int port, int, int dataBits, int parity, long speed, int flo
     close(fd);
     Unavailable(device, std::string("not a serial line (") + std::strerror(e) + ")");
   }
-  termios wanted = LineSettings(original, baud, size);
+  termios wanted = RawLineSettings(original, baud, size);
   termios got{};
   if (tcsetattr(fd, TCSANOW, &wanted) != 0 || tcgetattr(fd, &got) != 0 || !DriverTook(wanted, got)) {
     tcsetattr(fd, TCSANOW, &original);
