@@ -1,18 +1,11 @@
 // LISTBLD SETUP on the memory screen with scripted keys.
 #include "tests/listbld/listbld_fixture.h"
+#include "tests/support/test_keys.h"
 
 namespace tb::testing {
 namespace {
 
 using Screen = std::vector<std::string>;
-
-const Key kF2 = keys::Extended(keys::ScanF2);
-const Key kUp = keys::Extended(keys::ScanUp);
-const Key kDown = keys::Extended(keys::ScanDown);
-const Key kLeft = keys::Extended(keys::ScanLeft);
-const Key kRight = keys::Extended(keys::ScanRight);
-const Key kPgUp = keys::Extended(keys::ScanPgUp);
-const Key kPgDn = keys::Extended(keys::ScanPgDn);
 
 const std::string kDefaultsFile = "120000\r\n180000\r\n000000\r\n1\r\n1\r\n";
 

@@ -1,14 +1,11 @@
 // PICKPRT's command line, help screen, setup screen and setup file.
 #include "tests/pickprt/pickprt_fixture.h"
+#include "tests/support/test_keys.h"
 
 namespace tb::testing {
 namespace {
 
 using ScreensTest = PickprtTest;
-
-const Key kF2 = keys::Extended(keys::ScanF2);
-const Key kUp = keys::Extended(keys::ScanUp);
-const Key kPgDn = keys::Extended(keys::ScanPgDn);
 
 std::vector<std::string> HelpScreen(const std::string& name) {
   return ScreenOf({

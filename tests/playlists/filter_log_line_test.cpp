@@ -8,20 +8,11 @@
 
 #include "platform/dos_files.h"
 #include "playlists/filter_log_line.h"
+#include "tests/playlists/log_line.h"
 #include "tests/support/fakes.h"
 
 namespace tb::testing {
 namespace {
-
-// A line with each text starting at its column (from 1), blanks between.
-std::string Line(std::vector<std::pair<int, std::string>> parts) {
-  std::string line;
-  for (auto& [col, text] : parts) {
-    line.resize(static_cast<std::size_t>(col - 1), ' ');
-    line += text;
-  }
-  return line;
-}
 
 std::string Spaces(std::size_t n) { return std::string(n, ' '); }
 

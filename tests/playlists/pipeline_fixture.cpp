@@ -3,6 +3,9 @@
 #include <filesystem>
 
 #include "platform/dos_files.h"
+#include "platform/error.h"
+#include "platform/program_end.h"
+#include "playlists/make_playlists.h"
 
 namespace tb::testing {
 
@@ -91,6 +94,26 @@ DirState PipelineStation::State() const {
     }
   }
   return state;
+}
+
+std::string Ending(const std::function<void()>& job) {
+  try {
+    job();
+  } catch (const ProgramEnd& end) {
+    return "program end " + std::to_string(end.status);
+  } catch (const ShowMainMenu&) {
+    return "main menu";
+  } catch (const Error& e) {
+    return "error " + std::to_string(e.number());
+  } catch (const InputEnded&) {
+    return "input ended";
+  }
+  return "returned";
+}
+
+std::string PipelineStation::RunJob(bool pullLists) {
+  App& app = station.app;
+  return Ending([&] { pullLists ? MakePlaylists(app) : MakePlaylistsNoPull(app); });
 }
 
 std::string ScriptText(const PipelineStation& p, const std::string& name) {

@@ -1,6 +1,7 @@
 #pragma once
 // A station for the daily job: fake devices, a scratch directory, the scripts run by the real
 // interpreter in-process, and outside programs that leave what the real ones would.
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -35,6 +36,8 @@ class PipelineStation {
   // Traffic's log for Monday on COM1: sign-off line, events, end of log.
   void FeedLog();
   DirState State() const;
+  // Runs the job, with pull lists or without; how it ended (see Ending).
+  std::string RunJob(bool pullLists);
 
   StationDir dir;
   FakeStation station;
@@ -44,6 +47,10 @@ class PipelineStation {
   std::map<std::string, DirState> after;     // and just after
   std::vector<std::string> scriptsRun;
 };
+
+// How a run of the job ended: "program end N", "main menu", "error N", "input ended" or
+// "returned".
+std::string Ending(const std::function<void()>& job);
 
 // The scripts of a run as the interpreter was given them, by name.
 std::string ScriptText(const PipelineStation& p, const std::string& name);

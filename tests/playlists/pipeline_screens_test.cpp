@@ -1,29 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "platform/error.h"
-#include "platform/program_end.h"
 #include "playlists/make_playlists.h"
 #include "tests/playlists/pipeline_fixture.h"
+#include "tests/support/test_keys.h"
 
 namespace tb::testing {
 namespace {
-
-std::string Ending(const std::function<void()>& job) {
-  try {
-    job();
-  } catch (const ProgramEnd& end) {
-    return "program end " + std::to_string(end.status);
-  } catch (const ShowMainMenu&) {
-    return "main menu";
-  } catch (const Error& e) {
-    return "error " + std::to_string(e.number());
-  } catch (const InputEnded&) {
-    return "input ended";
-  }
-  return "returned";
-}
 
 struct Text {
   int row, col;
@@ -136,7 +118,6 @@ TEST_P(MenuKeys, LeadWhereTheOperatorChose) {
   }
 }
 
-const Key kEsc(1, keys::Esc);
 const std::uint8_t kReady = kPrinterReady;
 const std::uint8_t kOffLine = 0x50;
 const Text kNoPullLine{19, 20, "**** No Pull-lists will be printed!! ****", 14, 4};

@@ -1,32 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "platform/error.h"
-#include "platform/program_end.h"
-#include "playlists/make_playlists.h"
 #include "tests/playlists/pipeline_fixture.h"
+#include "tests/support/test_keys.h"
 
 namespace tb::testing {
 namespace {
-
-// How a run of the job ended.
-std::string Ending(const std::function<void()>& job) {
-  try {
-    job();
-  } catch (const ProgramEnd& end) {
-    return "program end " + std::to_string(end.status);
-  } catch (const ShowMainMenu&) {
-    return "main menu";
-  } catch (const Error& e) {
-    return "error " + std::to_string(e.number());
-  } catch (const InputEnded&) {
-    return "input ended";
-  }
-  return "returned";
-}
-
-const Key kAltQ = keys::Extended(keys::ScanAltQ);
 
 // The day's files after each step of one run (the reception's state is the one the build
 // script starts from), then after the run.
@@ -86,9 +65,7 @@ TEST_P(DayFiles, ThroughOneRun) {
   ASSERT_EQ(p.State(), c.start);
   p.FeedLog();
   p.station.keyboard.Type("AY");  // Monday, and yes
-  App& app = p.station.app;
-  EXPECT_EQ(Ending([&] { c.pullLists ? MakePlaylists(app) : MakePlaylistsNoPull(app); }),
-            "program end 0");
+  EXPECT_EQ(p.RunJob(c.pullLists), "program end 0");
   EXPECT_EQ(p.scriptsRun, (std::vector<std::string>{"tb1.bat", "tb2.bat", "tb3.bat"}));
   EXPECT_EQ(p.after["tb1.bat"], c.backup);
   EXPECT_EQ(p.before["tb2.bat"], c.reception);
@@ -141,8 +118,7 @@ TEST_P(Scripts, AreWrittenByteForByte) {
   PipelineStation p;
   p.FeedLog();
   p.station.keyboard.Type("AY");
-  App& app = p.station.app;
-  Ending([&] { c.pullLists ? MakePlaylists(app) : MakePlaylistsNoPull(app); });
+  p.RunJob(c.pullLists);
   EXPECT_EQ(ScriptText(p, c.script), c.text);
 }
 
@@ -177,8 +153,7 @@ TEST_P(InterruptedReception, PutsTheDaysFilesBack) {
     p.station.keyboard.Type("AY");
     p.station.keyboard.Add(kAltQ);
   }
-  App& app = p.station.app;
-  EXPECT_EQ(Ending([&] { c.pullLists ? MakePlaylists(app) : MakePlaylistsNoPull(app); }), c.ending);
+  EXPECT_EQ(p.RunJob(c.pullLists), c.ending);
   EXPECT_EQ(p.scriptsRun, (std::vector<std::string>{"tb1.bat", "putback.bat"}));
   EXPECT_EQ(ScriptText(p, "putback.bat"), kPutBack);
   // Without pull lists the backup also removed the work file LOG-MON.

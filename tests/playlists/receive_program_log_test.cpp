@@ -3,29 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/error.h"
 #include "playlists/receive_program_log.h"
-#include "tests/screen/screen_picture.h"
+#include "tests/playlists/log_line.h"
+#include "tests/support/expected_screens.h"
 #include "tests/support/fake_app.h"
+#include "tests/support/test_keys.h"
 
 namespace tb::testing {
 namespace {
 
-std::string Line(std::vector<std::pair<int, std::string>> parts) {
-  std::string line;
-  for (auto& [col, text] : parts) {
-    line.resize(static_cast<std::size_t>(col - 1), ' ');
-    line += text;
-  }
-  return line;
-}
-
-const Key kAltQ = keys::Extended(keys::ScanAltQ);
 const std::string kSignOffLine = Line({{1, "SIGN OFF: WKRP TRAFFIC"}, {83, "MONDAY   03-15-1991"}});
 const std::string kEvent =
     Line({{1, "06:00:00 00:30:00"}, {19, "\"MORNING NEWS    \""}, {38, "1234"}, {76, ""}});
@@ -33,173 +24,51 @@ const std::string kSpot =
     Line({{1, "06:30:00 00:00:30"}, {19, "SOAP SPOT"}, {36, "2345"}, {65, "C  C "}, {76, ""}});
 const std::string kEndLine = Line({{1, "*"}, {19, "\""}, {103, "END OF LOG"}});
 
-// b blue on blue, d shadow, c black on cyan, r black on red, y yellow on red, Y the same
-// blinking, e yellow on blue, w bright white on blue, l light cyan on blue.
-const std::map<std::uint8_t, char> kLegend = {
-    {0x07, ' '}, {0x11, 'b'}, {0x08, 'd'}, {0x30, 'c'}, {0x40, 'r'}, {0x4E, 'y'}, {0xCE, 'Y'},
-    {0x1E, 'e'}, {0x1F, 'w'}, {0x1B, 'l'}};
+const std::string kReceivedScreen = Paint(kBluePanel, 10, 10, {
+    "╔══════════════════════════════════════════════════════════╗",
+    "║         Now using Quennel's Playlist Utilities...        ║",
+    "║                                                          ║",
+    "║                                                          ║",
+    "╚══════════════════════════════════════════════════════════╝",
+});
+const std::string kReceivedColours = Paint(kBluePanelColours, 10, 9, {
+    "bcccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc",
+    "scccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc",
+    "scccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc",
+    "scccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc",
+    "scccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc",
+    "ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssb",
+});
 
-const std::string kReceivedScreen =
-    "                                                                                \n"
-    " ╔════════════════════════════════════════════════════════════════════════════╗ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║       ╔══════════════════════════════════════════════════════════╗         ║ \n"
-    " ║       ║         Now using Quennel's Playlist Utilities...        ║         ║ \n"
-    " ║       ║                                                          ║         ║ \n"
-    " ║       ║                                                          ║         ║ \n"
-    " ║       ╚══════════════════════════════════════════════════════════╝         ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ╚════════════════════════════════════════════════════════════════════════════╝ \n"
-    "                                                                                \n";
+const std::string kListeningScreen = Paint(kBluePanel, {
+    {3, 25, "╔═════════════════════════════╗"},
+    {4, 25, "║    Press ALT+Q to abort.    ║"},
+    {5, 25, "╚═════════════════════════════╝"},
+    {11, 26, "Now receiving Program Log for"},
+    {12, 31, "MONDAY   03-15-1991"},
+    {16, 25, "Program Log lines received: 2"},
+    {18, 3, "06:00:00 00:30:00 \"MORNING NEWS    \" 1234"}});
+const std::string kListeningColours = Paint(kBluePanelColours, {
+    {3, 25, "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk"},
+    {4, 24, "skkkkkZZZZZZZZZZZZZZZZZZZZZkkkkk"},
+    {5, 24, "skkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk"},
+    {6, 24, "sssssssssssssssssssssssssssssss"},
+    {11, 26, "TTTTTTTTTTTTTTTTTTTTTTTTTTTTT"},
+    {12, 25, "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT"},
+    {16, 25, "lllllllllllllllllllllllllllll"},
+    {18, 3, "yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy"}});
 
-const std::string kReceivedColours =
-    "                                                                                \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccbbbbbbbbbb \n"
-    " bbbbbbbdccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccbbbbbbbbbb \n"
-    " bbbbbbbdccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccbbbbbbbbbb \n"
-    " bbbbbbbdccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccbbbbbbbbbb \n"
-    " bbbbbbbdccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccbbbbbbbbbb \n"
-    " bbbbbbbddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    "                                                                                \n";
-
-const std::string kListeningScreen =
-    "                                                                                \n"
-    " ╔════════════════════════════════════════════════════════════════════════════╗ \n"
-    " ║                      ╔═════════════════════════════╗                       ║ \n"
-    " ║                      ║    Press ALT+Q to abort.    ║                       ║ \n"
-    " ║                      ╚═════════════════════════════╝                       ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                       Now receiving Program Log for                        ║ \n"
-    " ║                            MONDAY   03-15-1991                             ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                      Program Log lines received: 2                         ║ \n"
-    " ║                                                                            ║ \n"
-    " ║06:00:00 00:30:00 \"MORNING NEWS    \" 1234                                   ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ╚════════════════════════════════════════════════════════════════════════════╝ \n"
-    "                                                                                \n";
-
-const std::string kListeningColours =
-    "                                                                                \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbdrrrrrYYYYYYYYYYYYYYYYYYYYYrrrrrbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbdrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbdddddddddddddddddddddddddddddddbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbwwwwwwwwwwwwwwwwwwwwwwwwwwwwwbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbblllllllllllllllllllllllllllllbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " beeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeebb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    "                                                                                \n";
-
-const std::string kAbortedScreen =
-    "                                                                                \n"
-    " ╔════════════════════════════════════════════════════════════════════════════╗ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║       ╔══════════════════════════════════════════════════════════╗         ║ \n"
-    " ║       ║   THE LOG UPLOAD HAS BEEN TERMINATED AT YOUR REQUEST!!   ║         ║ \n"
-    " ║       ╚══════════════════════════════════════════════════════════╝         ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ║                                                                            ║ \n"
-    " ╚════════════════════════════════════════════════════════════════════════════╝ \n"
-    "                                                                                \n";
-
-const std::string kAbortedColours =
-    "                                                                                \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrbbbbbbbbbb \n"
-    " bbbbbbbdrrrryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyrrrrbbbbbbbbbb \n"
-    " bbbbbbbdrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrbbbbbbbbbb \n"
-    " bbbbbbbddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    " bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb \n"
-    "                                                                                \n";
+const std::string kAbortedScreen = Paint(kBluePanel, 10, 10, {
+    "╔══════════════════════════════════════════════════════════╗",
+    "║   THE LOG UPLOAD HAS BEEN TERMINATED AT YOUR REQUEST!!   ║",
+    "╚══════════════════════════════════════════════════════════╝",
+});
+const std::string kAbortedColours = Paint(kBluePanelColours, 10, 9, {
+    "bkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk",
+    "skkkkYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYkkkk",
+    "skkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk",
+    "ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssb",
+});
 
 class Reception : public ::testing::Test {
  protected:
@@ -235,7 +104,7 @@ TEST_F(Reception, WritesTheFilteredLogAndStopsTheMomentColumn112Arrives) {
   EXPECT_EQ(s_.clock.pauses[0].ms, 1000);
   EXPECT_TRUE(s_.clock.pauses[0].interruptible);
   EXPECT_EQ(Picture(s_.console), kReceivedScreen);
-  EXPECT_EQ(Colours(s_.console, kLegend), kReceivedColours);
+  EXPECT_EQ(Colours(s_.console, kScreenLegend), kReceivedColours);
 }
 
 TEST_F(Reception, ShowsTheSignOffTheCountAndTheLastLineWhileListening) {
@@ -244,7 +113,7 @@ TEST_F(Reception, ShowsTheSignOffTheCountAndTheLastLineWhileListening) {
   s_.keyboard.onIdlePoll = [&] {
     if (!s_.com1.pending.empty()) return;
     picture = Picture(s_.console);
-    colours = Colours(s_.console, kLegend);
+    colours = Colours(s_.console, kScreenLegend);
     s_.keyboard.Add(kAltQ);
   };
   EXPECT_TRUE(Receive());
@@ -266,7 +135,7 @@ TEST_F(Reception, AltQWhileNoByteIsWaitingAbortsAndDeletesThePartialFile) {
   EXPECT_TRUE(s_.clock.pauses[0].interruptible);
   EXPECT_EQ(s_.com1.calls, "carrier 0|dtr 0|open 1 0 8 0 9600 1|flush|close|");
   EXPECT_EQ(Picture(s_.console), kAbortedScreen);
-  EXPECT_EQ(Colours(s_.console, kLegend), kAbortedColours);
+  EXPECT_EQ(Colours(s_.console, kScreenLegend), kAbortedColours);
 }
 
 TEST_F(Reception, AltQPressedWhileALineArrivesTakesEffectAtThatLinesEnd) {

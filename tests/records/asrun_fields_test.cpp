@@ -5,13 +5,12 @@
 #include "records/count_plays.h"
 #include "records/vtr_totals.h"
 #include "platform/error.h"
-#include "tests/records/asrun_fixture.h"
+#include "tests/records/records_fixture.h"
 
 namespace tb::asrun {
 namespace {
 
-using testing::Play;
-using testing::PlayFields;
+using namespace testing;
 
 PlayFields With(void (*change)(PlayFields&)) {
   PlayFields f;

@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/records/asrun_fixture.h"
+#include <array>
+
+#include "tests/records/records_fixture.h"
 #include "tests/support/fakes.h"
 
 namespace tb::asrun {
 namespace {
 
-using testing::DateRecord;
-using testing::MemoryPrinter;
-using testing::Play;
-using testing::PlayFields;
-using testing::PrinterLines;
+using namespace testing;
 
 const std::string kRule(78, '-');
 const std::string kHeading = "Schedule  Actual  Title             Dur   No.  VTR  Error Messages";
@@ -25,6 +23,19 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
   return a;
 }
 
+// The usage block: the rule, the log's date, a blank line, each VTR's line, the time on air
+// and two blank lines.
+std::string UsageBlock(const std::string& date, const std::array<std::string, 4>& vtrs,
+                       const std::string& onAir) {
+  std::vector<std::string> lines = {kRule, date, ""};
+  for (std::size_t i = 0; i < vtrs.size(); ++i) {
+    lines.push_back(" #" + std::to_string(i + 1) + " played " + vtrs[i]);
+  }
+  lines.push_back("                TOTAL TIME ON-AIR: " + onAir);
+  lines.insert(lines.end(), {"", ""});
+  return PrinterLines(lines);
+}
+
 TEST(AsRunListing, EmptyLog) {
   MemoryPrinter printer;
   std::string usage = PrintAsRunLog(printer, {});
@@ -32,12 +43,9 @@ TEST(AsRunListing, EmptyLog) {
                                 kClosingFormFeed);
   EXPECT_EQ(printer.opens, 2);
   EXPECT_EQ(printer.closes, 2);
-  EXPECT_EQ(usage, PrinterLines({kRule, "", "",
-                                 " #1 played 0   cassettes, totaling ",
-                                 " #2 played 0   cassettes, totaling ",
-                                 " #3 played 0   cassettes, totaling ",
-                                 " #4 played 0   cassettes, totaling ",
-                                 "                TOTAL TIME ON-AIR: 0 Hrs. 00 Mins. 00 Secs.", "", ""}));
+  EXPECT_EQ(usage, UsageBlock("", {"0   cassettes, totaling ", "0   cassettes, totaling ",
+                                    "0   cassettes, totaling ", "0   cassettes, totaling "},
+                              "0 Hrs. 00 Mins. 00 Secs."));
 }
 
 TEST(AsRunListing, DateRecordsPlayRecordsAndUsageBlock) {
@@ -85,12 +93,10 @@ TEST(AsRunListing, DateRecordsPlayRecordsAndUsageBlock) {
                 "",
                 "There were 3 events.",
             }) + kClosingFormFeed);
-  EXPECT_EQ(usage, PrinterLines({kRule, "03-15-5", "",
-                                 " #1 played 2   cassettes, totaling 1 Hrs. 02 Mins. 06 Secs. ",
-                                 " #2 played 1   cassettes, totaling 0 Hrs. 00 Mins. 30 Secs. ",
-                                 " #3 played 0   cassettes, totaling ",
-                                 " #4 played 0   cassettes, totaling ",
-                                 "                TOTAL TIME ON-AIR: 1 Hrs. 02 Mins. 36 Secs.", "", ""}));
+  EXPECT_EQ(usage, UsageBlock("03-15-5", {"2   cassettes, totaling 1 Hrs. 02 Mins. 06 Secs. ",
+                                           "1   cassettes, totaling 0 Hrs. 00 Mins. 30 Secs. ",
+                                           "0   cassettes, totaling ", "0   cassettes, totaling "},
+                              "1 Hrs. 02 Mins. 36 Secs."));
 }
 
 TEST(AsRunListing, DateRecordBeforeAnyDatePrintsAnEmptyDateLine) {

@@ -9,43 +9,21 @@
 #include "platform/error.h"
 #include "platform/program_end.h"
 #include "records/asrun_listing.h"
-#include "records/play_counts.h"
-#include "tests/records/asrun_fixture.h"
+#include "tests/records/records_fixture.h"
 #include "tests/support/fake_app.h"
 
 namespace tb {
 namespace {
 
-using testing::CheckText;
-using testing::DateRecord;
-using testing::FakeStation;
-using testing::Play;
-using testing::PrinterLines;
-using testing::StationDir;
+using namespace testing;
 
-std::string CountFile(std::initializer_list<std::pair<int, int>> counts) {
-  PlayCounts table;
-  for (auto [cassette, count] : counts) table.Set(cassette, count);
-  return PlayCountFileText(table);
-}
-
-struct AsRunRun {
+struct AsRunRun : TaskRun {
   void WriteLog(const std::vector<asrun::Record>& records) {
     std::ofstream(dir.DriveB() / "ASRUN.LOG", std::ios::binary) << testing::LogBytes(records);
   }
   // Runs the task with the keys; returns the program's exit status, or -1 when the task came
   // back to the main menu.
-  int Run() {
-    try {
-      AsRunPrintout(station.app);
-    } catch (const ProgramEnd& end) {
-      return end.status;
-    }
-    return -1;
-  }
-
-  StationDir dir;
-  FakeStation station;
+  int Run() { return ExitStatus(AsRunPrintout); }
 };
 
 TEST(AsRunPrintoutTask, PrintsCountsAndAppendsTheUsageBlock) {

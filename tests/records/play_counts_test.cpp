@@ -17,8 +17,7 @@
 namespace tb {
 namespace {
 
-using testing::FakeStation;
-using testing::StationDir;
+using namespace testing;
 
 std::string Lines(int count, const std::string& line) {
   std::string text;

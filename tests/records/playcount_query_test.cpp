@@ -5,25 +5,16 @@
 #include <filesystem>
 
 #include "platform/program_end.h"
-#include "records/play_counts.h"
-#include "tests/support/fake_app.h"
+#include "tests/records/records_fixture.h"
 
 namespace tb {
 namespace {
 
-using testing::CheckText;
-using testing::FakeStation;
-using testing::StationDir;
-
-std::string CountFile(std::initializer_list<std::pair<int, int>> counts) {
-  PlayCounts table;
-  for (auto [cassette, count] : counts) table.Set(cassette, count);
-  return PlayCountFileText(table);
-}
+using namespace testing;
 
 const std::string kPrompt = "Enter CS#...or type END to Quit: ? ";
 
-struct QueryRun {
+struct QueryRun : TaskRun {
   QueryRun() { dir.Write("cassette.rpt", CountFile({{1234, 5}, {1000, 2}, {9999, 1}})); }
   // The password and the keys; true when the task came back to the main menu, false when it
   // was still waiting for a key.
@@ -37,8 +28,6 @@ struct QueryRun {
     return true;
   }
   std::string Row(int row) const { return station.console.RowText(row).substr(11, 40); }
-  StationDir dir;
-  FakeStation station;
 };
 
 std::string Padded(const std::string& text) {

@@ -4,14 +4,12 @@
 
 #include "platform/error.h"
 #include "platform/program_end.h"
-#include "tests/support/fake_app.h"
+#include "tests/records/records_fixture.h"
 
 namespace tb {
 namespace {
 
-using testing::CheckText;
-using testing::FakeStation;
-using testing::StationDir;
+using namespace testing;
 
 std::string Numbered(int count) {
   std::string text;
@@ -24,21 +22,14 @@ std::string Header(int page) {
          "Page  " + std::to_string(page) + " \r\n";
 }
 
-struct UsageRun {
+struct UsageRun : TaskRun {
   UsageRun() { station.clock.now = DateTime{1991, 3, 15, 8, 30, 0}; }
   // The password, P, Y at the confirmation, then `deleteAnswer`; returns the exit status, -1
   // when the task came back to the main menu.
   int Run(const std::string& keys) {
     station.keyboard.Type("TAPE\r" + keys);
-    try {
-      UsageReportPrintout(station.app);
-    } catch (const ProgramEnd& end) {
-      return end.status;
-    }
-    return -1;
+    return ExitStatus(UsageReportPrintout);
   }
-  StationDir dir;
-  FakeStation station;
 };
 
 TEST(UsageReportTask, PagesOfSixtyLinesUnderAFourLineHeader) {

@@ -15,7 +15,6 @@
 #include "shell/main_menu.h"
 #include "tbcmd/interpreter.h"
 #include "tests/recovery/recovery_screens.h"
-#include "tests/recovery/screen_picture.h"
 #include "tests/support/fake_app.h"
 
 namespace tb::testing {
@@ -79,16 +78,16 @@ class RecoveryTest : public ::testing::Test {
   // The screen as the script found it when it ran.
   void CaptureScreenAtRun() {
     atRun_ = [this] {
-      screenAtRun_ = ScreenText(station_.console);
-      coloursAtRun_ = ScreenColours(station_.console, kLegend);
+      screenAtRun_ = Picture(station_.console);
+      coloursAtRun_ = Colours(station_.console, kScreenLegend);
       colourAtRun_ = {station_.console.Foreground(), station_.console.Background()};
       printedAtRun_ = station_.printer.output;
     };
   }
 
   void ExpectScreen(const std::string& text, const std::string& colours) {
-    EXPECT_EQ(ScreenText(station_.console), text);
-    EXPECT_EQ(ScreenColours(station_.console, kLegend), colours);
+    EXPECT_EQ(Picture(station_.console), text);
+    EXPECT_EQ(Colours(station_.console, kScreenLegend), colours);
   }
 
   void ExpectClearedScreen() {
@@ -176,8 +175,8 @@ TEST_F(RecoveryTest, ReprintWithLogButNoPlaylistsStillRunsTheScript) {
 struct FlowCase {
   const char* name;
   Task task;
-  const char* menuText;
-  const char* menuColours;
+  std::string menuText;
+  std::string menuColours;
   friend void PrintTo(const FlowCase& c, std::ostream* out) { *out << c.name; }
 };
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "screen/menurtns.h"
-#include "tests/screen/screen_picture.h"
+#include "tests/support/screen_picture.h"
 
 namespace tb {
 namespace {

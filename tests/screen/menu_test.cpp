@@ -7,22 +7,14 @@
 #include "platform/program_end.h"
 #include "screen/item_table.h"
 #include "screen/menurtns.h"
-#include "tests/screen/screen_picture.h"
 #include "tests/support/fakes.h"
+#include "tests/support/screen_picture.h"
+#include "tests/support/test_keys.h"
 
 namespace tb {
 namespace {
 
-using testing::Colours;
-using testing::Picture;
-using testing::ScriptedKeyboard;
-
-const Key kUp = keys::Extended(keys::ScanUp);
-const Key kDown = keys::Extended(keys::ScanDown);
-const Key kLeft = keys::Extended(keys::ScanLeft);
-const Key kRight = keys::Extended(keys::ScanRight);
-const Key kEnter(1, keys::Enter);
-const Key kEsc(1, keys::Esc);
+using namespace testing;
 
 TEST(BarMenu, DrawsItsWindowItemsHotKeysAndBarOnTheFirstItem) {
   Console console;

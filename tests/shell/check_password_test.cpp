@@ -4,25 +4,18 @@
 
 #include "shell/check_password.h"
 #include "shell/main_menu.h"
-#include "tests/screen/screen_picture.h"
 #include "tests/shell/expected_screens.h"
 #include "tests/support/fake_app.h"
+#include "tests/support/test_keys.h"
 
 namespace tb {
 namespace {
 
-using testing::Colours;
-using testing::FakeStation;
-using testing::kShellLegend;
-using testing::Picture;
-
-const Key kEnter(1, keys::Enter);
+using namespace testing;
 
 // The screen with row 15 swapped for the refusal's.
-std::string DeniedScreen(std::string screen, const std::string& row15) {
-  std::size_t start = 0;
-  for (int r = 1; r < 15; ++r) start = screen.find('\n', start) + 1;
-  return screen.replace(start, screen.find('\n', start) + 1 - start, row15);
+std::string DeniedScreen(const std::string& screen, const std::string& row15) {
+  return WithRow(screen, 15, row15);
 }
 
 TEST(CheckPassword, AcceptedEntryShowsAccessRingsOnceAndPauses) {
@@ -33,7 +26,7 @@ TEST(CheckPassword, AcceptedEntryShowsAccessRingsOnceAndPauses) {
     station.keyboard.Add("q");  // pressed during the pause: left for the next screen
     EXPECT_NO_THROW(CheckPassword(station.app)) << entry;
     EXPECT_EQ(Picture(station.console), testing::kAccessPicture) << entry;
-    EXPECT_EQ(Colours(station.console, kShellLegend), testing::kAccessColours) << entry;
+    EXPECT_EQ(Colours(station.console, kScreenLegend), testing::kAccessColours) << entry;
     EXPECT_EQ(station.speaker.bells, 1);
     EXPECT_EQ(station.speaker.plays, 0);
     ASSERT_EQ(station.clock.pauses.size(), 1u);
@@ -51,7 +44,7 @@ TEST(CheckPassword, RefusedEntryShowsDeniedSoundsTheAlarmAndAbandons) {
     EXPECT_THROW(CheckPassword(station.app), ShowMainMenu) << entry;
     EXPECT_EQ(Picture(station.console), DeniedScreen(testing::kAccessPicture, testing::kDeniedRow15))
         << entry;
-    EXPECT_EQ(Colours(station.console, kShellLegend),
+    EXPECT_EQ(Colours(station.console, kScreenLegend),
               DeniedScreen(testing::kAccessColours, testing::kDeniedColours15));
     EXPECT_EQ(station.speaker.plays, 1);
     EXPECT_EQ(station.speaker.tones.size(), 24u);
@@ -91,7 +84,7 @@ TEST(CheckPassword, RefusalThroughTheMainMenuStopsTheTask) {
   EXPECT_FALSE(wentOn);
   EXPECT_EQ(station.app.trap, ErrorTrap::General);
   EXPECT_EQ(Picture(station.console), testing::kMainMenuPicture);
-  EXPECT_EQ(Colours(station.console, kShellLegend), testing::kMainMenuColours);
+  EXPECT_EQ(Colours(station.console, kScreenLegend), testing::kMainMenuColours);
 }
 
 }  // namespace

@@ -6,20 +6,14 @@
 #include "platform/program_end.h"
 #include "shell/error_window.h"
 #include "shell/main_menu.h"
-#include "tests/screen/screen_picture.h"
 #include "tests/shell/expected_screens.h"
 #include "tests/support/fake_app.h"
+#include "tests/support/test_keys.h"
 
 namespace tb {
 namespace {
 
-using testing::Colours;
-using testing::FakeStation;
-using testing::kShellLegend;
-using testing::Picture;
-
-const Key kEnter(1, keys::Enter);
-const Key kEsc(1, keys::Esc);
+using namespace testing;
 
 // Entry 1 fails with `number` under the trap given; entry 2 records the trap it finds.
 struct FailingTasks {
@@ -56,18 +50,11 @@ TEST_P(ErrorWindowScreens, ShowTheTwoLinesOfTheError) {
   tasks.number = c.number;
   EXPECT_THROW(StartTbutil(station.app, tasks.Table()), InputEnded);
 
-  auto withRows = [](std::string screen, const std::string& r11, const std::string& r13) {
-    auto replaceRow = [&](int row, const std::string& text) {
-      std::size_t start = 0;
-      for (int r = 1; r < row; ++r) start = screen.find('\n', start) + 1;
-      screen.replace(start, screen.find('\n', start) - start, text);
-    };
-    replaceRow(11, r11);
-    replaceRow(13, r13);
-    return screen;
+  auto withRows = [](const std::string& screen, const std::string& r11, const std::string& r13) {
+    return WithRow(WithRow(screen, 11, r11), 13, r13);
   };
   EXPECT_EQ(Picture(station.console), withRows(testing::kErrorWindowPicture, c.row11, c.row13));
-  EXPECT_EQ(Colours(station.console, kShellLegend),
+  EXPECT_EQ(Colours(station.console, kScreenLegend),
             withRows(testing::kErrorWindowColours, c.colours11, c.colours13));
   EXPECT_EQ(station.speaker.plays, 1) << "the alarm comes first";
   EXPECT_EQ(station.speaker.tones.size(), 24u);

@@ -1,14 +1,10 @@
 #pragma once
-// tbutil's screens as they must look: every cell's glyph and colour letter.
-#include <cstdint>
-#include <map>
+// tbutil's own screens as they must look: every cell's glyph and colour letter (kScreenLegend).
 #include <string>
 
-namespace tb::testing {
+#include "tests/support/expected_screens.h"
 
-inline const std::map<std::uint8_t, char> kShellLegend = {
-    {0x07, '.'}, {0x13, 'f'}, {0x11, 'b'}, {0x1F, 'T'}, {0x1E, 'y'}, {0x17, 'w'}, {0x47, 'r'},
-    {0x30, 'c'}, {0x34, 'h'}, {0x4F, 'W'}, {0x08, 's'}, {0x40, 'k'}, {0x4E, 'Y'}, {0x9E, 'B'}};
+namespace tb::testing {
 
 // The main menu waiting for a choice, the bar on its first item.
 inline const std::string kMainMenuPicture = R"(╔═════════════════════════ TAPEBANK UTILITIES  v2.09 ══════════════════════════╗
@@ -64,167 +60,29 @@ ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff
 ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff
 )";
 
-// The error window for error 27, over the main menu's outer frame.
-inline const std::string kErrorWindowPicture = R"(╔═════════════════════════ TAPEBANK UTILITIES  v2.09 ══════════════════════════╗
-║╔════════════════════════════════════════════════════════════════════════════╗║
-║║                                                                            ║║
-║║                                                                            ║║
-║║                                                                            ║║
-║║                                                                            ║║
-║║                                                                            ║║
-║║                                                                            ║║
-║║       ╔════════════════════════  ERROR!!  ════════════════════════╗        ║║
-║║       ║                                                           ║        ║║
-║║       ║     The printer's out of paper!  Load it, then press      ║        ║║
-║║       ║                                                           ║        ║║
-║║       ║     ENTER to return to the Main Menu or ESC to Quit.      ║        ║║
-║║       ║                                                           ║        ║║
-║║       ╚═══════════════════════════════════════════════════════════╝        ║║
-║║                                                                            ║║
-║║                                                                            ║║
-║║                                                                            ║║
-║║                                                                            ║║
-║║                                                                            ║║
-║║                                                                            ║║
-║║                                                                            ║║
-║║                                                                            ║║
-║╚════════════════════════════════════════════════════════════════════════════╝║
-╚══════════════════════════════════════════════════════════════════════════════╝
-)";
-inline const std::string kErrorWindowColours = R"(ffffffffffffffffffffffffffTTTTTTTTTTTTTTTTTTTTTTTTTTTfffffffffffffffffffffffffff
-fbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbf
-fbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbf
-fbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbf
-fbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbf
-fbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbf
-fbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbf
-fbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbf
-fbbbbbbbbkkkkkkkkkkkkkkkkkkkkkkkkkYYYYYYYYYYYkkkkkkkkkkkkkkkkkkkkkkkkkbbbbbbbbbf
-fbbbbbbbskkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkbbbbbbbbbf
-fbbbbbbbskkkkkkWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWkkkkkkkbbbbbbbbbf
-fbbbbbbbskkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkbbbbbbbbbf
-fbbbbbbbskkkkkkWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWkkkkkkkbbbbbbbbbf
-fbbbbbbbskkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkbbbbbbbbbf
-fbbbbbbbskkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkbbbbbbbbbf
-fbbbbbbbsssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssbbbbbbbbbbf
-fbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbf
-fbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbf
-fbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbf
-fbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbf
-fbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbf
-fbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbf
-fbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbf
-fbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbf
-ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff
-)";
-
 // The password screen after an accepted entry; a refused one differs only in row 15.
-inline const std::string kAccessPicture = R"(                                                                                
- ╔════════════════════════════════════════════════════════════════════════════╗ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                 ╔═══════════════════════════════════════╗                  ║ 
- ║                 ║       Please enter the Password       ║                  ║ 
- ║                 ╚═══════════════════════════════════════╝                  ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                             You have access!!                              ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ╚════════════════════════════════════════════════════════════════════════════╝ 
-                                                                                
-)";
-inline const std::string kAccessColours = R"(................................................................................
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbskkkkkkkkYYYYYYYYYYYYYYYYYYYYYYYYYkkkkkkkkbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbskkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbsssssssssssssssssssssssssssssssssssssssssbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbBBBBBBBBBBBBBBBBBbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-................................................................................
-)";
-inline const std::string kDeniedRow15 = " ║                              ACCESS DENIED!                                ║ \n";
-inline const std::string kDeniedColours15 = ".bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbBBBBBBBBBBBBBBbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.\n";
+inline const std::string kAccessPicture = Paint(kBluePanel, {
+    {9, 20, "╔═══════════════════════════════════════╗"},
+    {10, 20, "║       Please enter the Password       ║"},
+    {11, 20, "╚═══════════════════════════════════════╝"},
+    {15, 32, "You have access!!"}});
+inline const std::string kAccessColours = Paint(kBluePanelColours, {
+    {9, 20, "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk"},
+    {10, 19, "skkkkkkkkYYYYYYYYYYYYYYYYYYYYYYYYYkkkkkkkk"},
+    {11, 19, "skkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk"},
+    {12, 19, "sssssssssssssssssssssssssssssssssssssssss"},
+    {15, 32, "BBBBBBBBBBBBBBBBB"}});
+inline const std::string kDeniedRow15 = " ║                              ACCESS DENIED!                                ║ ";
+inline const std::string kDeniedColours15 = ".bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbBBBBBBBBBBBBBBbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.";
 
-inline const std::string kFormatPicture = R"(                                                                                
- ╔════════════════════════════════════════════════════════════════════════════╗ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                 ╔═══════════════════════════════════════╗                  ║ 
- ║                 ║     Sorry...not yet implemented.      ║                  ║ 
- ║                 ╚═══════════════════════════════════════╝                  ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ║                                                                            ║ 
- ╚════════════════════════════════════════════════════════════════════════════╝ 
-                                                                                
-)";
-inline const std::string kFormatColours = R"(................................................................................
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbskkkkkkYYYYYYYYYYYYYYYYYYYYYYYYYYYYkkkkkkkbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbskkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbsssssssssssssssssssssssssssssssssssssssssbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.
-................................................................................
-)";
+inline const std::string kFormatPicture = Paint(kBluePanel, {
+    {9, 20, "╔═══════════════════════════════════════╗"},
+    {10, 20, "║     Sorry...not yet implemented.      ║"},
+    {11, 20, "╚═══════════════════════════════════════╝"}});
+inline const std::string kFormatColours = Paint(kBluePanelColours, {
+    {9, 20, "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk"},
+    {10, 19, "skkkkkkYYYYYYYYYYYYYYYYYYYYYYYYYYYYkkkkkkk"},
+    {11, 19, "skkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk"},
+    {12, 19, "sssssssssssssssssssssssssssssssssssssssss"}});
 
 }  // namespace tb::testing

@@ -7,21 +7,14 @@
 #include "platform/program_end.h"
 #include "shell/format_disk.h"
 #include "shell/main_menu.h"
-#include "tests/screen/screen_picture.h"
 #include "tests/shell/expected_screens.h"
 #include "tests/support/fake_app.h"
+#include "tests/support/test_keys.h"
 
 namespace tb {
 namespace {
 
-using testing::Colours;
-using testing::FakeStation;
-using testing::kShellLegend;
-using testing::Picture;
-
-const Key kEnter(1, keys::Enter);
-const Key kEsc(1, keys::Esc);
-const Key kDown = keys::Extended(keys::ScanDown);
+using namespace testing;
 
 // Stub tasks that record which entries ran; `action` lets a test make a task misbehave.
 struct Stubs {
@@ -56,7 +49,7 @@ TEST(MainMenu, ScreenMatchesCellByCell) {
   Stubs stubs;
   EXPECT_EQ(RunTbutil(station, stubs.Table()), -1);
   EXPECT_EQ(Picture(station.console), testing::kMainMenuPicture);
-  EXPECT_EQ(Colours(station.console, kShellLegend), testing::kMainMenuColours);
+  EXPECT_EQ(Colours(station.console, kScreenLegend), testing::kMainMenuColours);
   EXPECT_FALSE(station.console.CursorVisible());
 }
 
@@ -123,7 +116,7 @@ TEST_P(MainMenuComeback, DrawsTheMainMenuAfresh) {
   tasks[0] = GetParam().task;
   EXPECT_EQ(RunTbutil(station, tasks), -1);
   EXPECT_EQ(Picture(station.console), testing::kMainMenuPicture);
-  EXPECT_EQ(Colours(station.console, kShellLegend), testing::kMainMenuColours);
+  EXPECT_EQ(Colours(station.console, kScreenLegend), testing::kMainMenuColours);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,7 +141,7 @@ TEST(MainMenu, FormatDiskShowsItsMessageForThreeSecondsWithoutAPassword) {
   FakeStation station;
   FormatDisk(station.app);
   EXPECT_EQ(Picture(station.console), testing::kFormatPicture);
-  EXPECT_EQ(Colours(station.console, kShellLegend), testing::kFormatColours);
+  EXPECT_EQ(Colours(station.console, kScreenLegend), testing::kFormatColours);
   EXPECT_EQ(station.speaker.bells, 1);
   ASSERT_EQ(station.clock.pauses.size(), 1u);
   EXPECT_EQ(station.clock.pauses[0].ms, 3000);

@@ -1,11 +1,15 @@
 #pragma once
-// As-run records for tests, built field by field (times and dates as the BCD bytes stored).
+// The records tasks' tests: as-run records built field by field (times and dates as the BCD
+// bytes stored), play-count files, and a task run on the fake station.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "records/asrun_record.h"
+#include "tests/support/fake_app.h"
 
 namespace tb::testing {
 
@@ -25,6 +29,18 @@ asrun::Record Play(const PlayFields& fields);
 asrun::Record Play(const std::string& cassette, std::uint8_t vtr = 1);
 asrun::Record DateRecord(std::uint8_t month, std::uint8_t day, std::uint8_t year);
 std::string LogBytes(const std::vector<asrun::Record>& records);
+
+// The play-count file holding these counts (cassette, count).
+std::string CountFile(std::initializer_list<std::pair<int, int>> counts);
+
+// A task run on the fake station in a scratch directory.
+struct TaskRun {
+  // The program's exit status, or -1 when the task came back to the main menu.
+  int ExitStatus(void (*task)(App&));
+
+  StationDir dir;
+  FakeStation station;
+};
 
 // The printer lines joined with CR LF, each line ended.
 std::string PrinterLines(const std::vector<std::string>& lines);

@@ -1,6 +1,9 @@
-#include "tests/records/asrun_fixture.h"
+#include "tests/records/records_fixture.h"
 
 #include <algorithm>
+
+#include "platform/program_end.h"
+#include "records/play_counts.h"
 
 namespace tb::testing {
 
@@ -11,6 +14,21 @@ void PutText(asrun::Record& r, std::size_t offset, std::size_t length, const std
   std::copy(padded.begin(), padded.end(), r.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 }  // namespace
+
+std::string CountFile(std::initializer_list<std::pair<int, int>> counts) {
+  PlayCounts table;
+  for (auto [cassette, count] : counts) table.Set(cassette, count);
+  return PlayCountFileText(table);
+}
+
+int TaskRun::ExitStatus(void (*task)(App&)) {
+  try {
+    task(station.app);
+  } catch (const ProgramEnd& end) {
+    return end.status;
+  }
+  return -1;
+}
 
 asrun::Record Play(const PlayFields& f) {
   asrun::Record r;
