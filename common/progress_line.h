@@ -22,7 +22,6 @@ class ProgressLine {
  public:
   // A line that is off writes nothing at all.
   ProgressLine(Console& console, Coordinates at, bool enabled);
-  bool Enabled() const { return enabled_; }
   // The text at (Col + offset, Row); shown at once.
   void Show(int offset, std::string_view text);
   // `width` blanks at (Col, Row): the line cleared at the end of a run.

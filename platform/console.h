@@ -78,7 +78,6 @@ class Console {
 
   // Sends what changed to the sink; callers flush before waiting for anything.
   void Flush();
-  ConsoleSink* Sink() const { return sink_; }
 
   // What was written since the last Flush, for a sink to look at only those cells: per row the
   // first and last column written (DamageFirst 0 when none), each cell written, and whether the

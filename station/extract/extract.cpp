@@ -17,8 +17,6 @@ std::string Columns(std::string_view line, std::size_t first, std::size_t last) 
   return out;
 }
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
-
 bool IsDigits(std::string_view text) {
   if (text.empty()) return false;
   for (char c : text) {
