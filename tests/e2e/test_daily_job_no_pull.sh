@@ -3,41 +3,18 @@
 # Continue, Monday, Y, traffic-sim sends the log. The playlists reach drive B:, not one byte
 # reaches the printer, and nothing of the run is left behind. Usage: test_daily_job_no_pull.sh BIN_DIR
 set -uo pipefail
+. "$(dirname "$0")/lib.sh"
 
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "SKIPPED: tmux is not installed (apt-get install tmux)"
-  exit 0
-fi
-bin=$(cd "$1" && pwd)
-for program in tbutil tbcmd traffic-sim LISTBLD EXTRACT; do
-  [ -x "$bin/$program" ] || { echo "FAIL: $bin/$program is missing"; exit 1; }
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/tb-nopull.XXXXXX")
-tmux_cmd=(tmux -L "tb-nopull-$$" -f /dev/null)
-sim_pid=""
-cleanup() {
-  "${tmux_cmd[@]}" kill-server >/dev/null 2>&1
-  [ -n "$sim_pid" ] && { kill "$sim_pid" 2>/dev/null; wait "$sim_pid" 2>/dev/null; }
-  rm -rf "$work"
-}
-trap cleanup EXIT
+e2e_skip_without_tmux
+e2e_start nopull "${1:-}" tbutil tbcmd traffic-sim LISTBLD EXTRACT
 fail() {
   echo "FAIL: $*"
-  "${tmux_cmd[@]}" capture-pane -p -t tb 2>/dev/null
+  screen_of tb
   exit 1
 }
-wait_for() {
-  local until=$((SECONDS + ${2:-10}))
-  while [ "$SECONDS" -lt "$until" ]; do
-    "${tmux_cmd[@]}" capture-pane -p -t tb 2>/dev/null | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "the screen never showed \"$1\""
-}
-keys() { "${tmux_cmd[@]}" send-keys -t tb -l -- "$1"; }
+wait_for() { screen_shows tb "$1" "${2:-10}" || fail "the screen never showed \"$1\""; }
+keys() { tm send-keys -t tb -l -- "$1"; }
 
-cd "$work" || fail "no scratch directory"
 mkdir drive-b
 printf 'old\r\n' > drive-b/A-TUE.LST
 printf 'old\r\n' > drive-b/ASRUN.LOG
@@ -53,11 +30,10 @@ RUN
 chmod +x run-tbutil
 
 "$bin/traffic-sim" --link "$work/com1" > sim.log 2>&1 &
-sim_pid=$!
-for _ in $(seq 50); do [ -e com1 ] && break; sleep 0.1; done
-[ -e com1 ] || fail "traffic-sim made no serial line"
+e2e_background $!
+wait_until 5 test -e com1 || fail "traffic-sim made no serial line"
 
-"${tmux_cmd[@]}" new-session -d -s tb -x 80 -y 25 "$work/run-tbutil" || fail "tmux did not start"
+tm new-session -d -s tb -x 80 -y 25 "$work/run-tbutil" || fail "tmux did not start"
 wait_for "MAIN MENU"
 keys M
 wait_for "THERE'S A PROBLEM WITH THE PRINTER!"
@@ -66,8 +42,7 @@ wait_for "**** No Pull-lists will be printed!! ****"
 keys A
 wait_for "Make Playlists for MONDAY......"
 keys Y
-until=$((SECONDS + 60))
-while [ ! -s tbutil.status ] && [ "$SECONDS" -lt "$until" ]; do sleep 0.1; done
+wait_until 60 test -s tbutil.status
 [ "$(cat tbutil.status 2>/dev/null)" = 0 ] || fail "tbutil ended with status $(cat tbutil.status 2>/dev/null)"
 
 lists=$(ls ?-MON.LST 2>/dev/null)

@@ -1,12 +1,10 @@
 #!/bin/bash
 # PICKPRT as the scripts and the operator run it: without a terminal, and in a terminal.
 set -u
-bin=$(cd "$1" && pwd)
-work=$(mktemp -d)
-trap 'tmux kill-session -t "pickprt-e2e-$$" 2>/dev/null; rm -rf "$work"' EXIT
-cd "$work" || exit 1
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/lib.sh"
+
+e2e_start pickprt "${1:-}" PICKPRT
+fail() { count_failure "$@"; }
 
 # A 64-byte playlist record: kind, BCD hours and minutes of its time, cart ID.
 record() {
@@ -42,18 +40,11 @@ TB_LPT1=bad.prn run MON; rc=$?
 rm C-MON.LST
 
 # In a terminal: a printer that is not ready brings the prompt; Esc skips printing.
-session="pickprt-e2e-$$"
-tmux new-session -d -s "$session" -x 80 -y 25 \
+tm new-session -d -s pickprt -x 80 -y 25 \
   "cd '$work' && TB_LPT1=tty.prn TB_LPT1_STATUS=95 '$bin/PICKPRT' MON; echo \"exit=\$?\"; sleep 60"
-screen_has() {
-  for _ in $(seq 100); do
-    tmux capture-pane -p -t "$session" | grep -q "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+screen_has() { screen_shows pickprt "$1"; }
 screen_has 'Printer problem!  Press <CR> when ready or <Esc> to abort.' || fail "printer prompt"
-tmux send-keys -t "$session" Escape
+tm send-keys -t pickprt Escape
 screen_has 'Pull list print program skipped at your request.' || fail "skip message"
 screen_has 'exit=0' || fail "exit status 0 after Esc"
 [ ! -s tty.prn ] || fail "nothing printed after Esc"

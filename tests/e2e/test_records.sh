@@ -3,15 +3,12 @@
 # log and counts the plays (entry 2), the cassette report shows and resets a count (entry 6),
 # the usage report prints TB_USAGE.RPT and deletes it (entry 5).
 set -u
-bin=$(cd "$1" && pwd)
-work=$(mktemp -d)
-session="records-e2e-$$"
-trap 'tmux kill-session -t "$session" 2>/dev/null; rm -rf "$work"' EXIT
-cd "$work" || exit 1
+. "$(dirname "$0")/lib.sh"
+
+e2e_start records "${1:-}" tapebank-sim tbpasswd tbutil
 mkdir drive-b
 export TB_DRIVE_B="$work/drive-b" TB_LPT1="$work/out.prn" TB_PASSWORD_FILE="$work/TBUTIL.PWD"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+fail() { count_failure "$@"; }
 
 # A 64-byte playlist record: kind, BCD hours and minutes of its time (ff: none), cart, title.
 record() {
@@ -30,16 +27,16 @@ record() {
 printf 'tape\n' | "$bin/tbpasswd" >/dev/null || fail "tbpasswd"
 
 screen_has() {
-  for _ in $(seq 100); do
-    tmux capture-pane -p -t "$session" | grep -qF "$1" && return 0
-    sleep 0.1
-  done
-  echo "--- screen:"; tmux capture-pane -p -t "$session"
+  screen_shows records "$1" && return 0
+  echo "--- screen:"; screen_of records
   return 1
 }
+key() { tm send-keys -t records "$@"; }
+# The text as typed (-l: "end" would be tmux's name of the End key), then Enter.
+type_line() { key -l "$1"; key Enter; }
 start_tbutil() {
-  tmux kill-session -t "$session" 2>/dev/null
-  tmux new-session -d -s "$session" -x 80 -y 25 \
+  tm kill-session -t records 2>/dev/null
+  tm new-session -d -s records -x 80 -y 25 \
     "cd '$work' && TB_DRIVE_B='$TB_DRIVE_B' TB_LPT1='$TB_LPT1' TB_PASSWORD_FILE='$TB_PASSWORD_FILE' \
      '$bin/tbutil'; echo \"exit=\$?\"; sleep 60"
   screen_has 'MAIN MENU' || fail "main menu"
@@ -48,11 +45,11 @@ count_of() { sed -n "$(($1 - 999))p" cassette.rpt | tr -d '\r'; }
 
 # Entry 2: the as-run printout.
 start_tbutil
-tmux send-keys -t "$session" A
+key A
 screen_has 'Print the AS-RUN Log.' || fail "as-run menu"
-tmux send-keys -t "$session" P
+key P
 screen_has 'Ready to print? (Y/N)' || fail "confirmation"
-tmux send-keys -t "$session" Y
+key Y
 screen_has 'exit=0' || fail "printout ends the program"
 grep -aq 'AS-RUN LOG PRINTER' out.prn || fail "title line"
 grep -aq 'Log Date 03-15-91 ---' out.prn || fail "date line"
@@ -64,34 +61,33 @@ grep -aq 'TOTAL TIME ON-AIR: ' TB_USAGE.RPT || fail "usage block appended"
 
 # Entry 6: look up cassette 1000 and reset it.
 start_tbutil
-tmux send-keys -t "$session" C
+key C
 screen_has 'Please enter the Password' || fail "password asked"
-tmux send-keys -t "$session" -l tape; tmux send-keys -t "$session" Enter
+type_line tape
 screen_has 'Enter CS#...or type END to Quit: ?' || fail "cassette prompt"
-tmux send-keys -t "$session" -l 1000; tmux send-keys -t "$session" Enter
+type_line 1000
 screen_has 'CS# 1000 has played 2 times.' || fail "count shown"
-tmux send-keys -t "$session" N
+key N
 screen_has 'press C ...or press ENTER to return to the Main Menu.' || fail "reset offer"
-tmux send-keys -t "$session" c
-tmux send-keys -t "$session" -l end  # -l: "end" would be tmux's name of the End key
-tmux send-keys -t "$session" Enter
+key c
+type_line end
 screen_has 'MAIN MENU' || fail "END leads to the main menu"
-tmux send-keys -t "$session" Q
+key Q
 screen_has 'exit=0' || fail "quit"
 [ "$(count_of 1000)" = " 0 " ] && [ "$(count_of 2000)" = " 1 " ] || fail "only cassette 1000 reset"
 
 # Entry 5: the usage report, then delete the file.
 printed=$(stat -c %s out.prn)
 start_tbutil
-tmux send-keys -t "$session" U
+key U
 screen_has 'Please enter the Password' || fail "password asked"
-tmux send-keys -t "$session" -l tape; tmux send-keys -t "$session" Enter
+type_line tape
 screen_has 'Print the TapeBank Usage Report.' || fail "usage menu"
-tmux send-keys -t "$session" P
+key P
 screen_has 'Ready to print? (Y/N)' || fail "confirmation"
-tmux send-keys -t "$session" Y
+key Y
 screen_has 'Delete the file? (Y/N)' || fail "delete question"
-tmux send-keys -t "$session" y
+key y
 screen_has 'exit=0' || fail "report ends the program"
 tail -c +$((printed + 1)) out.prn | grep -aq 'Filename: TB_USAGE.RPT' || fail "report header printed"
 [ ! -e TB_USAGE.RPT ] || fail "TB_USAGE.RPT deleted"

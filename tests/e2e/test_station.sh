@@ -4,61 +4,30 @@
 # printout, the play-count query, the usage report, a reprint and a retrieve, checking the
 # files, drive B: and the printer output after each. Usage: test_station.sh BIN_DIR
 set -uo pipefail
+. "$(dirname "$0")/lib.sh"
 
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "SKIPPED: tmux is not installed (apt-get install tmux)"
-  exit 0
-fi
-[ $# -eq 1 ] && [ -d "$1" ] || { echo "usage: $0 BIN_DIR" >&2; exit 2; }
-bin=$(cd "$1" && pwd)
-for program in tbutil tbcmd tbpasswd traffic-sim tapebank-sim LISTBLD PICKPRT EXTRACT MAKEDAY; do
-  [ -x "$bin/$program" ] || { echo "FAIL: $bin/$program is missing"; exit 1; }
-done
-
-readonly limit=100  # seconds for the whole run
-work=$(mktemp -d "${TMPDIR:-/tmp}/tb-e2e.XXXXXX")
-tmux_cmd=(tmux -L "tb-e2e-$$" -f /dev/null)
-sim_pid=""
-
-cleanup() {
-  "${tmux_cmd[@]}" kill-server >/dev/null 2>&1
-  if [ -n "$sim_pid" ]; then
-    kill "$sim_pid" 2>/dev/null
-    wait "$sim_pid" 2>/dev/null
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+[ $# -eq 1 ] || { echo "usage: $0 BIN_DIR" >&2; exit 2; }
+e2e_skip_without_tmux
+e2e_start station "$1" tbutil tbcmd tbpasswd traffic-sim tapebank-sim LISTBLD PICKPRT EXTRACT MAKEDAY
+readonly e2e_limit=100  # seconds for the whole run
 
 step="setting up"
 fail() {
   echo "FAIL ($step): $*"
-  if "${tmux_cmd[@]}" has-session -t tb 2>/dev/null; then
+  if tm has-session -t tb 2>/dev/null; then
     echo "--- screen ---"
-    "${tmux_cmd[@]}" capture-pane -p -t tb
+    screen_of tb
   fi
   [ -f "$work/sim.log" ] && { echo "--- traffic-sim ---"; tail -n 20 "$work/sim.log"; }
   exit 1
 }
 pass() { echo "ok: $step"; }
 
-overdue() { [ "$SECONDS" -ge "$limit" ]; }
-
-screen() { "${tmux_cmd[@]}" capture-pane -p -t tb 2>/dev/null; }
-
 # Waits until the screen shows the text (at most `seconds`, and never past the overall limit).
-wait_for() {
-  local text=$1 seconds=${2:-10}
-  local until=$((SECONDS + seconds))
-  while [ "$SECONDS" -lt "$until" ] && ! overdue; do
-    screen | grep -qF -- "$text" && return 0
-    sleep 0.1
-  done
-  fail "the screen never showed \"$text\""
-}
+wait_for() { screen_shows tb "$1" "${2:-10}" || fail "the screen never showed \"$1\""; }
 
-keys() { "${tmux_cmd[@]}" send-keys -t tb -l -- "$1"; }
-enter() { "${tmux_cmd[@]}" send-keys -t tb Enter; }
+keys() { tm send-keys -t tb -l -- "$1"; }
+enter() { tm send-keys -t tb Enter; }
 
 # The station's settings, for tbutil in tmux and for the programs run here directly.
 cat >"$work/station.env" <<EOF
@@ -80,22 +49,31 @@ exec sleep 600
 EOF
 chmod +x "$work/run-tbutil"
 mkdir "$work/drive-b"
-cd "$work" || fail "no scratch directory"
 . ./station.env
 
 start_tbutil() {
-  "${tmux_cmd[@]}" kill-session -t tb >/dev/null 2>&1
-  "${tmux_cmd[@]}" new-session -d -s tb -x 80 -y 25 "$work/run-tbutil" || fail "tmux did not start"
+  tm kill-session -t tb >/dev/null 2>&1
+  tm new-session -d -s tb -x 80 -y 25 "$work/run-tbutil" || fail "tmux did not start"
   wait_for "MAIN MENU"
 }
 
 # Waits for tbutil to end and checks its exit status (0 unless given).
 wait_end() {
-  local until=$((SECONDS + ${1:-20})) status=${2:-0}
-  while [ ! -s tbutil.status ] && [ "$SECONDS" -lt "$until" ] && ! overdue; do sleep 0.1; done
-  [ -s tbutil.status ] || fail "tbutil did not end"
+  local status=${2:-0}
+  wait_until "${1:-20}" test -s tbutil.status || fail "tbutil did not end"
   [ "$(cat tbutil.status)" = "$status" ] || fail "tbutil ended with status $(cat tbutil.status)"
   rm -f tbutil.status
+}
+
+# A recovery task from a fresh main menu: its key, its title, the day's key, the question
+# that confirms the day, then Y.
+day_task() {  # key title day-key question
+  start_tbutil
+  keys "$1"
+  wait_for "$2"
+  keys "$3"
+  wait_for "$4"
+  keys Y
 }
 
 printed_since() { tail -c +$(($1 + 1)) printer.txt; }
@@ -109,9 +87,8 @@ no_scripts_left() {
 # ---- the station ----
 printf 'DEMO\n' | tbpasswd >/dev/null || fail "tbpasswd could not set the password"
 traffic-sim --link "$work/com1" --day MON --date 03-15-1991 --fast >"$work/sim.log" 2>&1 &
-sim_pid=$!
-for _ in $(seq 50); do [ -e "$work/com1" ] && break; sleep 0.1; done
-[ -e "$work/com1" ] || fail "traffic-sim made no serial line"
+e2e_background $!
+wait_until 5 test -e "$work/com1" || fail "traffic-sim made no serial line"
 
 # ---- 1. the daily job ----
 step="entry 1, make new playlists for Monday"
@@ -194,7 +171,7 @@ wait_for "Please enter the Password"
 keys DEMO
 enter
 wait_for "You have access!!"
-screen | grep -q "DEMO" && fail "the password showed on the screen"
+screen_of tb | grep -q "DEMO" && fail "the password showed on the screen"
 wait_for "Enter CS#...or type END to Quit:"
 keys "$cart"
 enter
@@ -233,12 +210,7 @@ pass
 # ---- 6. reprint the pull lists ----
 step="entry 4, reprint Monday's pull lists"
 before=$(size_of printer.txt)
-start_tbutil
-keys P
-wait_for "RE-PRINT THE PULL-LISTS"
-keys A
-wait_for "Reprint Pull-lists for MONDAY......"
-keys Y
+day_task P "RE-PRINT THE PULL-LISTS" A "Reprint Pull-lists for MONDAY......"
 wait_end 30
 no_scripts_left
 # The same pull lists as the daily job printed, and the same closing form feed.
@@ -249,12 +221,7 @@ pass
 step="entry 4, reprint for a day with a log but no playlists"
 cp LOG-MON.DAT LOG-TUE.DAT
 before=$(size_of printer.txt)
-start_tbutil
-keys P
-wait_for "RE-PRINT THE PULL-LISTS"
-keys B
-wait_for "Reprint Pull-lists for TUESDAY....."
-keys Y
+day_task P "RE-PRINT THE PULL-LISTS" B "Reprint Pull-lists for TUESDAY....."
 wait_end 30
 # PICKPRT finds no list and says so; only the closing form feed reaches the printer.
 [ "$(printed_since "$before" | od -An -c | tr -d ' ')" = '\f\r\n' ] ||
@@ -265,12 +232,7 @@ pass
 
 step="entry 4, reprint for a day without a log"
 before=$(size_of printer.txt)
-start_tbutil
-keys P
-wait_for "RE-PRINT THE PULL-LISTS"
-keys G
-wait_for "Reprint Pull-lists for SUNDAY......"
-keys Y
+day_task P "RE-PRINT THE PULL-LISTS" G "Reprint Pull-lists for SUNDAY......"
 wait_for "The file or files can't be found!!  Please press"
 wait_for "ENTER to return to the Main Menu or ESC to Quit."
 keys $'\e'
@@ -282,12 +244,7 @@ pass
 # ---- 7. retrieve the playlists to an emergency disk ----
 step="entry 3, retrieve with no disk in drive B:"
 mv drive-b drive-out
-start_tbutil
-keys R
-wait_for "RETRIEVE PLAYLISTS"
-keys A
-wait_for "Retrieve Playlists for MONDAY......"
-keys Y
+day_task R "RETRIEVE PLAYLISTS" A "Retrieve Playlists for MONDAY......"
 wait_for "The disk is faulty or missing!  Check it & press" 10
 enter
 wait_for "MAIN MENU"
@@ -301,12 +258,7 @@ step="entry 3, retrieve Monday's playlists"
 rm -f drive-b/*
 echo "other" >drive-b/OTHER.TXT
 before=$(size_of printer.txt)
-start_tbutil
-keys R
-wait_for "RETRIEVE PLAYLISTS"
-keys A
-wait_for "Retrieve Playlists for MONDAY......"
-keys Y
+day_task R "RETRIEVE PLAYLISTS" A "Retrieve Playlists for MONDAY......"
 wait_end
 no_scripts_left
 for list in $lists; do cmp -s "$list" "drive-b/$list" || fail "$list was not copied to drive B:"; done

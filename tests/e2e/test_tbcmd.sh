@@ -1,12 +1,10 @@
 #!/bin/bash
 # tbcmd running a build script with the real EXTRACT, and what it refuses to start.
 set -u
-bin=$(cd "$1" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/lib.sh"
+
+e2e_start tbcmd "${1:-}" tbcmd EXTRACT MAKEDAY
+fail() { count_failure "$@"; }
 mkdir drive-b
 
 pad() { printf '%-76s\r\n' "$1"; }

@@ -5,49 +5,26 @@
 set -uo pipefail
 export LC_ALL=C.UTF-8
 nbsp=$'\xc2\xa0'  # the PC's character 255 between the words of a menu item
-bin="$(cd "${1:?usage: $0 BIN-DIR}" && pwd)"
+. "$(dirname "$0")/lib.sh"
+
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
-
-work="$(mktemp -d)"
-socket="tb-e2e-$$"
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+e2e_start menu "${1:-}" tbutil
 mkdir "$work/drive-b"
-
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+fail() { count_failure "$@"; }
 
 # A shell of its own in a terminal of the given size.
 start_terminal() {  # name cols rows
-  tmux -L "$socket" new-session -d -s "$1" -x "$2" -y "$3" -c "$work" \
+  tm new-session -d -s "$1" -x "$2" -y "$3" -c "$work" \
     "env PS1='$ ' bash --norc --noprofile"
 }
-screen_of() { tmux -L "$socket" capture-pane -p -t "$1"; }
-keys() { tmux -L "$socket" send-keys -t "$@"; }
+keys() { tm send-keys -t "$@"; }
 
 # Waits (at most 10 s) until the terminal shows the text.
-wait_for() {  # name text
-  for _ in $(seq 100); do
-    screen_of "$1" | grep -qF -- "$2" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+wait_for() { screen_shows "$1" "$2"; }  # name text
 
 # Waits until the shell's bare prompt is back (tbutil cleared the lines above it).
-wait_for_prompt() {  # name
-  for _ in $(seq 100); do
-    screen_of "$1" | grep -qx '\$' && return 0
-    sleep 0.1
-  done
-  return 1
-}
+at_prompt() { screen_of "$1" | grep -qx '\$'; }
+wait_for_prompt() { wait_until 10 at_prompt "$1"; }  # name
 
 # Row $2 (from 1), columns $3.. of length ${#4} must read $4.
 expect_at() {  # name row col text

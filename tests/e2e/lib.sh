@@ -1,0 +1,71 @@
+# What the end-to-end tests share, sourced by each: the programs' folder, a scratch station
+# directory, a tmux server of the test's own, waiting with a timeout, and failure counts.
+#   . "$(dirname "$0")/lib.sh"
+#   e2e_start NAME BIN_DIR [PROGRAM...]   # sets bin and work, runs in $work, cleans up on exit
+
+# Ends the test as passed when tmux is missing (for the tests that need a terminal).
+e2e_skip_without_tmux() {
+  if ! command -v tmux >/dev/null 2>&1; then
+    echo "SKIPPED: tmux is not installed (apt-get install tmux)"
+    exit 0
+  fi
+}
+
+e2e_start() {  # name bin-dir program...
+  local name=$1 program
+  [ -n "${2:-}" ] && [ -d "$2" ] || { echo "usage: $0 BIN_DIR" >&2; exit 2; }
+  bin=$(cd "$2" && pwd)
+  shift 2
+  for program in "$@"; do
+    [ -x "$bin/$program" ] || { echo "FAIL: $bin/$program is missing"; exit 1; }
+  done
+  work=$(mktemp -d "${TMPDIR:-/tmp}/tb-$name.XXXXXX")
+  tmux_cmd=(tmux -L "tb-$name-$$" -f /dev/null)
+  e2e_pids=()
+  trap e2e_cleanup EXIT
+  cd "$work" || { echo "FAIL: no scratch directory"; exit 1; }
+}
+
+e2e_cleanup() {
+  local pid
+  "${tmux_cmd[@]}" kill-server >/dev/null 2>&1
+  for pid in "${e2e_pids[@]}"; do
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  rm -rf "$work"
+}
+
+# A program started in the background, stopped when the test ends.
+e2e_background() {  # pid
+  e2e_pids+=("$1")
+}
+
+tm() { "${tmux_cmd[@]}" "$@"; }
+screen_of() { tm capture-pane -p -t "$1" 2>/dev/null; }  # session
+shows() { screen_of "$1" | grep -qF -- "$2"; }           # session text
+
+# An overall limit in seconds for every wait (none unless the test sets e2e_limit).
+e2e_overdue() { [ -n "${e2e_limit:-}" ] && [ "$SECONDS" -ge "$e2e_limit" ]; }
+
+# True once the command succeeds; false when the seconds have passed, or the overall limit.
+wait_until() {  # seconds command...
+  local until=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$until" ] && ! e2e_overdue || return 1
+    sleep 0.1
+  done
+}
+
+# True once the session's screen shows the text (10 seconds unless given).
+screen_shows() {  # session text [seconds]
+  wait_until "${3:-10}" shows "$1" "$2"
+}
+
+# Failures counted, for the tests that check everything and give their verdict at the end.
+failures=0
+count_failure() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
