@@ -1,16 +1,8 @@
 #include "common/command_line.h"
 
-namespace tb::common {
+#include "platform/ascii_case.h"
 
-namespace {
-// a-z only, as the programs always have.
-std::string UpperAscii(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  }
-  return text;
-}
-}  // namespace
+namespace tb::common {
 
 CommandLine ClassifyCommandLine(const std::vector<std::string>& args) {
   if (args.size() != 1) return {CommandLine::Kind::Help, {}};

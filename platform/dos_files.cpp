@@ -11,17 +11,12 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/ascii_case.h"
 #include "platform/settings.h"
 
 namespace tb::dos {
 
 namespace {
-
-std::string UpperCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
 
 bool IsDirectory(const std::filesystem::path& dir) {
   struct stat st {};
@@ -48,9 +43,9 @@ std::vector<std::string> DirectoryNames(const std::filesystem::path& dir) {
 }
 
 std::filesystem::path PathOf(const Location& where) {
-  std::string wanted = UpperCase(where.name);
+  std::string wanted = UpperAscii(where.name);
   for (const std::string& name : DirectoryNames(where.directory)) {
-    if (UpperCase(name) == wanted) return where.directory / name;
+    if (UpperAscii(name) == wanted) return where.directory / name;
   }
   return where.directory / where.name;
 }

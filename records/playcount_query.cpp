@@ -1,9 +1,9 @@
 #include "records/playcount_query.h"
 
-#include <cctype>
 #include <optional>
 #include <string>
 
+#include "platform/ascii_case.h"
 #include "records/number_form.h"
 #include "records/numeric_value.h"
 #include "records/play_counts.h"
@@ -16,11 +16,7 @@ namespace tb {
 
 namespace {
 
-bool IsEnd(const std::string& entry) {
-  std::string upper;
-  for (char c : entry) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper == "END";
-}
+bool IsEnd(const std::string& entry) { return UpperAscii(entry) == "END"; }
 
 // The cassette number typed at the prompt; END (any case) leaves the task. Anything that is
 // not 1000 to 9999 is asked for again.

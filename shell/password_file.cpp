@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/ascii_case.h"
 #include "platform/error.h"
 #include "platform/private_file.h"
 #include "platform/secret_input.h"
@@ -25,15 +26,6 @@ struct CryptArea {
   std::unique_ptr<crypt_data> data = std::make_unique<crypt_data>();
   ~CryptArea() { explicit_bzero(data.get(), sizeof(crypt_data)); }
 };
-
-std::string WithCase(std::string_view text, bool capitals) {
-  std::string out(text);
-  for (char& c : out) {
-    if (capitals && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    if (!capitals && c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  }
-  return out;
-}
 
 std::string Hash(const std::string& phrase) {
   char salt[CRYPT_GENSALT_OUTPUT_SIZE];
@@ -98,9 +90,9 @@ bool PasswordFile::Accepts(std::string_view entry) {
 
 void PasswordFile::Write(const std::string& path, std::string_view setting) {
   if (!SettingProblem(setting).empty()) throw Error(err::IllegalFunctionCall, "password setting");
-  std::string capitals = WithCase(setting, true);
+  std::string capitals = UpperAscii(setting);
   WipeOnExit wipeCapitals(capitals);
-  std::string small = WithCase(setting, false);
+  std::string small = LowerAscii(setting);
   WipeOnExit wipeSmall(small);
   WritePrivateFile(path, Hash(capitals) + "\n" + Hash(small) + "\n");
 }

@@ -1,6 +1,6 @@
 #include "tbcmd/command_line.h"
 
-#include <cctype>
+#include "platform/ascii_case.h"
 
 namespace tb::cmd {
 
@@ -14,11 +14,7 @@ std::string_view Trim(std::string_view text) {
 }
 }  // namespace
 
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
+std::string Upper(std::string_view text) { return UpperAscii(text); }
 
 CommandLine ParseLine(std::string_view line) {
   CommandLine parsed;

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "platform/ascii_case.h"
+
 namespace tb::tapebank {
 
 namespace {
@@ -73,7 +75,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       throw std::invalid_argument("tapebank-sim: \"" + arg +
                                   "\" is not a day name (1 to 8 letters or digits, such as MON)");
     } else {
-      for (char c : arg) line.day += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      line.day = UpperAscii(arg);
       haveDay = true;
     }
   }

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/ascii_case.h"
+
 namespace tb::station {
 
 const char* const kUsage =
@@ -73,7 +75,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::stri
       if (!value(o.file)) return {{}, "--file needs a path"};
     } else if (arg == "--day") {
       if (!value(text)) return {{}, "--day needs a day"};
-      for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      text = UpperAscii(text);
       if (DayName(text).empty()) return {{}, "--day: not a day code: " + text};
       o.plan.day = text;
     } else if (arg == "--date") {
