@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/ascii_case.h"
+#include "platform/file_replacement.h"
 #include "platform/settings.h"
 
 namespace tb::dos {
@@ -58,17 +59,6 @@ int OpenOrRaise(std::string_view dosName, int flags, Location* where = nullptr) 
   if (fd < 0) RaiseErrno(errno, loc.device, std::string(dosName));
   if (where) *where = loc;
   return fd;
-}
-
-void WriteFully(int fd, std::string_view bytes, Device device, const std::string& name) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      RaiseErrno(errno, device, name);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
 }
 
 }  // namespace
@@ -192,24 +182,7 @@ void ReplaceAtomically(std::string_view dosName, std::string_view bytes) {
   std::filesystem::path temp = loc.directory / ("." + loc.name + ".new");
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) RaiseErrno(errno, loc.device, std::string(dosName));
-  try {
-    WriteFully(fd, bytes, loc.device, std::string(dosName));
-    if (::fsync(fd) != 0) RaiseErrno(errno, loc.device, std::string(dosName));
-  } catch (...) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    throw;
-  }
-  if (::close(fd) != 0 || ::rename(temp.c_str(), target.c_str()) != 0) {
-    int e = errno;
-    ::unlink(temp.c_str());
-    RaiseErrno(e, loc.device, std::string(dosName));
-  }
-  int dirFd = ::open(loc.directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
+  CommitReplacement(fd, temp, target, bytes, loc.device, std::string(dosName));
 }
 
 void Remove(std::string_view dosName) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/error.h"
+#include "platform/file_replacement.h"
 
 namespace tb {
 
@@ -44,29 +45,13 @@ void WritePrivateFile(const std::string& path, std::string_view bytes) {
   std::string temp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
   int fd = ::mkostemp(temp.data(), O_CLOEXEC);  // created 0600
   if (fd < 0) RaiseErrno(errno, Device::File, path);
-  auto fail = [&](int e) {
+  if (::fchmod(fd, 0600) != 0) {
+    int e = errno;
     ::close(fd);
     ::unlink(temp.c_str());
     RaiseErrno(e, Device::File, path);
-  };
-  if (::fchmod(fd, 0600) != 0) fail(errno);
-  for (std::size_t done = 0; done < bytes.size();) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) fail(errno);
-    done += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0) fail(errno);
-  if (::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
-    int e = errno;
-    ::unlink(temp.c_str());
-    RaiseErrno(e, Device::File, path);
-  }
-  int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
+  CommitReplacement(fd, temp, target, bytes, Device::File, path);
 }
 
 }  // namespace tb
