@@ -8,10 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/ascii_case.h"
 #include "platform/error.h"
 #include "platform/terminal_session.h"
 
@@ -20,16 +20,6 @@ extern char** environ;
 namespace tb {
 
 namespace {
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) !=
-        std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
 
 bool IsExecutableFile(const std::filesystem::path& path) {
   struct stat st {};
@@ -43,7 +33,7 @@ std::optional<std::filesystem::path> FindIn(const std::filesystem::path& dir, st
   if (!d) return std::nullopt;
   std::optional<std::filesystem::path> found;
   while (dirent* entry = ::readdir(d)) {
-    if (SameIgnoringCase(entry->d_name, name) && IsExecutableFile(dir / entry->d_name)) {
+    if (UpperAscii(entry->d_name) == UpperAscii(name) && IsExecutableFile(dir / entry->d_name)) {
       found = dir / entry->d_name;
       break;
     }
