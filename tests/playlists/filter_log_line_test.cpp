@@ -8,7 +8,7 @@
 
 #include "platform/dos_files.h"
 #include "playlists/filter_log_line.h"
-#include "tests/playlists/log_line.h"
+#include "tests/playlists/playlists_fixture.h"
 #include "tests/support/fakes.h"
 
 namespace tb::testing {

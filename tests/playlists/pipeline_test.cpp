@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/error.h"
-#include "tests/playlists/pipeline_fixture.h"
+#include "tests/playlists/playlists_fixture.h"
 #include "tests/support/test_keys.h"
 
 namespace tb::testing {

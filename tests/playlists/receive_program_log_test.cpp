@@ -9,7 +9,7 @@
 
 #include "platform/error.h"
 #include "playlists/receive_program_log.h"
-#include "tests/playlists/log_line.h"
+#include "tests/playlists/playlists_fixture.h"
 #include "tests/support/expected_screens.h"
 #include "tests/support/fake_app.h"
 #include "tests/support/test_keys.h"

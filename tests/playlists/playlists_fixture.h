@@ -1,15 +1,28 @@
 #pragma once
-// A station for the daily job: fake devices, a scratch directory, the scripts run by the real
-// interpreter in-process, and outside programs that leave what the real ones would.
+// The daily job's tests: program log lines laid out by column, and a station for the job with
+// fake devices, a scratch directory, the scripts run by the real interpreter in-process, and
+// outside programs that leave what the real ones would.
 #include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tbcmd/interpreter.h"
 #include "tests/support/fake_app.h"
 
 namespace tb::testing {
+
+// A line with each text starting at its column (from 1), blanks between.
+inline std::string Line(const std::vector<std::pair<int, std::string>>& parts) {
+  std::string line;
+  for (const auto& [col, text] : parts) {
+    line.resize(static_cast<std::size_t>(col - 1), ' ');
+    line += text;
+  }
+  return line;
+}
 
 // File name -> what it holds; "B:" names lie on drive B:. Known contents show as their tags.
 using DirState = std::map<std::string, std::string>;

@@ -1,4 +1,4 @@
-#include "tests/playlists/pipeline_fixture.h"
+#include "tests/playlists/playlists_fixture.h"
 
 #include <filesystem>
 
