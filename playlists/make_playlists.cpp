@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/dos_files.h"
+#include "playlists/copied_to_drive_b.h"
 #include "playlists/copy_screen.h"
 #include "playlists/day_confirmation.h"
 #include "playlists/day_script.h"
@@ -94,6 +95,7 @@ bool ReceiveOrPutBack(App& app, const std::string& day) {
   } else {
     dos::Remove("LOG-" + day + ".");
   }
+  RequireCopiedToDriveB(day);
   EndProgram(app);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/dos_files.h"
-#include "platform/error.h"
+#include "playlists/copied_to_drive_b.h"
 #include "playlists/copy_screen.h"
 #include "playlists/day_script.h"
 #include "recovery/day_choice.h"
@@ -32,17 +32,6 @@ constexpr std::array<ExplanationLine, 13> kExplanation{{
 
 constexpr RecoveryScreen kScreen{" RETRIEVE PLAYLISTS ", kExplanation, 7,
                                  "Retrieve Playlists for "};
-
-// The copy's own messages vanish with the screen when the program ends, so a list that did
-// not reach the disk is reported here rather than the task ending as if it had.
-void RequireCopiedToDriveB(const std::string& code) {
-  for (const std::string& name : dos::Match("?-" + code + ".LST")) {
-    std::string copy = "B:" + name;
-    if (!dos::Exists(copy) || dos::ReadAll(copy) != dos::ReadAll(name)) {
-      throw Error(err::DiskNotReady, copy);
-    }
-  }
-}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/error.h"
 #include "tests/playlists/playlists_fixture.h"
 #include "tests/support/test_keys.h"
@@ -172,6 +174,17 @@ const InterruptedCase kInterrupted[] = {
 
 INSTANTIATE_TEST_SUITE_P(Pipeline, InterruptedReception, ::testing::ValuesIn(kInterrupted),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A drive B: that does not take the lists is reported, not passed over as a finished job; the
+// pull lists' last page is still ejected first.
+TEST(Pipeline, ListsThatDidNotReachDriveBAreReported) {
+  PipelineStation p;
+  p.FeedLog();
+  p.station.keyboard.Type("AY");
+  std::filesystem::remove_all(p.dir.DriveB());  // no disk in the drive
+  EXPECT_EQ(p.RunJob(true), "error 71");
+  EXPECT_EQ(p.station.printer.output, "pull lists\f\f\r\n");
+}
 
 }  // namespace
 }  // namespace tb::testing
