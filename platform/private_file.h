@@ -1,5 +1,6 @@
 #pragma once
-// Small files that hold secrets' hashes: read whole, written whole with owner-only access.
+// Files read whole by their Linux path, and small private files (the password's hashes)
+// written whole with owner-only access.
 #include <cstddef>
 #include <optional>
 #include <string>

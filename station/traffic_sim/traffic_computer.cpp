@@ -1,10 +1,11 @@
 #include "station/traffic_sim/traffic_computer.h"
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <thread>
+
+#include "platform/private_file.h"
 
 namespace tb::station {
 
@@ -12,9 +13,10 @@ namespace {
 
 std::string LogToSend(const SimOptions& options) {
   if (options.file.empty()) return ProgramLog(options.plan);
-  std::ifstream in(options.file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + options.file);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  constexpr std::size_t kLargestLog = 64u << 20;
+  std::optional<std::string> log = ReadSmallFile(options.file, kLargestLog);
+  if (!log) throw std::runtime_error("cannot read " + options.file + " (at most 64 MiB)");
+  return *log;
 }
 
 SerialPeer OpenLine(const SimOptions& options) {
