@@ -136,7 +136,10 @@ void Com1Port::StartReceiving() {
 void Com1Port::FlushReceive() {
   if (fd_ < 0) return;
   tcflush(fd_, TCIFLUSH);
-  if (std::uint8_t reply = ring_->Discard()) SendFlowByte(reply);
+  {
+    std::lock_guard<std::mutex> flow(flowMutex_);
+    if (std::uint8_t reply = ring_->Discard()) SendFlowByte(reply);
+  }
   Signal(receiverEvent_);
   StartReceiving();
 }
@@ -149,8 +152,12 @@ bool Com1Port::DataWaiting() {
 
 std::uint8_t Com1Port::ReadByte() {
   if (fd_ < 0 || ring_->Empty()) return 0;
-  SerialRing::Taken taken = ring_->Take();
-  if (taken.reply) SendFlowByte(taken.reply);
+  SerialRing::Taken taken{};
+  {
+    std::lock_guard<std::mutex> flow(flowMutex_);
+    taken = ring_->Take();
+    if (taken.reply) SendFlowByte(taken.reply);
+  }
   if (taken.freedRoom) Signal(receiverEvent_);
   return taken.byte;
 }
@@ -215,8 +222,11 @@ void Com1Port::ReceiverLoop() {
       hungUp = true;
       continue;
     }
-    for (ssize_t i = 0; i < n; ++i) {
-      if (std::uint8_t reply = ring_->Receive(chunk[i])) SendFlowByte(reply);
+    {
+      std::lock_guard<std::mutex> flow(flowMutex_);
+      for (ssize_t i = 0; i < n; ++i) {
+        if (std::uint8_t reply = ring_->Receive(chunk[i])) SendFlowByte(reply);
+      }
     }
     Signal(dataEvent_);
   }

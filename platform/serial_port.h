@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -54,6 +55,10 @@ class Com1Port : public SerialPort {
   std::thread receiver_;
   int savedModemLines_ = -1;  // DTR/RTS at the open, where the driver tells them
   std::unique_ptr<SerialRing> ring_;
+  // Held from each flow decision of the ring until its byte is on the line: the receiver's
+  // XOFF and the reader's XON then reach the peer in the order they were decided, never XON
+  // before the XOFF it answers (which would leave the peer paused for good).
+  std::mutex flowMutex_;
 };
 
 }  // namespace tb

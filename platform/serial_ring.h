@@ -1,8 +1,9 @@
 #pragma once
 // The receive buffer of the serial layer with its XON/XOFF flow control, apart from any
 // device: one producer (the receiver) stores bytes, one consumer (the program) takes them.
-// The buffered-byte count is the only thing both sides change; it is atomic, so neither side
-// can lose the other's update.
+// The buffered-byte count is atomic, so neither side can lose the other's update. The flow
+// decisions (Receive's XOFF, Take's and Discard's XON) are not: the owner makes each one and
+// sends its byte under one lock, or the peer could see them out of order.
 #include <array>
 #include <atomic>
 #include <cstddef>

@@ -1,5 +1,6 @@
 // COM1 over a pseudo-terminal: the test holds the master side as the far end of the line.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -122,10 +123,18 @@ TEST_F(PtyLine, ASenderThatIgnoresXoffLosesNothing) {
   EXPECT_EQ(port_->Buffered(), 0u);
   EXPECT_TRUE(got == sent) << "bytes lost or out of order";
 
-  std::string flow(64, '\0');
-  ssize_t n = read(master_, flow.data(), flow.size());
-  ASSERT_GT(n, 0);
-  flow.resize(static_cast<std::size_t>(n));
+  // The pseudo-terminal hands the far end what was written some time later, so everything
+  // the port sent is known to have arrived only once a byte written after it has.
+  const char end = 'E';
+  ASSERT_EQ(write(slave_, &end, 1), 1);
+  std::string flow;
+  for (char c = 0; c != end;) {
+    pollfd p{master_, POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, 30000), 1) << "the line went quiet after " << flow.size() << " flow bytes";
+    ASSERT_EQ(read(master_, &c, 1), 1);
+    if (c != end) flow += c;
+  }
+  ASSERT_FALSE(flow.empty());
   ASSERT_EQ(flow.size() % 2, 0u) << "every XOFF is followed by its XON after the drain";
   for (std::size_t i = 0; i < flow.size(); ++i) {
     EXPECT_EQ(flow[i], i % 2 ? '\x11' : '\x13') << "flow byte " << i;
