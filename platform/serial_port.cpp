@@ -152,12 +152,13 @@ bool Com1Port::DataWaiting() {
 
 std::uint8_t Com1Port::ReadByte() {
   if (fd_ < 0 || ring_->Empty()) return 0;
-  SerialRing::Taken taken{};
-  {
-    std::lock_guard<std::mutex> flow(flowMutex_);
-    taken = ring_->Take();
-    if (taken.reply) SendFlowByte(taken.reply);
-  }
+  // Only a read that leaves fewer than kXonBelow can owe the XON, and the receiver only adds
+  // bytes meanwhile: the reads above that need no lock.
+  std::unique_lock<std::mutex> flow(flowMutex_, std::defer_lock);
+  if (ring_->Count() <= SerialRing::kXonBelow) flow.lock();
+  SerialRing::Taken taken = ring_->Take();
+  if (taken.reply) SendFlowByte(taken.reply);
+  if (flow.owns_lock()) flow.unlock();
   if (taken.freedRoom) Signal(receiverEvent_);
   return taken.byte;
 }
