@@ -41,9 +41,14 @@ e2e_background() {  # pid
   e2e_pids+=("$1")
 }
 
+# Whether the input has a line that grep's arguments match. It reads all of its input: in
+# the scripts that run with pipefail, grep -q, ending at the first match, could kill the writer
+# of a long text with SIGPIPE and so fail the pipeline.
+has() { [ "$(grep -c "$@")" -gt 0 ]; }  # grep-arguments...
+
 tm() { "${tmux_cmd[@]}" "$@"; }
 screen_of() { tm capture-pane -p -t "$1" 2>/dev/null; }  # session
-shows() { screen_of "$1" | grep -qF -- "$2"; }           # session text
+shows() { screen_of "$1" | has -F -- "$2"; }             # session text
 
 # An overall limit in seconds for every wait (none unless the test sets e2e_limit).
 e2e_overdue() { [ -n "${e2e_limit:-}" ] && [ "$SECONDS" -ge "$e2e_limit" ]; }

@@ -156,8 +156,8 @@ wait_end 30
 line=$(sed -n "$((cart - 999))p" cassette.rpt | tr -d '\r')
 [ "$line" = " $plays " ] || fail "cassette $cart counts \"$line\", expected $plays plays"
 [ "$(wc -l <TB_USAGE.RPT)" -eq 10 ] || fail "TB_USAGE.RPT is not one usage block"
-printed_since "$before" | grep -q "AS-RUN LOG PRINTER" || fail "the as-run log was not printed"
-printed_since "$before" | grep -q "$cart" || fail "cassette $cart is not in the printout"
+printed_since "$before" | has "AS-RUN LOG PRINTER" || fail "the as-run log was not printed"
+printed_since "$before" | has "$cart" || fail "cassette $cart is not in the printout"
 [ "$(size_of drive-b/ASRUN.LOG)" -eq "$asrun_size" ] || fail "the printout changed ASRUN.LOG"
 pass
 
@@ -171,7 +171,7 @@ wait_for "Please enter the Password"
 keys DEMO
 enter
 wait_for "You have access!!"
-screen_of tb | grep -q "DEMO" && fail "the password showed on the screen"
+screen_of tb | has "DEMO" && fail "the password showed on the screen"
 wait_for "Enter CS#...or type END to Quit:"
 keys "$cart"
 enter
@@ -203,8 +203,8 @@ keys Y
 wait_end
 [ -e TB_USAGE.RPT ] && fail "TB_USAGE.RPT was not deleted"
 report=$(printed_since "$before")
-echo "$report" | grep -q "Filename: TB_USAGE.RPT" || fail "no usage report header was printed"
-echo "$report" | grep -q "Page  1 " || fail "the usage report has no page number"
+echo "$report" | has "Filename: TB_USAGE.RPT" || fail "no usage report header was printed"
+echo "$report" | has "Page  1 " || fail "the usage report has no page number"
 pass
 
 # ---- 6. reprint the pull lists ----

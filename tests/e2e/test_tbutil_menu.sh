@@ -28,7 +28,7 @@ readonly e2e_limit=100  # seconds for the whole run
 wait_for() { screen_shows "$1" "$2" "$limit"; }  # name text
 
 # Waits until a whole line of the terminal is the text.
-has_line() { screen_of "$1" | grep -qxF -- "$2"; }
+has_line() { screen_of "$1" | has -xF -- "$2"; }
 wait_for_line() { wait_until "$limit" has_line "$1" "$2"; }  # name line
 
 # Waits until the shell's bare prompt is back (tbutil cleared the lines above it).
@@ -97,9 +97,9 @@ fi
 start_terminal small 60 20
 keys small "$bin/tbutil; echo EXIT=\$?" Enter
 wait_for_exit small || fail "tbutil did not end on a small terminal"
-screen_of small | grep -qF "80 x 25" || fail "no size message on a 60 x 20 terminal"
+screen_of small | has -F "80 x 25" || fail "no size message on a 60 x 20 terminal"
 [[ "$(exit_line small)" == "EXIT=1" ]] || fail "wrong exit status on a small terminal"
-screen_of small | grep -qF "MAIN MENU" && fail "menu drawn on a too-small terminal"
+screen_of small | has -F "MAIN MENU" && fail "menu drawn on a too-small terminal"
 
 [[ $failures -eq 0 ]] && echo "tbutil terminal checks passed"
 exit $((failures > 0))
