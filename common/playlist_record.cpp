@@ -53,4 +53,10 @@ std::string_view CartIdField(std::string_view record) {
   return record.substr(kCartId, kCartIdLength);
 }
 
+std::string CartId(std::string_view record) {
+  std::string id(CartIdField(record));
+  id.erase(id.find_last_not_of(' ') + 1);
+  return id;
+}
+
 }  // namespace tb::playlist

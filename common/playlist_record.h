@@ -72,6 +72,8 @@ std::optional<BcdTime> ClockAt(std::string_view record, std::size_t at);
 std::string_view Title(std::string_view record);
 // Bytes 16-23 as stored (the cart's four characters and four blanks).
 std::string_view CartIdField(std::string_view record);
+// The cart ID without its trailing blanks ("1234").
+std::string CartId(std::string_view record);
 
 }  // namespace playlist
 }  // namespace tb

@@ -32,6 +32,21 @@ std::string ErrorTexts(std::uint8_t code1, std::uint8_t code2) {
   return ErrorText(code1) + joint + ErrorText(code2);
 }
 
+namespace {
+
+std::string WithoutTrailingBlank(std::string text) {
+  if (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+std::string ErrorWords(std::uint8_t code) { return WithoutTrailingBlank(ErrorText(code)); }
+
+std::string ErrorWords(std::uint8_t code1, std::uint8_t code2) {
+  return WithoutTrailingBlank(ErrorTexts(code1, code2));
+}
+
 std::string VtrText(std::uint8_t vtr) {
   if (vtr >= 1 && vtr <= 4) return {' ', static_cast<char>('0' + vtr), ' ', ' ', ' '};
   return std::string(1, static_cast<char>(vtr));

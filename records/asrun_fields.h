@@ -17,6 +17,11 @@ std::string ErrorText(std::uint8_t code);
 // The two error texts, joined by "- " unless either code is FFh.
 std::string ErrorTexts(std::uint8_t code1, std::uint8_t code2);
 
+// The same without the trailing blank, for messages and data files ("SKIPPED", "ERROR 5Ah",
+// "SERVO UNLOCK - TITLE").
+std::string ErrorWords(std::uint8_t code);
+std::string ErrorWords(std::uint8_t code1, std::uint8_t code2);
+
 // The VTR column: " 1   " to " 4   ", any other byte as it is.
 std::string VtrText(std::uint8_t vtr);
 

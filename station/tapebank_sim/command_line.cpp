@@ -1,21 +1,14 @@
 #include "station/tapebank_sim/command_line.h"
 
-#include <cctype>
 #include <charconv>
 #include <stdexcept>
 
+#include "common/day_argument.h"
 #include "platform/ascii_case.h"
 
 namespace tb::tapebank {
 
 namespace {
-
-bool IsDayName(const std::string& day) {
-  if (day.empty() || day.size() > 8) return false;
-  for (char c : day)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
-  return true;
-}
 
 int Number(std::string_view text) {
   int value = 0;
@@ -41,13 +34,14 @@ DateTime ParseDate(const std::string& text) {
   return date;
 }
 
-std::uint32_t ParseSeed(const std::string& text) {
-  std::uint32_t seed = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+std::uint32_t WholeNumber(const std::string& what, const std::string& text) {
+  std::uint32_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
-    throw std::invalid_argument("tapebank-sim: the seed must be a whole number, not \"" + text + "\"");
+    throw std::invalid_argument("tapebank-sim: " + what + " must be a whole number, not \"" +
+                                text + "\"");
   }
-  return seed;
+  return value;
 }
 
 }  // namespace
@@ -64,14 +58,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (arg == "--help" || arg == "-h") {
       line.help = true;
     } else if (arg == "--seed") {
-      line.seed = ParseSeed(value());
+      line.seed = WholeNumber("the seed", value());
+    } else if (arg == "--miss") {
+      line.faults.missed = WholeNumber("the count of " + arg, value());
+    } else if (arg == "--late") {
+      line.faults.late = WholeNumber("the count of " + arg, value());
+    } else if (arg == "--fault") {
+      line.faults.faulty = WholeNumber("the count of " + arg, value());
     } else if (arg == "--date") {
       line.date = ParseDate(value());
     } else if (!arg.empty() && arg[0] == '-') {
       throw std::invalid_argument("tapebank-sim: unknown option " + arg);
     } else if (haveDay) {
       throw std::invalid_argument("tapebank-sim: one day only");
-    } else if (!IsDayName(arg)) {
+    } else if (!common::IsDayArgument(arg)) {
       throw std::invalid_argument("tapebank-sim: \"" + arg +
                                   "\" is not a day name (1 to 8 letters or digits, such as MON)");
     } else {

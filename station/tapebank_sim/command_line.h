@@ -1,10 +1,11 @@
 #pragma once
-// tapebank-sim [--seed N] [--date MM-DD-YYYY] <day>
+// tapebank-sim [--seed N] [--date MM-DD-YYYY] [--miss N] [--late N] [--fault N] <day>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/clock.h"
+#include "station/tapebank_sim/play_day.h"
 
 namespace tb::tapebank {
 
@@ -12,12 +13,15 @@ struct CommandLine {
   std::string day;                // upper-cased: the lists are ?-<day>.LST on drive B:
   std::optional<DateTime> date;   // none: today's date from the clock
   std::uint32_t seed = 1;
+  Faults faults;
   bool help = false;
 };
 
 inline constexpr const char* kUsage =
-    "usage: tapebank-sim [--seed N] [--date MM-DD-YYYY] <day>\n"
-    "Plays the day's playlists ?-<day>.LST from drive B: (TB_DRIVE_B) and writes B:ASRUN.LOG.\n";
+    "usage: tapebank-sim [--seed N] [--date MM-DD-YYYY] [--miss N] [--late N] [--fault N] <day>\n"
+    "Plays the day's playlists ?-<day>.LST from drive B: (TB_DRIVE_B) and writes B:ASRUN.LOG.\n"
+    "--miss, --late and --fault: N carts never played, N breaks started more than a minute\n"
+    "late, N carts played with an error code, chosen by the seed.\n";
 
 // Throws std::invalid_argument with a message for the operator on a bad command line. A day
 // is 1 to 8 letters, digits, '-' or '_': never a path, a wildcard or an extension.

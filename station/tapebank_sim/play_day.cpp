@@ -5,6 +5,7 @@
 #include <optional>
 #include <random>
 #include <string_view>
+#include <utility>
 
 #include "common/playlist_record.h"
 #include "records/asrun_record.h"
@@ -63,16 +64,83 @@ std::vector<std::string_view> Records(const std::string& list) {
   return records;
 }
 
+// Up to `count` of the candidates, all different, in ascending order.
+std::vector<std::size_t> Pick(std::vector<std::size_t> candidates, std::uint32_t count, Dice& dice) {
+  std::size_t picked = std::min<std::size_t>(count, candidates.size());
+  for (std::size_t i = 0; i < picked; ++i) {
+    std::size_t j = i + static_cast<std::size_t>(dice.Below(static_cast<int>(candidates.size() - i)));
+    std::swap(candidates[i], candidates[j]);
+  }
+  candidates.resize(picked);
+  std::sort(candidates.begin(), candidates.end());
+  return candidates;
+}
+
+bool Has(const std::vector<std::size_t>& sorted, std::size_t value) {
+  return std::binary_search(sorted.begin(), sorted.end(), value);
+}
+
+// Where a cart of the day stands.
+struct CartPlace {
+  std::size_t list;
+  int record;  // from 1
+  std::string cassette;
+  bool timed;  // it carries its break's scheduled time
+};
+
+std::vector<CartPlace> CartsOfTheDay(const std::vector<std::vector<std::string_view>>& lists) {
+  std::vector<CartPlace> carts;
+  for (std::size_t l = 0; l < lists.size(); ++l) {
+    for (std::size_t i = 0; i < lists[l].size(); ++i) {
+      std::string_view rec = lists[l][i];
+      if (!playlist::IsCart(rec)) continue;
+      carts.push_back({l, static_cast<int>(i + 1), playlist::CartId(rec),
+                       playlist::ClockAt(rec, playlist::kTime).has_value()});
+    }
+  }
+  return carts;
+}
+
+// The faults asked for are placed with dice of their own, so that the machine's own dice roll
+// exactly as they do without them.
+class FaultPlan {
+ public:
+  FaultPlan(const std::vector<CartPlace>& carts, const Faults& faults, std::uint32_t seed)
+      : dice_(seed ^ 0x5EEDFA17u), faults_(faults) {
+    std::vector<std::size_t> timed, all;
+    for (std::size_t c = 0; c < carts.size(); ++c) {
+      if (carts[c].timed) timed.push_back(c);
+      all.push_back(c);
+    }
+    late_ = Pick(timed, faults.late, dice_);
+    std::vector<std::size_t> others;
+    for (std::size_t c : all)
+      if (!Has(late_, c)) others.push_back(c);
+    missed_ = Pick(others, faults.missed, dice_);
+  }
+
+  bool Missed(std::size_t cart) const { return Has(missed_, cart); }
+  bool Late(std::size_t cart) const { return Has(late_, cart); }
+  int LateSeconds() { return 61 + dice_.Below(180); }
+  std::uint32_t Faulty() const { return faults_.faulty; }
+  Dice& dice() { return dice_; }
+
+ private:
+  Dice dice_;
+  Faults faults_;
+  std::vector<std::size_t> late_;
+  std::vector<std::size_t> missed_;
+};
+
 class Machine {
  public:
-  explicit Machine(const PlayOptions& options) : options_(options), dice_(options.seed) {
+  Machine(const PlayOptions& options, const Faults& faults, std::vector<CartPlace> carts)
+      : options_(options), dice_(options.seed), carts_(std::move(carts)),
+        plan_(carts_, faults, options.seed) {
     Append(BlankRecord(asrun::kDateRecord, options.date));
   }
 
-  const DayLog& Log() const { return log_; }
-
-  void Play(const std::string& list) {
-    std::vector<std::string_view> records = Records(list);
+  void Play(const std::vector<std::string_view>& records) {
     for (std::size_t i = 0; i < records.size(); ++i) {
       std::string_view rec = records[i];
       if (playlist::IsEvent(rec)) {
@@ -82,8 +150,13 @@ class Machine {
         // An event without a running time leaves each cart's length to chance.
         cartSeconds_ = length && carts > 0 ? Seconds(*length) / carts : 0;
       } else if (playlist::IsCart(rec)) {
-        if (log_.bytes.size() < asrun::kMaxRecords * asrun::kRecordSize) {
-          PlayCart(rec);
+        std::size_t cart = nextCart_++;
+        if (plan_.Missed(cart)) {
+          PlayCart(rec, cart);
+          Note(MadeFault::Kind::Missed, cart);
+        } else if (log_.bytes.size() < asrun::kMaxRecords * asrun::kRecordSize) {
+          Append(PlayCart(rec, cart));
+          logged_.push_back(cart);
         } else {
           ++log_.cartsNotLogged;
         }
@@ -91,10 +164,37 @@ class Machine {
     }
   }
 
+  // Error codes on carts that played cleanly and start no late break.
+  DayLog Finish() {
+    std::vector<std::size_t> clean;
+    for (std::size_t play = 0; play < logged_.size(); ++play) {
+      std::size_t at = (play + 1) * asrun::kRecordSize;
+      bool noError = static_cast<std::uint8_t>(log_.bytes[at + asrun::kError1]) == asrun::kNoError &&
+                     static_cast<std::uint8_t>(log_.bytes[at + asrun::kError2]) == asrun::kNoError;
+      if (noError && !plan_.Late(logged_[play])) clean.push_back(play);
+    }
+    for (std::size_t play : Pick(clean, plan_.Faulty(), plan_.dice())) {
+      std::uint8_t code = kErrorCodes[static_cast<std::size_t>(plan_.dice().Below(kErrorCodes.size()))];
+      log_.bytes[(play + 1) * asrun::kRecordSize + asrun::kError1] = static_cast<char>(code);
+      Note(MadeFault::Kind::Faulty, logged_[play]).error = code;
+    }
+    std::sort(log_.faults.begin(), log_.faults.end(), [](const MadeFault& a, const MadeFault& b) {
+      return std::pair(a.list, a.record) < std::pair(b.list, b.record);
+    });
+    return log_;
+  }
+
  private:
   void Append(const asrun::Record& r) { log_.bytes.append(r.begin(), r.end()); }
 
-  void PlayCart(std::string_view cart) {
+  MadeFault& Note(MadeFault::Kind kind, std::size_t cart) {
+    const CartPlace& place = carts_[cart];
+    log_.faults.push_back({kind, place.list, place.record, place.cassette});
+    return log_.faults.back();
+  }
+
+  // The play record of a cart; a missed cart rolls the same dice but takes no time.
+  asrun::Record PlayCart(std::string_view cart, std::size_t place) {
     asrun::Record r = BlankRecord(asrun::kEventKind, options_.date);
     std::copy(cart.begin() + 1, cart.begin() + 1 + playlist::kNumberLength, r.begin() + 1);
     std::copy(cart.begin() + playlist::kTimeSeconds, cart.begin() + playlist::kTimeHours + 1,
@@ -105,6 +205,11 @@ class Machine {
 
     std::optional<playlist::BcdTime> scheduled = playlist::ClockAt(cart, playlist::kTime);
     int start = scheduled ? Seconds(*scheduled) + dice_.Below(5) : (next_ ? *next_ : kDayStart);
+    if (plan_.Late(place)) {
+      int late = plan_.LateSeconds();
+      start += late;
+      Note(MadeFault::Kind::Late, place).lateSeconds = start - Seconds(*scheduled);
+    }
     start %= kSecondsPerDay;
     PutClock(r, asrun::kActualSeconds, start);
 
@@ -113,7 +218,7 @@ class Machine {
     r[asrun::kDurationSeconds] = playlist::PackedBcd(length % 60);
     r[asrun::kDurationMinutes] = playlist::PackedBcd(length / 60 % 60);
     r[asrun::kDurationHours] = playlist::PackedBcd(std::min(length / 3600, 99));
-    next_ = (start + length) % kSecondsPerDay;
+    if (!plan_.Missed(place)) next_ = (start + length) % kSecondsPerDay;
 
     vtr_ = vtr_ % 4 + 1;
     r[asrun::kVtr] = static_cast<std::uint8_t>(vtr_);
@@ -122,12 +227,16 @@ class Machine {
       if (dice_.Below(4) == 0)
         r[asrun::kError2] = kErrorCodes[static_cast<std::size_t>(dice_.Below(kErrorCodes.size()))];
     }
-    Append(r);
+    return r;
   }
 
   PlayOptions options_;
   Dice dice_;
+  std::vector<CartPlace> carts_;
+  FaultPlan plan_;
   DayLog log_;
+  std::vector<std::size_t> logged_;  // the cart of each play record, in log order
+  std::size_t nextCart_ = 0;
   std::string title_ = std::string(asrun::kTitleLength, ' ');
   int cartSeconds_ = 0;
   std::optional<int> next_;
@@ -136,10 +245,13 @@ class Machine {
 
 }  // namespace
 
-DayLog PlayLists(const std::vector<std::string>& lists, const PlayOptions& options) {
-  Machine machine(options);
-  for (const std::string& list : lists) machine.Play(list);
-  return machine.Log();
+DayLog PlayLists(const std::vector<std::string>& lists, const PlayOptions& options,
+                 const Faults& faults) {
+  std::vector<std::vector<std::string_view>> records;
+  for (const std::string& list : lists) records.push_back(Records(list));
+  Machine machine(options, faults, CartsOfTheDay(records));
+  for (const auto& list : records) machine.Play(list);
+  return machine.Finish();
 }
 
 }  // namespace tb::tapebank

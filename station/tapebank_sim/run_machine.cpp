@@ -7,11 +7,40 @@
 
 #include "platform/dos_files.h"
 #include "platform/error.h"
+#include "records/asrun_fields.h"
 #include "records/asrun_record.h"
 #include "station/tapebank_sim/command_line.h"
 #include "station/tapebank_sim/play_day.h"
 
 namespace tb::tapebank {
+
+namespace {
+
+// One line for each fault made, and a word where the lists had room for fewer than asked.
+void ReportFaults(const std::vector<MadeFault>& made, const std::vector<std::string>& lists,
+                  const Faults& asked, std::ostream& out, std::ostream& err) {
+  std::uint32_t missed = 0, late = 0, faulty = 0;
+  for (const MadeFault& f : made) {
+    out << "tapebank-sim: ";
+    switch (f.kind) {
+      case MadeFault::Kind::Missed: out << "missed"; ++missed; break;
+      case MadeFault::Kind::Late: out << "late"; ++late; break;
+      case MadeFault::Kind::Faulty: out << "fault"; ++faulty; break;
+    }
+    out << ": " << lists[f.list] << " record " << f.record << ", cassette " << f.cassette;
+    if (f.kind == MadeFault::Kind::Late) out << ", " << f.lateSeconds << " seconds late";
+    if (f.kind == MadeFault::Kind::Faulty) out << ", " << asrun::ErrorWords(f.error);
+    out << "\n";
+  }
+  auto fewer = [&](std::uint32_t done, std::uint32_t wanted, const char* what) {
+    if (done < wanted) err << "tapebank-sim: " << done << " of " << wanted << " " << what << "\n";
+  };
+  fewer(missed, asked.missed, "missed carts: the lists have no more");
+  fewer(late, asked.late, "late breaks: no more breaks have a scheduled time");
+  fewer(faulty, asked.faulty, "faults: no more carts played cleanly");
+}
+
+}  // namespace
 
 int RunMachine(const std::vector<std::string>& args, Clock& clock, std::ostream& out,
                std::ostream& err) {
@@ -39,11 +68,13 @@ int RunMachine(const std::vector<std::string>& args, Clock& clock, std::ostream&
     }
     std::vector<std::string> lists;
     for (const std::string& name : names) lists.push_back(dos::ReadAll("B:" + name));
-    DayLog log = PlayLists(lists, PlayOptions{line.date.value_or(clock.Now()), line.seed});
+    DayLog log =
+        PlayLists(lists, PlayOptions{line.date.value_or(clock.Now()), line.seed}, line.faults);
     dos::ReplaceAtomically(asrun::kLogFile, log.bytes);
     std::size_t plays = log.bytes.size() / asrun::kRecordSize - 1;
     out << "tapebank-sim: played " << plays << " carts from " << names.size() << " lists into "
         << asrun::kLogFile << "\n";
+    ReportFaults(log.faults, names, line.faults, out, err);
     if (log.cartsNotLogged > 0) {
       err << "tapebank-sim: the log is full at " << asrun::kMaxRecords << " records; "
           << log.cartsNotLogged << " carts were not logged\n";

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 #include "common/playlist_record.h"
 #include "records/asrun_record.h"
@@ -108,6 +109,84 @@ TEST(PlayLists, LogStopsAtSixHundredRecords) {
   EXPECT_EQ(log.cartsNotLogged, 51);
 }
 
+// Breaks at 10:00, 10:10, ... each of an event and three carts, the first one timed; the
+// cassettes count up from `first`, so record r carries first + 3 * ((r - 2) / 4) + (r - 2) % 4.
+std::string BreakList(int breaks, int first) {
+  std::string list;
+  int number = 1;
+  for (int b = 0; b < breaks; ++b) {
+    list += Event(number++, "BREAK " + std::to_string(b), 90);
+    list += Cart(number++, std::to_string(first + 3 * b), playlist::BcdTime{10, b * 10, 0});
+    list += Cart(number++, std::to_string(first + 3 * b + 1));
+    list += Cart(number++, std::to_string(first + 3 * b + 2));
+  }
+  return list;
+}
+
+TEST(PlayLists, FaultsAskedForAreMadeOnTopOfTheMachinesOwn) {
+  const DateTime date{1991, 3, 15, 0, 0, 0};
+  const std::vector<std::string> lists = {BreakList(4, 1000), BreakList(3, 2000)};
+  const std::string clean = PlayLists(lists, {date, 11}).bytes;
+  DayLog log = PlayLists(lists, {date, 11}, Faults{2, 2, 1});
+  EXPECT_EQ(log.bytes, PlayLists(lists, {date, 11}, Faults{2, 2, 1}).bytes);
+  EXPECT_EQ(log.bytes.size(), clean.size() - 2 * asrun::kRecordSize);
+
+  auto find = [](const std::string& bytes, const std::string& cassette) -> std::optional<std::size_t> {
+    for (std::size_t i = 1; i < bytes.size() / asrun::kRecordSize; ++i)
+      if (bytes.substr(i * 64 + asrun::kCassette, 8) == cassette + "    ") return i;
+    return std::nullopt;
+  };
+  int missed = 0, late = 0, faulty = 0;
+  for (const MadeFault& f : log.faults) {
+    const int first = f.list == 0 ? 1000 : 2000;
+    EXPECT_EQ(f.cassette, std::to_string(first + 3 * ((f.record - 2) / 4) + (f.record - 2) % 4));
+    std::optional<std::size_t> at = find(log.bytes, f.cassette);
+    std::optional<std::size_t> was = find(clean, f.cassette);
+    ASSERT_TRUE(was) << f.cassette;
+    switch (f.kind) {
+      case MadeFault::Kind::Missed:
+        ++missed;
+        EXPECT_FALSE(at) << f.cassette;
+        break;
+      case MadeFault::Kind::Late:
+        ++late;
+        ASSERT_TRUE(at);
+        EXPECT_EQ((f.record - 2) % 4, 0) << "the first cart of a break";
+        EXPECT_GT(f.lateSeconds, 60);
+        EXPECT_EQ(Bcd(log.bytes, *at, asrun::kActualSeconds) -
+                      Bcd(log.bytes, *at, asrun::kScheduledSeconds),
+                  f.lateSeconds);
+        break;
+      case MadeFault::Kind::Faulty:
+        ++faulty;
+        ASSERT_TRUE(at);
+        EXPECT_EQ(At(clean, *was, asrun::kError1), asrun::kNoError);
+        EXPECT_NE(f.error, asrun::kNoError);
+        EXPECT_EQ(At(log.bytes, *at, asrun::kError1), f.error);
+        break;
+    }
+  }
+  EXPECT_EQ(missed, 2);
+  EXPECT_EQ(late, 2);
+  EXPECT_EQ(faulty, 1);
+}
+
+TEST(PlayLists, NoMoreFaultsThanTheListsHoldRoomFor) {
+  const std::vector<std::string> lists = {BreakList(2, 1000)};
+  DayLog log = PlayLists(lists, {DateTime{}, 3}, Faults{100, 100, 100});
+  int late = 0, missed = 0;
+  for (const MadeFault& f : log.faults) {
+    late += f.kind == MadeFault::Kind::Late;
+    missed += f.kind == MadeFault::Kind::Missed;
+  }
+  // Both timed carts start late breaks; the four others are all missed, so no cart is left to
+  // play cleanly with an error code.
+  EXPECT_EQ(late, 2);
+  EXPECT_EQ(missed, 4);
+  EXPECT_EQ(log.faults.size(), 6u);
+  EXPECT_EQ(log.bytes.size(), 3 * asrun::kRecordSize);
+}
+
 TEST(CommandLine, DayNamesAndOptions) {
   struct Case {
     std::vector<std::string> args;
@@ -121,6 +200,8 @@ TEST(CommandLine, DayNamesAndOptions) {
       {{"NINECHARS"}, ""},      {{}, ""},               {{"MON", "TUE"}, ""},
       {{"--seed", "x", "MON"}, ""}, {{"--seed"}, ""},   {{"--date", "3-15-1991", "MON"}, ""},
       {{"--date", "13-01-1991", "MON"}, ""}, {{"--fast", "MON"}, ""},
+      {{"--miss", "2", "--late", "2", "--fault", "1", "MON"}, "MON"},
+      {{"--miss", "-1", "MON"}, ""}, {{"--late", "x", "MON"}, ""}, {{"MON", "--fault"}, ""},
   };
   for (const Case& c : cases) {
     std::string joined;
@@ -137,6 +218,8 @@ TEST(CommandLine, DayNamesAndOptions) {
   EXPECT_EQ(line.date->year, 1999);
   EXPECT_EQ(line.date->month, 12);
   EXPECT_EQ(line.date->day, 31);
+  Faults faults = ParseCommandLine({"--fault", "3", "--miss", "1", "--late", "2", "MON"}).faults;
+  EXPECT_EQ(std::tuple(faults.missed, faults.late, faults.faulty), std::tuple(1u, 2u, 3u));
 }
 
 TEST(RunMachine, PlaysTheDaysListsInLetterOrderIntoTheLog) {
@@ -152,6 +235,28 @@ TEST(RunMachine, PlaysTheDaysListsInLetterOrderIntoTheLog) {
   // The clock gives the date when none is named.
   EXPECT_EQ(log, PlayLists({kListA, kListB}, {clock.now, 5}).bytes);
   EXPECT_EQ(out.str(), "tapebank-sim: played 5 carts from 2 lists into B:ASRUN.LOG\n");
+}
+
+TEST(RunMachine, SaysWhichFaultsItMade) {
+  StationDir dir;
+  FakeClock clock;
+  std::ofstream(dir.DriveB() / "a-mon.lst", std::ios::binary) << kListA;
+  std::ofstream(dir.DriveB() / "B-MON.LST", std::ios::binary) << kListB;
+  std::ostringstream out, err;
+  ASSERT_EQ(RunMachine({"--late", "1", "--miss", "4", "--fault", "1", "MON"}, clock, out, err), 0);
+  // The one timed cart starts the late break; the four others are missed.
+  DayLog log = PlayLists({kListA, kListB}, {clock.now, 1}, Faults{4, 1, 1});
+  ASSERT_EQ(log.faults.size(), 5u);
+  EXPECT_EQ(out.str(),
+            "tapebank-sim: played 1 carts from 2 lists into B:ASRUN.LOG\n"
+            "tapebank-sim: late: a-mon.lst record 2, cassette 1234, " +
+                std::to_string(log.faults[0].lateSeconds) +
+                " seconds late\n"
+                "tapebank-sim: missed: a-mon.lst record 3, cassette 5678\n"
+                "tapebank-sim: missed: B-MON.LST record 2, cassette 2222\n"
+                "tapebank-sim: missed: B-MON.LST record 3, cassette 3333\n"
+                "tapebank-sim: missed: B-MON.LST record 4, cassette 4444\n");
+  EXPECT_EQ(err.str(), "tapebank-sim: 0 of 1 faults: no more carts played cleanly\n");
 }
 
 TEST(RunMachine, RefusesBadDaysAndMissingListsWithoutWriting) {
