@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/ascii_case.h"
+#include "platform/bounded_read.h"
 #include "platform/file_replacement.h"
 #include "platform/settings.h"
 
@@ -51,14 +52,11 @@ std::filesystem::path PathOf(const Location& where) {
   return where.directory / where.name;
 }
 
-int OpenOrRaise(std::string_view dosName, int flags, Location* where = nullptr) {
-  Location loc = Locate(dosName);
-  RequireDirectory(loc);
-  std::filesystem::path path = PathOf(loc);
-  int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
-  if (fd < 0) RaiseErrno(errno, loc.device, std::string(dosName));
-  if (where) *where = loc;
-  return fd;
+// The file's Linux path with drive B:'s directory checked first.
+std::filesystem::path ExistingPath(std::string_view dosName, Location& where) {
+  where = Locate(dosName);
+  RequireDirectory(where);
+  return PathOf(where);
 }
 
 }  // namespace
@@ -134,7 +132,8 @@ bool Exists(std::string_view dosName) {
 
 std::uintmax_t FileSize(std::string_view dosName) {
   Location loc;
-  int fd = OpenOrRaise(dosName, O_RDONLY, &loc);
+  std::filesystem::path path = ExistingPath(dosName, loc);
+  int fd = OpenRegularFile(path, loc.device, std::string(dosName));
   struct stat st {};
   int result = ::fstat(fd, &st);
   int e = errno;
@@ -143,24 +142,10 @@ std::uintmax_t FileSize(std::string_view dosName) {
   return static_cast<std::uintmax_t>(st.st_size);
 }
 
-std::string ReadAll(std::string_view dosName) {
+std::string ReadAll(std::string_view dosName, std::size_t limit) {
   Location loc;
-  int fd = OpenOrRaise(dosName, O_RDONLY, &loc);
-  std::string data;
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int e = errno;
-      ::close(fd);
-      RaiseErrno(e, loc.device, std::string(dosName));
-    }
-    if (n == 0) break;
-    data.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return data;
+  std::filesystem::path path = ExistingPath(dosName, loc);
+  return ReadRegularFile(path, limit, loc.device, std::string(dosName));
 }
 
 void WriteAll(std::string_view dosName, std::string_view bytes) {
@@ -175,15 +160,7 @@ void Append(std::string_view dosName, std::string_view bytes) {
   out.Close();
 }
 
-void ReplaceAtomically(std::string_view dosName, std::string_view bytes) {
-  Location loc = Locate(dosName);
-  RequireDirectory(loc);
-  std::filesystem::path target = PathOf(loc);
-  std::filesystem::path temp = loc.directory / ("." + loc.name + ".new");
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) RaiseErrno(errno, loc.device, std::string(dosName));
-  CommitReplacement(fd, temp, target, bytes, loc.device, std::string(dosName));
-}
+void ReplaceAtomically(std::string_view dosName, std::string_view bytes) { WriteAll(dosName, bytes); }
 
 void Remove(std::string_view dosName) {
   Location loc = Locate(dosName);
@@ -209,25 +186,27 @@ void Rename(std::string_view oldDosName, std::string_view newName) {
   if (rc != 0) RaiseErrno(errno, from.device, target);
 }
 
-OutputFile::OutputFile(std::string_view dosName, Mode mode) : name_(dosName) {
-  int flags = O_WRONLY | O_CREAT | (mode == Mode::Append ? O_APPEND : O_TRUNC);
+namespace {
+
+FileReplacement NewContents(std::string_view dosName, OutputFile::Mode mode) {
   Location loc;
-  fd_ = OpenOrRaise(dosName, flags, &loc);
-  device_ = loc.device;
+  std::filesystem::path path = ExistingPath(dosName, loc);
+  FileReplacement file(path, loc.device, std::string(dosName));
+  // What is appended follows a copy of the old contents, so a failure leaves them as they were.
+  if (mode == OutputFile::Mode::Append && Exists(dosName)) {
+    file.Write(ReadRegularFile(path, kDefaultReadLimit, loc.device, std::string(dosName)));
+  }
+  return file;
 }
 
-OutputFile::OutputFile(OutputFile&& other) noexcept
-    : fd_(other.fd_), name_(std::move(other.name_)), device_(other.device_) {
-  other.fd_ = -1;
-}
+}  // namespace
 
-OutputFile::~OutputFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
+OutputFile::OutputFile(std::string_view dosName, Mode mode)
+    : file_(NewContents(dosName, mode)), name_(dosName) {}
 
 void OutputFile::Write(std::string_view bytes) {
-  if (fd_ < 0) throw Error(err::BadFileNameOrNumber, name_);
-  WriteFully(fd_, bytes, device_, name_);
+  if (!file_) throw Error(err::BadFileNameOrNumber, name_);
+  file_->Write(bytes);
 }
 
 void OutputFile::WriteLine(std::string_view text) {
@@ -237,13 +216,15 @@ void OutputFile::WriteLine(std::string_view text) {
 }
 
 void OutputFile::Close() {
-  if (fd_ < 0) return;
-  int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) RaiseErrno(errno, device_, name_);
+  if (!file_) return;
+  FileReplacement file = std::move(*file_);
+  file_.reset();
+  file.Commit();
 }
 
-TextInput::TextInput(std::string_view dosName) : data_(ReadAll(dosName)) {
+void OutputFile::Discard() { file_.reset(); }
+
+TextInput::TextInput(std::string_view dosName, std::size_t limit) : data_(ReadAll(dosName, limit)) {
   end_ = data_.find('\x1A');
   if (end_ == std::string::npos) end_ = data_.size();
 }

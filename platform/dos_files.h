@@ -5,11 +5,14 @@
 // extension. Every failure raises the PC error number (platform/error.h).
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/bounded_read.h"
 #include "platform/error.h"
+#include "platform/file_replacement.h"
 
 namespace tb::dos {
 
@@ -32,14 +35,24 @@ std::filesystem::path Resolve(std::string_view dosName);
 std::vector<std::string> Match(std::string_view dosPattern);
 bool WildcardMatch(std::string_view pattern, std::string_view name);
 
+// A regular file of that name exists (a link to one counts).
 bool Exists(std::string_view dosName);
+
+// Reading: only regular files are read. A FIFO, a device or a directory under the name is
+// refused at once with error 75; no more than the limit is ever read (FileTooLarge,
+// platform/bounded_read.h), whatever size the file reports.
 // The file's size in bytes, without reading it.
 std::uintmax_t FileSize(std::string_view dosName);
-std::string ReadAll(std::string_view dosName);
+std::string ReadAll(std::string_view dosName, std::size_t limit = kDefaultReadLimit);
+
+// Writing, all or nothing (platform/file_replacement.h): the new contents go to a new file
+// beside the old one, created exclusively under an unpredictable name, and are renamed over
+// it once complete and flushed. A failure (a full disk: 61) leaves the old file as it was. A
+// name that is a symbolic link or anything but a regular file is refused with error 75.
 void WriteAll(std::string_view dosName, std::string_view bytes);
+// The old contents and `bytes` after them, written the same way.
 void Append(std::string_view dosName, std::string_view bytes);
-// A complete new file written, flushed and renamed over the old one: a crash leaves the old
-// contents or the new, never a part.
+// The same as WriteAll.
 void ReplaceAtomically(std::string_view dosName, std::string_view bytes);
 void Remove(std::string_view dosName);
 // Renames a file within its directory (the new name takes the old one's drive). Never
@@ -47,30 +60,31 @@ void Remove(std::string_view dosName);
 // not.
 void Rename(std::string_view oldDosName, std::string_view newName);
 
-// A file opened for output (created or truncated) or for appending.
+// A file's new contents written piece by piece (Create: from empty; Append: after the old
+// contents), as WriteAll writes them: they take the file's name only at Close. An OutputFile
+// destroyed or discarded before Close leaves the old file as it was.
 class OutputFile {
  public:
   enum class Mode { Create, Append };
   OutputFile(std::string_view dosName, Mode mode);
-  OutputFile(OutputFile&& other) noexcept;
-  OutputFile& operator=(OutputFile&&) = delete;
-  ~OutputFile();
   void Write(std::string_view bytes);
   // The text and CR LF.
   void WriteLine(std::string_view text);
+  // Flushes the contents and puts them in place; raises the write's error (61 for a full
+  // disk) with the old file left as it was.
   void Close();
+  void Discard();
 
  private:
-  int fd_;
+  std::optional<FileReplacement> file_;
   std::string name_;
-  Device device_;
 };
 
 // A text file opened for input, read line by line as LINE INPUT does: a line ends at CR LF, CR
 // or LF; a Ctrl-Z byte ends the file.
 class TextInput {
  public:
-  explicit TextInput(std::string_view dosName);
+  explicit TextInput(std::string_view dosName, std::size_t limit = kDefaultReadLimit);
   bool AtEnd() const;
   // Raises 62 when the file is at its end.
   std::string ReadLine();

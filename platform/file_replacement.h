@@ -1,7 +1,13 @@
 #pragma once
-// Writing a file's new contents so that a crash leaves the old contents or the new, never a
-// part: a temporary file beside it, flushed, renamed over it, and the directory flushed.
+// Writing a file so that a fault (a full disk, a signal, a power cut) leaves the old contents
+// or the new, never a part, and so that nothing is ever written through a symbolic link or
+// into something that is not a regular file. The new contents go to a file created
+// exclusively beside the target under an unpredictable name; once complete and flushed it is
+// renamed over the target and the directory is flushed.
+#include <sys/types.h>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,9 +18,57 @@ namespace tb {
 // Writes all of `bytes`, again after interruptions; raises the PC error for `device`.
 void WriteFully(int fd, std::string_view bytes, Device device, const std::string& what);
 
-// Writes `bytes` into the open temporary file `fd` and renames it over `target`. On any
-// failure the temporary file is removed and the PC error for `device` raised (`what` names
-// the file in it); the old file stays as it was.
+// What a file of this type is when it is not a regular one ("a symbolic link", "a FIFO",
+// "a directory", "a device", "a socket"); nothing for a regular file.
+std::optional<std::string> NonRegularKind(mode_t mode);
+
+// Raises error 75 (path/file access error), naming `what` and saying why, when `target`
+// exists as a symbolic link or as anything other than a regular file.
+void RequireRegularTarget(const std::filesystem::path& target, const std::string& what);
+
+// The new contents of one file while they are written. Nothing of them is seen under the
+// target's name until Commit; a replacement that is destroyed uncommitted removes its file.
+class FileReplacement {
+ public:
+  // `mode`: the new file's permissions; none keeps the target's, or 0644 (less the umask)
+  // for a new file. Raises 75 for a target refused by RequireRegularTarget, and the PC error
+  // of the failure when the new file cannot be created.
+  FileReplacement(std::filesystem::path target, Device device, std::string what,
+                  std::optional<mode_t> mode = std::nullopt);
+  FileReplacement(FileReplacement&& other) noexcept;
+  FileReplacement& operator=(FileReplacement&&) = delete;
+  ~FileReplacement();
+
+  void Write(std::string_view bytes);
+  // Flushes the contents to the disk and closes the new file: a full disk or a write error
+  // shows here at the latest. Only the rename is left afterwards.
+  void Finish();
+  // Finishes when not yet done, checks the target again and renames the new file over it.
+  void Commit();
+  // Removes the new file; the target stays as it was.
+  void Discard();
+
+  const std::filesystem::path& target() const { return target_; }
+
+ private:
+  void Fail(int errnoValue);
+
+  std::filesystem::path target_;
+  std::filesystem::path temp_;
+  Device device_;
+  std::string what_;
+  int fd_ = -1;
+  bool finished_ = false;
+};
+
+// The whole new contents of `target` at once, as FileReplacement writes them.
+void ReplaceFile(const std::filesystem::path& target, std::string_view bytes, Device device,
+                 const std::string& what, std::optional<mode_t> mode = std::nullopt);
+
+// For a temporary file that the caller created itself (exclusively, under a name nobody can
+// guess): writes `bytes` into `fd` and renames `temp` over `target`, which must not be a link
+// or a non-regular file. On any failure the temporary file is removed and the PC error for
+// `device` raised (`what` names the file in it); the old file stays as it was.
 void CommitReplacement(int fd, const std::filesystem::path& temp,
                        const std::filesystem::path& target, std::string_view bytes,
                        Device device, const std::string& what);

@@ -12,8 +12,9 @@ namespace tb {
 // regular file, cannot be read or is larger.
 std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t maxBytes);
 
-// Replaces the file atomically with mode 0600: a private temporary file beside it, flushed,
-// then renamed over it. Raises the PC error number on failure and leaves the old file.
+// Replaces the file atomically with mode 0600 (platform/file_replacement.h): refuses a link or
+// a non-regular file in its place (error 75), raises the PC error number on failure and
+// leaves the old file.
 void WritePrivateFile(const std::string& path, std::string_view bytes);
 
 }  // namespace tb

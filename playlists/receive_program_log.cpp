@@ -105,16 +105,15 @@ void Received(App& app, LogReception& reception, dos::OutputFile& log, OpenCom1&
   console.Flush();
 }
 
-void Aborted(App& app, const std::string& fileName, dos::OutputFile& log, OpenCom1& com1) {
+void Aborted(App& app, dos::OutputFile& log, OpenCom1& com1) {
   Console& console = app.dev.console;
-  log.Close();
+  log.Discard();  // the partial log never took the file's name
   Alarm(app.dev.speaker);
   BluePanel(console);
   FrameWindow(console, 10, 10, 12, 69, "L", "", 0, 4, 14);
   console.SetColor(14, 4);
   CenterText(console, "THE LOG UPLOAD HAS BEEN TERMINATED AT YOUR REQUEST!!", 11, 0);
   com1.Close();
-  dos::Remove(fileName);
   console.Flush();
   app.dev.clock.Pause(3000, &app.dev.keyboard);
 }
@@ -132,7 +131,7 @@ bool ReceiveProgramLog(App& app, std::string_view dayCode) {
     Received(app, reception, log, com1);
     return false;
   }
-  Aborted(app, fileName, log, com1);
+  Aborted(app, log, com1);
   return true;
 }
 

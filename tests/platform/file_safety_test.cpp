@@ -1,0 +1,205 @@
+// Files are written all or nothing, never through a link or into a non-regular file, and
+// read only from regular files within a limit.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/ascii_case.h"
+#include "platform/bounded_read.h"
+#include "platform/dos_files.h"
+#include "platform/file_replacement.h"
+#include "platform/private_file.h"
+#include "tests/support/fakes.h"
+
+namespace tb {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::StationDir;
+
+int ErrorOf(const std::function<void()>& operation) {
+  try {
+    operation();
+  } catch (const Error& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+// A test that would block on a FIFO ends with SIGALRM instead of hanging.
+struct TimeLimit {
+  TimeLimit() { ::alarm(20); }
+  ~TimeLimit() { ::alarm(0); }
+};
+
+// What stands under the name A-MON.LST: something a program must not write through or into.
+enum class Hostile { LinkToFile, DanglingLink, Fifo, Directory };
+
+void Plant(Hostile kind, const StationDir& station, const fs::path& elsewhere) {
+  const fs::path name = station.Path() / "A-MON.LST";
+  switch (kind) {
+    case Hostile::LinkToFile:
+      fs::create_symlink(elsewhere, name);
+      break;
+    case Hostile::DanglingLink:
+      fs::create_symlink(elsewhere.parent_path() / "NEW", name);
+      break;
+    case Hostile::Fifo:
+      ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+      break;
+    case Hostile::Directory:
+      fs::create_directory(name);
+      break;
+  }
+}
+
+TEST(FileSafety, WritersRefuseALinkOrANonRegularFileUnderTheName) {
+  TimeLimit limit;
+  const std::pair<const char*, std::function<void()>> writers[] = {
+      {"WriteAll", [] { dos::WriteAll("A-MON.LST", "new"); }},
+      {"Append", [] { dos::Append("a-mon.lst", "new"); }},
+      {"OutputFile", [] { dos::OutputFile("A-MON.LST", dos::OutputFile::Mode::Create).Close(); }},
+      {"WritePrivateFile", [] { WritePrivateFile("A-MON.LST", "new"); }},
+  };
+  for (Hostile kind : {Hostile::LinkToFile, Hostile::DanglingLink, Hostile::Fifo,
+                       Hostile::Directory}) {
+    for (const auto& [writer, write] : writers) {
+      StationDir station;
+      fs::create_directory(station.Path() / "elsewhere");
+      const fs::path elsewhere = station.Path() / "elsewhere" / "OLD";
+      station.Write("elsewhere/OLD", "outside");
+      Plant(kind, station, elsewhere);
+      const auto before = fs::symlink_status(station.Path() / "A-MON.LST").type();
+      std::string message;
+      try {
+        write();
+      } catch (const Error& e) {
+        EXPECT_EQ(e.number(), err::PathFileAccessError) << writer;
+        message = e.what();
+      }
+      EXPECT_NE(UpperAscii(message).find("A-MON.LST IS A"), std::string::npos)
+          << writer << ": " << message;
+      EXPECT_EQ(station.Read("elsewhere/OLD"), "outside") << writer;
+      EXPECT_FALSE(fs::exists(station.Path() / "elsewhere" / "NEW")) << writer;
+      EXPECT_EQ(fs::symlink_status(station.Path() / "A-MON.LST").type(), before) << writer;
+      EXPECT_EQ(station.Files().size(), 2u) << writer << ": a temporary file was left";
+    }
+  }
+}
+
+TEST(FileSafety, ReadersTakeOnlyRegularFilesAtOnce) {
+  TimeLimit limit;
+  StationDir station;
+  ASSERT_EQ(::mkfifo("EXT-MON.DAT", 0600), 0);
+  fs::create_symlink("/dev/zero", "A-MON.LST");
+  fs::create_directory("B-MON.LST");
+  const std::pair<const char*, std::function<void()>> readers[] = {
+      {"ReadAll FIFO", [] { dos::ReadAll("EXT-MON.DAT"); }},
+      {"FileSize FIFO", [] { dos::FileSize("ext-mon.dat"); }},
+      {"TextInput FIFO", [] { dos::TextInput("EXT-MON.DAT"); }},
+      {"ReadAll link to /dev/zero", [] { dos::ReadAll("A-MON.LST"); }},
+      {"FileSize link to /dev/zero", [] { dos::FileSize("A-MON.LST"); }},
+      {"ReadAll directory", [] { dos::ReadAll("B-MON.LST"); }},
+  };
+  for (const auto& [reader, read] : readers) {
+    EXPECT_EQ(ErrorOf(read), err::PathFileAccessError) << reader;
+  }
+  EXPECT_FALSE(ReadSmallFile("EXT-MON.DAT", 100));
+  station.Write("PLAIN", "data");
+  fs::create_symlink("PLAIN", "LINKED");
+  EXPECT_EQ(dos::ReadAll("LINKED"), "data");  // a link to a regular file is read
+  EXPECT_EQ(ErrorOf([] { ReadRegularFile("LINKED", 100, Device::File, "LINKED", Links::Refuse); }),
+            err::PathFileAccessError);
+}
+
+TEST(FileSafety, NoMoreThanTheLimitIsRead) {
+  StationDir station;
+  station.Write("T.DAT", "0123456789");
+  EXPECT_EQ(dos::ReadAll("T.DAT", 10), "0123456789");
+  EXPECT_THROW(dos::ReadAll("T.DAT", 9), FileTooLarge);
+  EXPECT_EQ(ErrorOf([] { dos::TextInput("T.DAT", 9); }), err::OutOfMemory);
+}
+
+TEST(FileSafety, NewContentsTakeTheNameOnlyWhenComplete) {
+  StationDir station;
+  station.Write("LOG-MON.DAT", "old log");
+  {
+    dos::OutputFile log("LOG-MON.DAT", dos::OutputFile::Mode::Create);
+    log.WriteLine("partial");
+    EXPECT_EQ(station.Read("LOG-MON.DAT"), "old log");
+    ASSERT_EQ(station.Files().size(), 2u);
+    EXPECT_EQ(station.Files()[0].rfind(".LOG-MON.DAT.", 0), 0u);
+  }  // never closed: the old file stays and the new one is gone
+  EXPECT_EQ(station.Files(), std::vector<std::string>{"LOG-MON.DAT"});
+  EXPECT_EQ(station.Read("LOG-MON.DAT"), "old log");
+
+  dos::Append("LOG-MON.DAT", "\r\nmore");
+  EXPECT_EQ(station.Read("LOG-MON.DAT"), "old log\r\nmore");
+  dos::OutputFile log("LOG-MON.DAT", dos::OutputFile::Mode::Create);
+  log.WriteLine("new");
+  log.Close();
+  EXPECT_EQ(station.Read("LOG-MON.DAT"), "new\r\n");
+  EXPECT_EQ(station.Files(), std::vector<std::string>{"LOG-MON.DAT"});
+}
+
+TEST(FileSafety, AFailedWriteLeavesTheOldFile) {
+  StationDir station;
+  station.Write("cassette.rpt", "old counts");
+  // The file size limit makes writes fail past 4 KiB, as a full disk would.
+  struct sigaction ignore {}, saved {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGXFSZ, &ignore, &saved);
+  rlimit old {};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  int number = ErrorOf([] { dos::ReplaceAtomically("cassette.rpt", std::string(10000, 'x')); });
+  int appended = ErrorOf([] { dos::Append("cassette.rpt", std::string(10000, 'x')); });
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  ::sigaction(SIGXFSZ, &saved, nullptr);
+  EXPECT_NE(number, 0);
+  EXPECT_NE(appended, 0);
+  EXPECT_EQ(station.Read("cassette.rpt"), "old counts");
+  EXPECT_EQ(station.Files(), std::vector<std::string>{"cassette.rpt"});
+}
+
+TEST(FileSafety, TemporaryNamesCannotBePreparedInAdvance) {
+  StationDir station;
+  station.Write("elsewhere", "outside");
+  // The names once used for the new contents, planted as links.
+  fs::create_symlink(station.Path() / "elsewhere", ".cassette.rpt.new");
+  fs::create_symlink(station.Path() / "elsewhere", "drive-b/.ASRUN.LOG.new");
+  dos::ReplaceAtomically("cassette.rpt", "counts");
+  dos::WriteAll("B:ASRUN.LOG", "log");
+  EXPECT_EQ(station.Read("elsewhere"), "outside");
+  EXPECT_EQ(station.Read("cassette.rpt"), "counts");
+
+  FileReplacement first("T.DAT", Device::File, "T.DAT");
+  FileReplacement second("T.DAT", Device::File, "T.DAT");
+  first.Write("1");
+  second.Write("2");
+  first.Commit();
+  second.Commit();
+  EXPECT_EQ(station.Read("T.DAT"), "2");
+}
+
+TEST(FileSafety, AReplacementKeepsThePermissionsAndPrivateFilesStayPrivate) {
+  StationDir station;
+  station.Write("LISTBLD.VAL", "old");
+  fs::permissions("LISTBLD.VAL", fs::perms(0640));
+  dos::WriteAll("LISTBLD.VAL", "new");
+  EXPECT_EQ(fs::status("LISTBLD.VAL").permissions(), fs::perms(0640));
+  station.Write("TBUTIL.PWD", "old");
+  fs::permissions("TBUTIL.PWD", fs::perms(0666));
+  WritePrivateFile("TBUTIL.PWD", "hashes");
+  EXPECT_EQ(fs::status("TBUTIL.PWD").permissions(), fs::perms(0600));
+}
+
+}  // namespace
+}  // namespace tb
