@@ -1,6 +1,7 @@
 #include "platform/file_replacement.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -149,6 +150,22 @@ void FileReplacement::Commit() {
   FlushDirectory(DirectoryOf(target_));
 }
 
+bool FileReplacement::CommitAsNew(const std::filesystem::path& name) {
+  if (temp_.empty()) throw Error(err::BadFileNameOrNumber, what_);
+  Finish();
+  if (::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) != 0) {
+    // A file system that cannot rename without replacing can still link without replacing.
+    if (errno != EINVAL || ::link(temp_.c_str(), name.c_str()) != 0) {
+      if (errno == EEXIST) return false;
+      Fail(errno);
+    }
+    ::unlink(temp_.c_str());
+  }
+  temp_.clear();
+  FlushDirectory(DirectoryOf(name));
+  return true;
+}
+
 void FileReplacement::Discard() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
@@ -161,6 +178,18 @@ void ReplaceFile(const std::filesystem::path& target, std::string_view bytes, De
   FileReplacement file(target, device, what, mode);
   file.Write(bytes);
   file.Commit();
+}
+
+std::filesystem::path WriteNewFile(const std::filesystem::path& dir,
+                                   const std::function<std::string(int)>& nameFor, int tries,
+                                   std::string_view bytes, Device device, const std::string& what) {
+  FileReplacement file(dir / nameFor(1), device, what);
+  file.Write(bytes);
+  for (int n = 1; n <= tries; ++n) {
+    const std::filesystem::path name = dir / nameFor(n);
+    if (file.CommitAsNew(name)) return name;
+  }
+  throw Error(err::FileAlreadyExists, what);
 }
 
 void CommitReplacement(int fd, const std::filesystem::path& temp,

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,10 @@ class FileReplacement {
   void Finish();
   // Finishes when not yet done, checks the target again and renames the new file over it.
   void Commit();
+  // Finishes when not yet done and gives the new file the name `name` in the target's
+  // directory unless something has that name already: false then, and the new file waits for
+  // another name. Never replaces a file.
+  bool CommitAsNew(const std::filesystem::path& name);
   // Removes the new file; the target stays as it was.
   void Discard();
 
@@ -64,6 +69,13 @@ class FileReplacement {
 // The whole new contents of `target` at once, as FileReplacement writes them.
 void ReplaceFile(const std::filesystem::path& target, std::string_view bytes, Device device,
                  const std::string& what, std::optional<mode_t> mode = std::nullopt);
+
+// A complete new file in `dir` that never replaces one: written as FileReplacement writes,
+// then given the first of nameFor(1), nameFor(2), ... that is free (up to `tries` names;
+// 58 when none is). Returns the path it was given.
+std::filesystem::path WriteNewFile(const std::filesystem::path& dir,
+                                   const std::function<std::string(int)>& nameFor, int tries,
+                                   std::string_view bytes, Device device, const std::string& what);
 
 // For a temporary file that the caller created itself (exclusively, under a name nobody can
 // guess): writes `bytes` into `fd` and renames `temp` over `target`, which must not be a link

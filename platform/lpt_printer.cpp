@@ -202,9 +202,12 @@ std::uint8_t PortStatusOfUsb(int usbStatus) {
 LptPrinter::LptPrinter() : LptPrinter(settings::Lpt1(), settings::Lpt1Status()) {}
 
 LptPrinter::LptPrinter(std::string target, std::uint8_t fallbackStatus)
-    : target_(std::move(target)), fallbackStatus_(fallbackStatus) {}
+    : target_(std::move(target)), fallbackStatus_(fallbackStatus) {
+  if (IsPagePrinterTarget(target_)) pages_ = MakePagePrinter(target_);
+}
 
 std::unique_ptr<PrinterChannel> LptPrinter::Open() {
+  if (pages_) return pages_->Open();
   const Kind kind = KindOf(target_);
   if (kind == Kind::Command) return std::make_unique<CommandChannel>(target_.substr(1));
   const bool isFile = kind == Kind::File;
@@ -221,6 +224,7 @@ std::unique_ptr<PrinterChannel> LptPrinter::Open() {
 }
 
 std::uint8_t LptPrinter::Status() {
+  if (pages_) return pages_->Status();
   const Kind kind = KindOf(target_);
   if (kind == Kind::File || kind == Kind::Command) return fallbackStatus_;
   int fd = openDeviceFd_;

@@ -2,6 +2,7 @@
 // LPT1 on Linux: the printer that TB_LPT1 names.
 //   a device (/dev/usb/lp0, /dev/lp0, /dev/parport0): opened write-only for each channel;
 //   "|command": each channel is piped to /bin/sh -c command, and Close waits for it;
+//   "pdf:DIR", "cups:QUEUE": a printer of pages (platform/page_printer.h);
 //   anything else: a plain file that each channel appends to.
 // Bytes pass unchanged (no line-end translation). Failures raise the printer's PC errors:
 // out of paper 27, device fault 25, an unreachable printer 68.
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/page_printer.h"
 #include "platform/printer.h"
 
 namespace tb {
@@ -25,12 +27,16 @@ class LptPrinter : public Printer {
   // cannot be opened); the fallback status for a file, a command or a device without one.
   std::uint8_t Status() override;
 
+  // For a printer of pages, what became of its last job; none for the other forms.
+  const PrintJobOutcome* LastPageJob() const { return pages_ ? &pages_->LastJob() : nullptr; }
+
  private:
   std::string target_;
   std::uint8_t fallbackStatus_;
   // The descriptor of an open device channel: lp and usblp devices open only once, so the
   // status is read through it meanwhile.
   int openDeviceFd_ = -1;
+  std::unique_ptr<PagePrinter> pages_;
 };
 
 }  // namespace tb

@@ -1,0 +1,93 @@
+#include "platform/page_printer.h"
+
+#include <errno.h>
+
+#include "pages/drawing.h"
+#include "pages/pages.h"
+#include "pages/render_error.h"
+#include "pages/text.h"
+#include "platform/cp437.h"
+#include "platform/cups_queue.h"
+#include "platform/error.h"
+#include "platform/pdf_folder.h"
+
+namespace tb {
+
+namespace {
+
+constexpr std::string_view kPdfForm = "pdf:";
+constexpr std::string_view kCupsForm = "cups:";
+
+// Collects the job; the printer gets it whole when the channel closes.
+class PageChannel : public PrinterChannel {
+ public:
+  explicit PageChannel(PagePrinter& printer) : printer_(printer) {}
+  ~PageChannel() override {
+    if (closed_) return;
+    try {
+      Close();
+    } catch (const Error&) {
+      // The failure is in the printer's record of the job; there is no one to tell.
+    }
+  }
+  void Write(std::string_view bytes) override {
+    if (closed_) throw Error(err::BadFileNameOrNumber, "lpt1: is closed");
+    bytes_ += bytes;
+  }
+  void Close() override {
+    if (closed_) return;
+    closed_ = true;
+    printer_.Print(bytes_);
+  }
+
+ private:
+  PagePrinter& printer_;
+  std::string bytes_;
+  bool closed_ = false;
+};
+
+}  // namespace
+
+PagePrinter::PagePrinter(std::unique_ptr<PageDestination> destination, std::string program)
+    : destination_(std::move(destination)), program_(std::move(program)) {}
+
+std::unique_ptr<PrinterChannel> PagePrinter::Open() { return std::make_unique<PageChannel>(*this); }
+
+std::uint8_t PagePrinter::Status() { return destination_->Status(); }
+
+void PagePrinter::Print(std::string_view bytes) {
+  lastJob_ = {program_, bytes.size(), {}, {}};
+  try {
+    const std::vector<pages::Page> pages = pages::CutIntoPages(bytes);
+    if (pages::NothingStruck(pages)) return;
+    PrintJob job;
+    job.program = program_;
+    const std::string firstLine = pages::FirstLine(pages, Cp437Glyph);
+    job.title = firstLine.empty() ? program_ : program_ + ": " + firstLine;
+    try {
+      job.pdf = pages::DrawPdf(pages, pages::SystemPaper(), Cp437Glyph, {job.title, program_});
+    } catch (const pages::RenderError& e) {
+      throw Error(err::DeviceFault, e.what());
+    }
+    lastJob_.destination = destination_->Deliver(job);
+  } catch (const Error& e) {
+    lastJob_.failure = e.what();
+    throw;
+  }
+}
+
+bool IsPagePrinterTarget(std::string_view target) {
+  return target.starts_with(kPdfForm) || target.starts_with(kCupsForm);
+}
+
+std::unique_ptr<PagePrinter> MakePagePrinter(std::string_view target) {
+  std::unique_ptr<PageDestination> destination;
+  if (target.starts_with(kPdfForm)) {
+    destination = std::make_unique<PdfFolder>(std::string(target.substr(kPdfForm.size())));
+  } else {
+    destination = std::make_unique<CupsQueue>(std::string(target.substr(kCupsForm.size())));
+  }
+  return std::make_unique<PagePrinter>(std::move(destination), program_invocation_short_name);
+}
+
+}  // namespace tb

@@ -1,0 +1,66 @@
+#pragma once
+// A printer of pages (TB_LPT1 "pdf:DIR", "cups:QUEUE"): each print job, what a program writes
+// from opening LPT1 to closing it, is cut into pages as a text printer on continuous forms
+// would print it, drawn into one PDF on the system's paper and handed to its destination. A job
+// with nothing printed on it (tbutil's closing form feed) makes no document: there is no page
+// in a printer to push out.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/printer.h"
+
+namespace tb {
+
+struct PrintJob {
+  std::string program;  // the name the printing program was started by
+  std::string title;    // the program and the first line it printed
+  std::string pdf;
+};
+
+// Where a page printer's jobs go.
+class PageDestination {
+ public:
+  virtual ~PageDestination() = default;
+  // The parallel port status byte the destination reads as (223 ready).
+  virtual std::uint8_t Status() = 0;
+  // Hands the job over and says where it went (a file, a queue's job number). Raises the
+  // printer's PC error.
+  virtual std::string Deliver(const PrintJob& job) = 0;
+};
+
+// What became of the last job closed, for whoever keeps a record of printing.
+struct PrintJobOutcome {
+  std::string program;
+  std::size_t bytes = 0;
+  std::string destination;  // where it went; empty when nothing was delivered
+  std::string failure;      // why it failed; empty when it did not
+};
+
+class PagePrinter : public Printer {
+ public:
+  PagePrinter(std::unique_ptr<PageDestination> destination, std::string program);
+
+  // Channels must be closed or destroyed before the printer. A channel destroyed unclosed
+  // (a task abandoned by an error) still delivers what was written, as paper would keep it.
+  std::unique_ptr<PrinterChannel> Open() override;
+  std::uint8_t Status() override;
+  const PrintJobOutcome& LastJob() const { return lastJob_; }
+
+  // Draws the job and delivers it; raises 25 (device fault) when it cannot be drawn.
+  void Print(std::string_view bytes);
+
+ private:
+  std::unique_ptr<PageDestination> destination_;
+  std::string program_;
+  PrintJobOutcome lastJob_;
+};
+
+// True for the TB_LPT1 forms of a page printer: "pdf:DIR", "cups:QUEUE", "cups:".
+bool IsPagePrinterTarget(std::string_view target);
+// The page printer for such a form, printing for the running program.
+std::unique_ptr<PagePrinter> MakePagePrinter(std::string_view target);
+
+}  // namespace tb

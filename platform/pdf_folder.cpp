@@ -1,0 +1,56 @@
+#include "platform/pdf_folder.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/error.h"
+#include "platform/file_replacement.h"
+
+namespace tb {
+
+namespace {
+
+constexpr int kMaxSuffix = 999;
+
+bool WritableDirectory(const std::string& dir) {
+  struct stat st {};
+  return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(dir.c_str(), W_OK | X_OK) == 0;
+}
+
+// The program's name as a safe file name part.
+std::string FileNamePart(const std::string& program) {
+  std::string part;
+  for (char c : program) {
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       c == '_' || c == '-' || c == '+';
+    part += plain ? c : '_';
+  }
+  return part.empty() ? "LPT1" : part;
+}
+
+std::string Stamp(std::time_t t) {
+  std::tm local {};
+  ::localtime_r(&t, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+}  // namespace
+
+PdfFolder::PdfFolder(std::string dir, std::function<std::time_t()> now)
+    : dir_(dir.empty() ? "." : std::move(dir)), now_(std::move(now)) {}
+
+std::uint8_t PdfFolder::Status() { return WritableDirectory(dir_) ? kPrinterReady : 0xFF; }
+
+std::string PdfFolder::Deliver(const PrintJob& job) {
+  struct stat st {};
+  if (::stat(dir_.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    throw Error(err::DeviceUnavailable, "pdf:" + dir_ + " is no folder");
+  }
+  const std::string base = FileNamePart(job.program) + "-" + Stamp(now_());
+  auto nameFor = [&](int n) { return base + (n > 1 ? "-" + std::to_string(n) : "") + ".pdf"; };
+  return WriteNewFile(dir_, nameFor, kMaxSuffix, job.pdf, Device::Printer, "pdf:" + dir_).string();
+}
+
+}  // namespace tb

@@ -1,0 +1,12 @@
+// tbprint: the printer stream as PDF, PNG pages or a text preview.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tbprint/tbprint.h"
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  return tb::tbprint::Run(args, std::cin, std::cout, std::cerr);
+}

@@ -1,0 +1,119 @@
+#include "tbprint/tbprint.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+
+#include "pages/drawing.h"
+#include "pages/pages.h"
+#include "pages/render_error.h"
+#include "pages/text.h"
+#include "platform/cp437.h"
+#include "platform/error.h"
+#include "platform/file_replacement.h"
+
+namespace tb::tbprint {
+
+namespace {
+
+constexpr double kPngDotsPerInch = 120;  // a whole number of dots for every cell
+constexpr const char* kUsage = "usage: tbprint [--pdf OUT.pdf | --png DIR | --text] [FILE]\n";
+
+struct Options {
+  enum class Output { Text, Pdf, Png } output = Output::Text;
+  std::string target;  // OUT.pdf or DIR
+  std::string input = "-";
+};
+
+// None for a command line that does not parse.
+std::optional<Options> Parse(const std::vector<std::string>& args) {
+  Options options;
+  bool outputChosen = false;
+  bool inputGiven = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--pdf" || a == "--png" || a == "--text") {
+      if (outputChosen) return std::nullopt;
+      outputChosen = true;
+      if (a == "--text") continue;
+      if (i + 1 == args.size()) return std::nullopt;
+      options.output = a == "--pdf" ? Options::Output::Pdf : Options::Output::Png;
+      options.target = args[++i];
+    } else if (a.starts_with("--") || inputGiven) {
+      return std::nullopt;
+    } else {
+      options.input = a;
+      inputGiven = true;
+    }
+  }
+  return options;
+}
+
+std::string ReadInput(const std::string& input, std::istream& in) {
+  if (input == "-") return {std::istreambuf_iterator<char>(in), {}};
+  std::ifstream file(input, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read " + input);
+  std::string bytes{std::istreambuf_iterator<char>(file), {}};
+  if (file.bad()) throw std::runtime_error("cannot read " + input);
+  return bytes;
+}
+
+// The file written whole or not at all, replacing any older one.
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+  ReplaceFile(path, bytes, Device::File, path.string());
+}
+
+void WritePngs(const std::filesystem::path& dir, const std::vector<std::string>& images) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) throw std::runtime_error("cannot make " + dir.string() + ": " + ec.message());
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "page-%03zu.png", i + 1);
+    WriteFile(dir / name, images[i]);
+  }
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  const std::optional<Options> options = Parse(args);
+  if (!options) {
+    err << kUsage;
+    return 2;
+  }
+  try {
+    const std::string stream = ReadInput(options->input, in);
+    const std::vector<pages::Page> pages = pages::CutIntoPages(stream);
+    switch (options->output) {
+      case Options::Output::Text:
+        out << pages::Preview(pages, Cp437Glyph);
+        break;
+      case Options::Output::Pdf: {
+        const pages::DocumentInfo info{pages::FirstLine(pages, Cp437Glyph), "tbprint"};
+        const std::string pdf = pages::DrawPdf(pages, pages::SystemPaper(), Cp437Glyph, info);
+        if (options->target == "-") {
+          out << pdf;
+        } else {
+          WriteFile(options->target, pdf);
+        }
+        break;
+      }
+      case Options::Output::Png:
+        WritePngs(options->target, pages::DrawPngs(pages, pages::SystemPaper(), Cp437Glyph, kPngDotsPerInch));
+        break;
+    }
+    out.flush();
+    if (!out) throw std::runtime_error("cannot write the output");
+  } catch (const std::exception& e) {
+    err << "tbprint: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace tb::tbprint

@@ -1,0 +1,85 @@
+#include "tbprint/tbprint.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/fakes.h"
+#include "tests/support/printed_pdf.h"
+
+namespace tb::tbprint {
+namespace {
+
+using testing::StationDir;
+
+// Two jobs back to back, as a printer file holds them: a page, then a closing form feed.
+const std::string kCapture = "KVMZ TapeBank Pull List A-MON.\r\n \xF1" "1200\r\n\f\f\r\n";
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome Tbprint(const std::vector<std::string>& args, const std::string& input = {}) {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int status = Run(args, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(Tbprint, WrongCommandLinesGetTheUsage) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--pdf"}, {"--png"}, {"--pdf", "a.pdf", "--text"}, {"--colour"}, {"a", "b"}}) {
+    const Outcome o = Tbprint(args);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err, "usage: tbprint [--pdf OUT.pdf | --png DIR | --text] [FILE]\n");
+  }
+}
+
+TEST(Tbprint, AFileThatCannotBeReadIsToldAndNothingIsWritten) {
+  StationDir station;
+  const Outcome o = Tbprint({"--pdf", "out.pdf", "no-such.prn"});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.err, "tbprint: cannot read no-such.prn\n");
+  EXPECT_FALSE(station.Has("out.pdf"));
+}
+
+TEST(Tbprint, TextPreviewIsTheDefault) {
+  const Outcome o = Tbprint({}, kCapture);
+  EXPECT_EQ(o.status, 0);
+  EXPECT_NE(o.out.find("page 1 ===="), std::string::npos);
+  EXPECT_NE(o.out.find("KVMZ TapeBank Pull List A-MON.\n ±1200\n<form feed>\npage 2 "), std::string::npos);
+  EXPECT_EQ(Tbprint({"--text", "-"}, kCapture).out, o.out);
+}
+
+TEST(Tbprint, APdfOfTheWholeStreamToAFileOrStandardOutput) {
+  StationDir station;
+  station.Write("printer.txt", kCapture + kCapture);
+  ::setenv("PAPERSIZE", "letter", 1);
+  EXPECT_EQ(Tbprint({"--pdf", "day.pdf", "printer.txt"}).status, 0);
+  const testing::PrintedPdf pdf = testing::ReadPrintedPdf(station.Read("day.pdf"));
+  ASSERT_EQ(pdf.pages.size(), 4u);  // each job's page and the blank sheet of its closing form feed
+  // The closing form feed's line end moved the paper on a line before the second job.
+  EXPECT_EQ(pdf.pages[2].lines, (std::vector<std::string>{"", "KVMZ TapeBank Pull List A-MON.", " ±1200"}));
+  EXPECT_TRUE(pdf.pages[3].lines.empty());
+  EXPECT_EQ(pdf.width, 612);
+
+  const Outcome piped = Tbprint({"--pdf", "-"}, kCapture);
+  EXPECT_EQ(piped.status, 0);
+  EXPECT_EQ(testing::ReadPrintedPdf(piped.out).pages.size(), 2u);
+  ::unsetenv("PAPERSIZE");
+}
+
+TEST(Tbprint, PngPagesInAFolder) {
+  StationDir station;
+  EXPECT_EQ(Tbprint({"--png", "pages"}, kCapture).status, 0);
+  EXPECT_EQ(station.Read("pages/page-001.png").substr(1, 3), "PNG");
+  EXPECT_TRUE(station.Has("pages/page-002.png"));
+  EXPECT_FALSE(station.Has("pages/page-003.png"));
+}
+
+}  // namespace
+}  // namespace tb::tbprint
