@@ -14,6 +14,7 @@
 
 #include "platform/error.h"
 #include "platform/serial_port.h"
+#include "tests/support/port_reads.h"
 
 namespace tb {
 namespace {
@@ -43,18 +44,7 @@ class PtyLine : public ::testing::Test {
   void Send(const std::string& bytes) const {
     ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   }
-  // What the program is handed, waiting (not spinning) until there are `n` bytes.
-  std::string ReadBytes(std::size_t n) {
-    std::string got;
-    while (got.size() < n) {
-      if (port_->DataWaiting()) {
-        got += static_cast<char>(port_->ReadByte());
-      } else {
-        port_->WaitForInput(-1, -1);
-      }
-    }
-    return got;
-  }
+  std::string ReadBytes(std::size_t n) { return testing::ReadFromPort(*port_, n); }
 
   int master_ = -1;
   int slave_ = -1;
@@ -110,13 +100,16 @@ TEST_F(PtyLine, ASenderThatIgnoresXoffLosesNothing) {
   OpenCom1();
   const std::string sent = Pattern(200000);
   std::thread sender([&] {
+    const int quietMs = static_cast<int>(testing::kLineQuietLimit.count());
     for (std::size_t at = 0; at < sent.size();) {
+      pollfd p{master_, POLLOUT, 0};
+      if (poll(&p, 1, quietMs) != 1) return;  // the port stopped reading: the test fails below
       ssize_t n = write(master_, sent.data() + at, std::min<std::size_t>(4096, sent.size() - at));
       if (n <= 0) return;
       at += static_cast<std::size_t>(n);
     }
   });
-  while (port_->Buffered() < SerialRing::kSize) port_->WaitForInput(-1, 100);
+  EXPECT_TRUE(testing::WaitOnPort(*port_, [&] { return port_->Buffered() >= SerialRing::kSize; }));
   EXPECT_TRUE(port_->XoffSent());
   std::string got = ReadBytes(sent.size());
   sender.join();

@@ -10,6 +10,7 @@
 #include "playlists/receive_program_log.h"
 #include "station/traffic_sim/traffic_computer.h"
 #include "tests/support/fake_app.h"
+#include "tests/support/port_reads.h"
 
 namespace tb::testing {
 namespace {
@@ -116,15 +117,8 @@ TEST(TrafficSim, EveryByteArrivesWhetherTheSenderObeysXoffOrNot) {
     com1.Open(1, 0, 8, 0, 9600, 1);
     com1.FlushReceive();
     serving.Start();
-    while (!com1.XoffSent()) com1.WaitForInput(-1, 100);
-    std::string got;
-    while (got.size() < log.size()) {
-      if (com1.DataWaiting()) {
-        got += static_cast<char>(com1.ReadByte());
-      } else {
-        com1.WaitForInput(-1, 100);
-      }
-    }
+    EXPECT_TRUE(WaitOnPort(com1, [&] { return com1.XoffSent(); }));
+    std::string got = ReadFromPort(com1, log.size());
     com1.Close();
     serving.Finish();
     EXPECT_TRUE(got == log) << "ignoring XOFF: " << ignore;
