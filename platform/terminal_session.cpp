@@ -55,8 +55,8 @@ std::optional<TerminalCaps> CapsOfOutput() {
 }  // namespace
 
 struct TerminalSession::Impl {
-  explicit Impl(Mode mode)
-      : mode(mode), caps(CapsOfOutput()), inTty(isatty(kIn)) {}
+  explicit Impl(Mode sessionMode)
+      : mode(sessionMode), caps(CapsOfOutput()), inTty(isatty(kIn)) {}
 
   Mode mode;
   std::optional<TerminalCaps> caps;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/serial_ring.h"
+#include "tests/support/case_name.h"
 
 namespace tb {
 namespace {
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{6145, kOff, 6145}, {-4098, kOn, 2047}, {4098, kOff, 6145}, {-6145, kOn, 0}}},
         FlowCase{"DiscardPaysTheXonOwed", {{7000, kOff, 7000}, {0, kOn, 0}, {6145, kOff, 6145}}},
         FlowCase{"DiscardOwesNothingWithoutXoff", {{500, "", 500}, {0, "", 0}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName());
 
 TEST(SerialRing, KeepsOrderAcrossTheWrapAndNeverTakesMoreThanItsSize) {
   SerialRing ring;

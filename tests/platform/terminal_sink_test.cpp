@@ -83,7 +83,11 @@ INSTANTIATE_TEST_SUITE_P(Sgr, SinkColours,
                                            ColourCase{15, 4, "\x1b[97m\x1b[41m"},
                                            ColourCase{8, 0, "\x1b[90m\x1b[40m"},
                                            ColourCase{9, 7, "\x1b[94m\x1b[47m"},
-                                           ColourCase{24, 0, "\x1b[90m\x1b[40m\x1b[5m"}));
+                                           ColourCase{24, 0, "\x1b[90m\x1b[40m\x1b[5m"}),
+                         [](const auto& entry) {
+                           return "Fg" + std::to_string(entry.param.fg) + "OnBg" +
+                                  std::to_string(entry.param.bg);
+                         });
 
 class EightColourSinkTest : public SinkTest {
  protected:

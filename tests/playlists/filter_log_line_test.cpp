@@ -9,6 +9,7 @@
 #include "platform/dos_files.h"
 #include "playlists/filter_log_line.h"
 #include "tests/playlists/playlists_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/fakes.h"
 
 namespace tb::testing {
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Line({{19, "\"TITLE"}, {77, ""}}).substr(0, 76)},
         FilterCase{"CodesAbove127AreKept", Line({{19, "\"CAF\x90"}, {64, "\xF1"}}),
                    Line({{19, "\"CAF\x90"}, {64, "\xF1"}})}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName());
 
 TEST(FilterSignOff, TakesColumns83To101OfTheFirstSignOffLineOnly) {
   FilterFixture f;

@@ -2,6 +2,7 @@
 
 #include "playlists/make_playlists.h"
 #include "tests/playlists/playlists_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/test_keys.h"
 
 namespace tb::testing {
@@ -137,7 +138,7 @@ const KeyCase kKeyCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pipeline, MenuKeys, ::testing::ValuesIn(kKeyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::CaseName());
 
 }  // namespace
 }  // namespace tb::testing

@@ -4,6 +4,7 @@
 
 #include "platform/error.h"
 #include "tests/playlists/playlists_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/test_keys.h"
 
 namespace tb::testing {
@@ -80,7 +81,7 @@ TEST_P(DayFiles, ThroughOneRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pipeline, DayFiles, ::testing::ValuesIn(kRuns),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::CaseName());
 
 struct ScriptCase {
   const char* name;
@@ -125,7 +126,7 @@ TEST_P(Scripts, AreWrittenByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pipeline, Scripts, ::testing::ValuesIn(kScripts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::CaseName());
 
 const char kPutBack[] =
     "@ECHO OFF\r\nIF EXIST LOG-MON.BAK REN LOG-MON.BAK LOG-MON.DAT\r\n"
@@ -173,7 +174,7 @@ const InterruptedCase kInterrupted[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pipeline, InterruptedReception, ::testing::ValuesIn(kInterrupted),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::CaseName());
 
 // A drive B: that does not take the lists is reported, not passed over as a finished job; the
 // pull lists' last page is still ejected first.

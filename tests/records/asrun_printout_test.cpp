@@ -110,7 +110,6 @@ TEST(AsRunPrintoutTask, PrinterNotReadyRaises68BeforeAnythingIsShown) {
 
 // Every failure of the log goes to the error window with nothing saved or printed.
 TEST(AsRunPrintoutTask, LogErrorsChangeNothing) {
-  AsRunRun t;
   struct Case {
     std::string name;
     std::function<void(AsRunRun&)> setUp;

@@ -33,7 +33,6 @@ struct UsageRun : TaskRun {
 };
 
 TEST(UsageReportTask, PagesOfSixtyLinesUnderAFourLineHeader) {
-  UsageRun t;
   struct Case {
     int lines;
     std::string printed;
@@ -64,7 +63,6 @@ TEST(UsageReportTask, DeleteQuestionTakesYInEitherCase) {
 }
 
 TEST(UsageReportTask, MainMenuAndNoLeaveTheFileAndPrinterAlone) {
-  UsageRun t;
   for (const std::string keys : {"Q", "PN"}) {
     UsageRun t;
     t.dir.Write("TB_USAGE.RPT", Numbered(3));
@@ -91,7 +89,6 @@ TEST(UsageReportTask, PrintingScreen) {
 }
 
 TEST(UsageReportTask, MissingOrEmptyFileGoesToTheErrorWindow) {
-  UsageRun t;
   struct Case {
     bool present;
     int error;

@@ -15,6 +15,7 @@
 #include "shell/main_menu.h"
 #include "tbcmd/interpreter.h"
 #include "tests/recovery/recovery_screens.h"
+#include "tests/support/case_name.h"
 #include "tests/support/fake_app.h"
 
 namespace tb::testing {
@@ -214,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FlowCase{"Reprint", ReprintPullLists, kReprintMenuText, kReprintMenuColours},
                       FlowCase{"Retrieve", RetrievePlaylists, kRetrieveMenuText,
                                kRetrieveMenuColours}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName());
 
 // Both tasks install the general trap, so a missing day file shows the error window; Enter
 // there leads back to the main menu with the trap still installed.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screen/menurtns.h"
+#include "tests/support/case_name.h"
 #include "tests/support/screen_picture.h"
 
 namespace tb {
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"TopClamped", -3, 5, 8, 20, "", "", 1, 6, "", 5, 20},
         TitleCase{"LowerCaseLeftShadowKeepsColumnOne", 5, 1, 8, 20, "l", "", 5, 3, "", 2, 20},
         TitleCase{"RightShadowKeepsColumn80", 5, 60, 8, 80, "R", "", 5, 61, "", 60, 79}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName());
 
 TEST(FrameWindow, ReducesColoursAndClampsTheBottom) {
   Console console;

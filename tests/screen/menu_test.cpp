@@ -7,6 +7,7 @@
 #include "platform/program_end.h"
 #include "screen/item_table.h"
 #include "screen/menurtns.h"
+#include "tests/support/case_name.h"
 #include "tests/support/fakes.h"
 #include "tests/support/screen_picture.h"
 #include "tests/support/test_keys.h"
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"LetterWithNoItemLeavesTheBar", {"x", "H", kDown, kEnter}, 2, 0},
                       KeyCase{"OtherKeysIgnored",
                               {"1", " ", keys::Extended(keys::ScanPgDn), kLeft, kEnter}, 1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName());
 
 TEST(BarMenu, SecondItemWithTheSameHotKeyOnlyByArrows) {
   Console console;
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P",
                    "Q", "R", "S", "T"},
                   1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName());
 
 TEST(ItemStrings, PositionsCountFromTheOrigin) {
   ItemTable table = ParseItems("Yes No", 10);

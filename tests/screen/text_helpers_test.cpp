@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "screen/menurtns.h"
@@ -33,7 +34,14 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{{1992, 1, 5, 9, 30, 0}, "January 5, 1992", "9:30 am"},
                       DateCase{{1992, 2, 29, 12, 0, 0}, "February 29, 1992", "12:00 pm"},
                       DateCase{{2026, 10, 31, 13, 7, 59}, "October 31, 2026", "1:07 pm"},
-                      DateCase{{1999, 9, 10, 23, 59, 0}, "September 10, 1999", "11:59 pm"}));
+                      DateCase{{1999, 9, 10, 23, 59, 0}, "September 10, 1999", "11:59 pm"}),
+    [](const auto& entry) {
+      const DateTime& when = entry.param.when;
+      char name[32];
+      std::snprintf(name, sizeof name, "At%04d%02d%02d_%02d%02d", when.year, when.month, when.day,
+                    when.hour, when.minute);
+      return std::string(name);
+    });
 
 struct CenterCase {
   std::string text;
@@ -60,7 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CenterCase{"Inform Engineering. Press ESCape.", 0, 24},
                       CenterCase{"Please enter the Password", 0, 28},
                       CenterCase{std::string(48, '='), 0, 16},
-                      CenterCase{std::string(48, '='), 5, 5}));
+                      CenterCase{std::string(48, '='), 5, 5}),
+    [](const auto& entry) {
+      const CenterCase& centred = entry.param;
+      return "Length" + std::to_string(centred.text.size()) +
+             (centred.col ? "AtCol" + std::to_string(centred.col) : std::string("Centred"));
+    });
 
 TEST(WaitKeyAt, ShowsThePromptEndsTheLineAndReturnsTheKeyAsRead) {
   Console console;

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
               "fbbbbbbbskkkkkkkkkkkkkkWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWkkkkkkkkkkkkkkbbbbbbbbbf",
     }
     ),
-    [](const auto& info) { return "Error" + std::to_string(info.param.number); });
+    [](const auto& entry) { return "Error" + std::to_string(entry.param.number); });
 
 TEST(ErrorTrap, OtherKeysDoNothingEnterResumesAndTheTrapStaysInstalled) {
   FakeStation station;

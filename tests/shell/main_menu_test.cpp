@@ -8,6 +8,7 @@
 #include "shell/format_disk.h"
 #include "shell/main_menu.h"
 #include "tests/shell/expected_screens.h"
+#include "tests/support/case_name.h"
 #include "tests/support/fake_app.h"
 #include "tests/support/test_keys.h"
 
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"EscRedrawsWithTheBarOnTheFirstItem", {kDown, kDown, kEsc, kEnter}, {1}},
         DispatchCase{"ArrowsAndEnter", {kDown, kDown, kDown, kEnter}, {4}},
         DispatchCase{"BarStartsOnItemOneAfterATask", {kDown, kEnter, kEnter}, {2, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName());
 
 TEST(MainMenu, QuitLeavesAClearedWhiteOnBlackScreen) {
   FakeStation station;
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                        static_cast<testing::ScriptedKeyboard&>(app.dev.keyboard).Add(kEnter);
                        throw Error(err::DiskNotReady);
                      }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName());
 
 TEST(MainMenu, FormatDiskShowsItsMessageForThreeSecondsWithoutAPassword) {
   FakeStation station;

@@ -7,6 +7,7 @@
 
 #include "platform/error.h"
 #include "station/extract/day_name.h"
+#include "tests/support/case_name.h"
 #include "tests/support/fakes.h"
 
 namespace tb::station {
@@ -58,7 +59,7 @@ const LineCase kLines[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Extract, ExtractLines, ::testing::ValuesIn(kLines),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::CaseName());
 
 TEST(ExtractDay, WritesTheExtractAndTheEventWorkFile) {
   testing::StationDir station;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "tests/support/case_name.h"
 #include "tests/support/fakes.h"
 
 namespace tb::station {
@@ -64,7 +65,7 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(MakeDay, MakeDayRuns, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::CaseName());
 
 }  // namespace
 }  // namespace tb::station

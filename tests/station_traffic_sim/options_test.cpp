@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,18 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{{"--fault", "noise"}, "--fault: unknown fault noise"},
         OptionsCase{{"--device", "/dev/ttyUSB0", "--link", "COM1"},
                     "--link is for the pseudo-terminal, not --device"},
-        OptionsCase{{"-x"}, "unknown option -x"}));
+        OptionsCase{{"-x"}, "unknown option -x"}),
+    // The options' letters and digits, a word apart: day_fri_fast_once.
+    [](const auto& entry) {
+      std::string name;
+      for (const std::string& arg : entry.param.args) {
+        if (!name.empty()) name += '_';
+        for (char c : arg) {
+          if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+        }
+      }
+      return name.empty() ? std::string("NoOptions") : name;
+    });
 
 TEST(SimOptions, TakeWhatTheyAreGiven) {
   ParsedOptions parsed = ParseOptions({"--day", "sat", "--programs", "5", "--seed", "9", "--rate",

@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "tests/support/case_name.h"
 #include "tests/support/fakes.h"
 
 namespace tb::cmd {
@@ -176,7 +177,7 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Tbcmd, Commands, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::CaseName());
 
 TEST(Tbcmd, AcceptsLfLineEndsAndReportsAMissingScript) {
   StationDir station;
