@@ -6,10 +6,12 @@
 
 namespace tb::common {
 
-void ShowAbortMessage(Console& console, std::string_view message) {
+ScreenSpan ShowAbortMessage(Console& console, std::string_view message) {
+  const std::string line = std::string(message) + "  Program aborted.";
   console.Clear();
-  console.Print(std::string(message) + "  Program aborted.\a");
+  console.Print(line + "\a");
   console.Flush();
+  return {1, 1, static_cast<int>(line.size())};
 }
 
 }  // namespace tb::common

@@ -3,12 +3,15 @@
 // left followed by "  Program aborted." and the bell character, no line end.
 #include <string_view>
 
+#include "common/progress_line.h"
+
 namespace tb {
 class Console;
 }
 
 namespace tb::common {
 
-void ShowAbortMessage(Console& console, std::string_view message);
+// Returns the cells the line stands on.
+ScreenSpan ShowAbortMessage(Console& console, std::string_view message);
 
 }  // namespace tb::common

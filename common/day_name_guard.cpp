@@ -10,11 +10,10 @@ bool IsSafeDayName(std::string_view dayName) {
   return dayName.find_first_of("/\\.") == std::string_view::npos;
 }
 
-bool RefuseUnsafeDayName(Console& console, std::string_view dayName) {
-  if (IsSafeDayName(dayName)) return false;
-  ShowAbortMessage(console, "Day name " + std::string(dayName) +
-                                " cannot name a file (no /, \\ or . allowed).");
-  return true;
+std::optional<ScreenSpan> RefuseUnsafeDayName(Console& console, std::string_view dayName) {
+  if (IsSafeDayName(dayName)) return std::nullopt;
+  return ShowAbortMessage(console, "Day name " + std::string(dayName) +
+                                       " cannot name a file (no /, \\ or . allowed).");
 }
 
 }  // namespace tb::common

@@ -26,26 +26,25 @@ std::string ReadFailure(ExtractStatus status, const std::string& dayName) {
 
 }  // namespace
 
-bool BuildLists(Console& console, const std::string& dayName, const StartTimes& startTimes,
-                common::ProgressLine& progress) {
-  if (common::RefuseUnsafeDayName(console, dayName)) return false;
+std::optional<common::ScreenSpan> BuildLists(Console& console, const std::string& dayName,
+                                             const StartTimes& startTimes,
+                                             common::ProgressLine& progress) {
+  if (auto refusal = common::RefuseUnsafeDayName(console, dayName)) return refusal;
   Extract extract = ReadExtract(dayName);
   if (extract.status != ExtractStatus::Read) {
-    common::ShowAbortMessage(console, ReadFailure(extract.status, dayName));
-    return false;
+    return common::ShowAbortMessage(console, ReadFailure(extract.status, dayName));
   }
   const int width = HouseIdWidth(extract.lines);
   if (width == kUnknownWidth) {
-    common::ShowAbortMessage(console, "Cannot determine House ID length.");
-    return false;
+    return common::ShowAbortMessage(console, "Cannot determine House ID length.");
   }
   SplitIntoLists(extract.lines, width, startTimes);
   if (ListCount(extract.lines) > kMaxLists) {
-    common::ShowAbortMessage(console, ExtractFileName(dayName) + " starts more than 26 playlists.");
-    return false;
+    return common::ShowAbortMessage(console,
+                                    ExtractFileName(dayName) + " starts more than 26 playlists.");
   }
   WriteLists(extract.lines, width, dayName, progress);
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace tb::listbld

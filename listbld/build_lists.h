@@ -1,21 +1,20 @@
 #pragma once
 // A normal LISTBLD run: the day's extract read, split and written as playlists.
+#include <optional>
 #include <string>
 
+#include "common/progress_line.h"
 #include "listbld/split.h"
 
 namespace tb {
 class Console;
 }
-namespace tb::common {
-class ProgressLine;
-}
 
 namespace tb::listbld {
 
-// Builds the day's lists. Says whether it did; when not, a one-line message (with the bell)
-// stands on the cleared screen and no list has been written or deleted.
-bool BuildLists(Console& console, const std::string& dayName, const StartTimes& startTimes,
+// Builds the day's lists. When it cannot, a one-line message (with the bell) stands on the
+// cleared screen, no list has been written or deleted, and the message's place is returned.
+std::optional<common::ScreenSpan> BuildLists(Console& console, const std::string& dayName, const StartTimes& startTimes,
                 common::ProgressLine& progress);
 
 }  // namespace tb::listbld

@@ -1,5 +1,7 @@
 #include "listbld/listbld.h"
 
+#include <optional>
+
 #include "common/command_line.h"
 #include "common/help_screen.h"
 #include "common/hidden_cursor.h"
@@ -31,15 +33,15 @@ void RunListbld(const std::string& ownPath, const std::vector<std::string>& args
     }
     ListbldSetup setup = ReadListbldSetup(setupFileName);
     const bool outputEnabled = common::OutputEnabled(setup.at);
+    std::optional<common::ScreenSpan> endMessage;
     if (commandLine.kind == common::CommandLine::Kind::Setup) {
       RunSetupScreen(dev, programName, setupFileName, setup);
       console.Clear();
     } else {
       common::ProgressLine progress(console, setup.at, outputEnabled);
-      // After a refusal its message stays readable: the blanking would cover it.
-      if (!BuildLists(console, commandLine.dayName, setup.startTimes, progress)) return;
+      endMessage = BuildLists(console, commandLine.dayName, setup.startTimes, progress);
     }
-    common::ProgressLine(console, setup.at, outputEnabled).Blank(kBlankWidth);
+    common::BlankProgressLineAtEnd(console, outputEnabled, setup.at, kBlankWidth, endMessage);
   });
   console.Flush();
 }

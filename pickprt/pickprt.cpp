@@ -1,5 +1,7 @@
 #include "pickprt/pickprt.h"
 
+#include <optional>
+
 #include "common/command_line.h"
 #include "common/day_name_guard.h"
 #include "common/hidden_cursor.h"
@@ -16,10 +18,10 @@ namespace {
 
 constexpr int kProgressWidth = 20;
 
-// Says whether the progress line is to be blanked at the end: not after a message that ends
-// the run, which the blanks would partly cover at the default coordinates.
-bool PrintDay(Devices& devices, const std::string& dayName, common::ProgressLine& progress) {
-  if (common::RefuseUnsafeDayName(devices.console, dayName)) return false;
+// The place of the message the run ends with, if it ends with one.
+std::optional<common::ScreenSpan> PrintDay(Devices& devices, const std::string& dayName,
+                                           common::ProgressLine progress) {
+  if (auto refusal = common::RefuseUnsafeDayName(devices.console, dayName)) return refusal;
   return PrintPullLists(devices, FindLists(dayName), dayName, progress);
 }
 
@@ -32,9 +34,9 @@ void RunPickprt(std::string_view ownPath, const std::vector<std::string>& args,
     const std::string programName = common::ProgramName(ownPath, common::kPickprtPathLimit);
     const std::string setupFileName = common::SetupFileName(programName);
     const common::CommandLine commandLine = common::ClassifyCommandLine(args);
-    const common::Coordinates at = ReadPickprtSetup(setupFileName);
-    common::ProgressLine progress(devices.console, at, common::OutputEnabled(at));
-    bool blank = true;
+    common::Coordinates at = ReadPickprtSetup(setupFileName);
+    const bool outputEnabled = common::OutputEnabled(at);
+    std::optional<common::ScreenSpan> endMessage;
     switch (commandLine.kind) {
       case common::CommandLine::Kind::Help:
         ShowPickprtHelp(devices.console, devices.keyboard, programName);
@@ -44,10 +46,12 @@ void RunPickprt(std::string_view ownPath, const std::vector<std::string>& args,
                        setupFileName, at);
         break;
       case common::CommandLine::Kind::Day:
-        blank = PrintDay(devices, commandLine.dayName, progress);
+        endMessage = PrintDay(devices, commandLine.dayName,
+                              common::ProgressLine(devices.console, at, outputEnabled));
         break;
     }
-    if (blank) progress.Blank(kProgressWidth);
+    common::BlankProgressLineAtEnd(devices.console, outputEnabled, at, kProgressWidth,
+                                   endMessage);
     devices.console.Flush();
   });
 }

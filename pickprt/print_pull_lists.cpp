@@ -33,12 +33,16 @@ std::vector<PullList> ReadPullLists(const std::vector<std::string>& listNames,
 
 }  // namespace
 
-bool PrintPullLists(Devices& devices, const std::vector<std::string>& listNames,
-                    std::string_view dayName, common::ProgressLine& progress) {
-  if (!WaitForPrinter(devices.printer, devices.console, devices.keyboard)) return false;
+std::optional<common::ScreenSpan> PrintPullLists(Devices& devices,
+                                                 const std::vector<std::string>& listNames,
+                                                 std::string_view dayName,
+                                                 common::ProgressLine& progress) {
+  if (auto skipped = WaitForPrinter(devices.printer, devices.console, devices.keyboard)) {
+    return skipped;
+  }
   if (listNames.empty()) {
-    common::ShowAbortMessage(devices.console, "No " + std::string(dayName) + " play lists found.");
-    return false;
+    return common::ShowAbortMessage(devices.console,
+                                    "No " + std::string(dayName) + " play lists found.");
   }
   const std::vector<PullList> lists = ReadPullLists(listNames, progress);
   progress.Show(0, "Printing Pull Lists ");
@@ -46,7 +50,7 @@ bool PrintPullLists(Devices& devices, const std::vector<std::string>& listNames,
     devices.channel.Write(PullListPages(lists, i));
     progress.Blank(20);
   }
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace tb::pickprt

@@ -1,5 +1,6 @@
 #pragma once
 // After the day's lists are found: the printer wait, then one pull list per list.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,9 +10,9 @@
 
 namespace tb::pickprt {
 
-// Says whether pages were printed; false when the operator skipped printing or no list was
-// found, each with its message on the screen.
-bool PrintPullLists(Devices& devices, const std::vector<std::string>& listNames,
+// Prints the pages. When the operator skipped printing or no list was found, that message is
+// on the screen and its place is returned.
+std::optional<common::ScreenSpan> PrintPullLists(Devices& devices, const std::vector<std::string>& listNames,
                     std::string_view dayName, common::ProgressLine& progress);
 
 }  // namespace tb::pickprt

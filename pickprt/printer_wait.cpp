@@ -24,27 +24,28 @@ bool OperatorSaysReady(Keyboard& keyboard) {
   }
 }
 
-void WriteOnPromptRow(Console& console, int col, std::string_view text) {
+common::ScreenSpan WriteOnPromptRow(Console& console, int col, std::string_view text) {
   console.Locate(kPromptRow, col);
   console.ClearToEndOfLine();
   console.Print(text);
+  return {kPromptRow, col, static_cast<int>(text.size())};
 }
 
 }  // namespace
 
-bool WaitForPrinter(Printer& printer, Console& console, Keyboard& keyboard) {
+std::optional<common::ScreenSpan> WaitForPrinter(Printer& printer, Console& console,
+                                                 Keyboard& keyboard) {
   bool prompted = false;
   while (!PrinterReady(printer)) {
     prompted = true;
     WriteOnPromptRow(console, 2, "Printer problem!  Press <CR> when ready or <Esc> to abort.\a");
     console.Flush();
     if (!OperatorSaysReady(keyboard)) {
-      WriteOnPromptRow(console, 2, "Pull list print program skipped at your request.");
-      return false;
+      return WriteOnPromptRow(console, 2, "Pull list print program skipped at your request.");
     }
   }
   if (prompted) WriteOnPromptRow(console, 1, "");
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace tb::pickprt

@@ -1,5 +1,8 @@
 #pragma once
 // Before printing, PICKPRT waits for the printer service to report a ready printer.
+#include <optional>
+
+#include "common/progress_line.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
@@ -8,7 +11,8 @@ namespace tb::pickprt {
 
 // Prompts on row 25 with the bell while the printer service's status is not exactly 90h; CR
 // reads the status again, Esc (or the end of keyboard input) gives up and leaves the skip
-// message. Says whether the printer is ready.
-bool WaitForPrinter(Printer& printer, Console& console, Keyboard& keyboard);
+// message, whose place it then returns. Nothing once the printer is ready.
+std::optional<common::ScreenSpan> WaitForPrinter(Printer& printer, Console& console,
+                                                 Keyboard& keyboard);
 
 }  // namespace tb::pickprt

@@ -31,7 +31,7 @@ common::Coordinates ReadPickprtSetup(const std::string& setupFileName) {
 
 void RunSetupScreen(Console& console, Keyboard& keyboard, Clock& clock,
                     const std::string& programName, const std::string& setupFileName,
-                    common::Coordinates at) {
+                    common::Coordinates& at) {
   const common::Coordinates atEntry = at;
   console.Clear();
   common::WriteVersionLine(console, programName);

@@ -13,9 +13,10 @@ namespace tb::pickprt {
 // 106 for a number that does not convert.
 common::Coordinates ReadPickprtSetup(const std::string& setupFileName);
 
-// Edits the coordinates until F2, then saves them by the shared save rule.
+// Edits the coordinates until F2, then saves them by the shared save rule; `at` then holds
+// the values saved.
 void RunSetupScreen(Console& console, Keyboard& keyboard, Clock& clock,
                     const std::string& programName, const std::string& setupFileName,
-                    common::Coordinates at);
+                    common::Coordinates& at);
 
 }  // namespace tb::pickprt

@@ -1,6 +1,10 @@
 // Program name, command line, numbers, output switch, day-name guard.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "common/command_line.h"
 #include "common/day_name_guard.h"
 #include "common/decimal_value.h"
@@ -89,6 +93,36 @@ TEST(ProgressLine, WritesOnlyWhenEnabled) {
   EXPECT_EQ(console.RowText(3).substr(0, 25), "    Writing A  12 Events ");
   on.Blank(21);
   EXPECT_EQ(console.RowText(3), std::string(80, ' '));
+}
+
+TEST(ProgressLine, ClosingBlanksLeaveTheEndMessageReadable) {
+  const ScreenSpan kTopMessage{1, 1, 42};
+  const struct {
+    const char* what;
+    bool enabled;
+    Coordinates at;
+    std::optional<ScreenSpan> message;
+    int row, col;  // where the blanks start; row 0: none written
+  } cases[] = {
+      {"no message", true, {5, 3}, std::nullopt, 3, 5},
+      {"off", false, {5, 3}, std::nullopt, 0, 0},
+      {"over the message", true, {1, 1}, kTopMessage, 0, 0},
+      {"touching its last cell", true, {42, 1}, kTopMessage, 0, 0},
+      {"right of it", true, {43, 1}, kTopMessage, 1, 43},
+      {"off the screen: at the cursor, after the message", true, {0, 3}, kTopMessage, 1, 43},
+  };
+  for (const auto& c : cases) {
+    Console console;
+    for (int row = 1; row <= kRows; ++row) console.WriteAt(row, 1, std::string(80, '#'));
+    if (c.message) console.WriteAt(c.message->row, c.message->col, std::string(42, 'M'));
+    std::vector<std::string> want;
+    for (int row = 1; row <= kRows; ++row) want.push_back(console.RowText(row));
+    if (c.row) want[c.row - 1].replace(c.col - 1, 20, std::string(20, ' '));
+    BlankProgressLineAtEnd(console, c.enabled, c.at, 20, c.message);
+    for (int row = 1; row <= kRows; ++row) {
+      EXPECT_EQ(console.RowText(row), want[row - 1]) << c.what << ", row " << row;
+    }
+  }
 }
 
 TEST(DayNameGuard, RefusesSeparatorsAndDots) {

@@ -57,6 +57,37 @@ TEST_F(PrinterWaitTest, EscOrTheEndOfInputSkipsPrinting) {
   }
 }
 
+TEST_F(PrinterWaitTest, TheSkipMessageIsFollowedByTheClosingBlanksUnlessTheyWouldCoverIt) {
+  station.Write("A-MON.LST", Cart("1000"));
+  const std::string before(80, '#');  // what the terminal showed before the run
+  struct Case {
+    const char* setupFile;  // nullptr: none, the line at (1, 1)
+    int blankedRow;         // 0: no blanks written
+    int blankedCol;
+  } cases[] = {
+      {nullptr, 1, 1},
+      {"1\r\n24\r\n", 24, 1},
+      {"50\r\n25\r\n", 25, 50},  // right of the message's last character
+      {"10\r\n25\r\n", 0, 0},    // over the message: left out
+      {"70\r\n24\r\n", 0, 0},    // running on into row 25 and over the message
+  };
+  for (const Case& c : cases) {
+    if (station.Has("PICKPRT.VAL")) std::filesystem::remove(station.Path() / "PICKPRT.VAL");
+    if (c.setupFile) station.Write("PICKPRT.VAL", c.setupFile);
+    Console screen;
+    for (int row = 1; row <= kRows; ++row) screen.WriteAt(row, 1, before);
+    printer.status = kBusy;
+    ScriptedKeyboard keys({"\x1b"});
+    auto channel = printer.Open();
+    pickprt::Devices devices{screen, keys, clock, printer, *channel};
+    pickprt::RunPickprt("PICKPRT", {"MON"}, devices);
+    std::vector<std::string> want(kRows, before);
+    want[24].replace(1, 79, Padded(kSkipped).substr(1));  // the prompt row from column 2
+    if (c.blankedRow) want[c.blankedRow - 1].replace(c.blankedCol - 1, 20, std::string(20, ' '));
+    EXPECT_EQ(Screen(screen), want) << (c.setupFile ? c.setupFile : "no setup file");
+  }
+}
+
 TEST_F(PrinterWaitTest, NoListsIsReportedAfterThePrinterWait) {
   printer.statusQueue = {kBusy, kPrinterReady};
   WatchingKeyboard keys(console, {"\r"});

@@ -161,6 +161,35 @@ TEST_F(ScreensTest, SetupEditsClampsAndSavesByTheSaveRule) {
   }
 }
 
+// The cells each flush wrote, one "row:first-last" per row written.
+class WrittenCells : public ConsoleSink {
+ public:
+  std::vector<std::string> flushes;
+  void Present(const Console& console) override {
+    std::string written;
+    for (int row = 1; row <= kRows; ++row) {
+      if (console.DamageFirst(row) == 0) continue;
+      written += std::to_string(row) + ":" + std::to_string(console.DamageFirst(row)) + "-" +
+                 std::to_string(console.DamageLast(row)) + " ";
+    }
+    if (!written.empty()) flushes.push_back(written);
+  }
+  void Bell() override {}
+};
+
+TEST_F(ScreensTest, SetupBlanksTheProgressLineWhereTheOperatorJustPutIt) {
+  station.Write("PICKPRT.VAL", "5\r\n3\r\n");
+  WrittenCells cells;
+  Console screen(&cells);
+  ScriptedKeyboard keys({"c", "1", "0", "\r", "r", "7", "\r", kF2});
+  auto channel = printer.Open();
+  pickprt::Devices devices{screen, keys, clock, printer, *channel};
+  pickprt::RunPickprt("PICKPRT", {"SETUP"}, devices);
+  EXPECT_EQ(station.Read("PICKPRT.VAL"), "10\r\n7\r\n");
+  ASSERT_FALSE(cells.flushes.empty());
+  EXPECT_EQ(cells.flushes.back(), "7:10-29 ");
+}
+
 TEST_F(ScreensTest, SetupRedrawsTheValuesOverWhatWasTyped) {
   WatchingKeyboard keys(console, {"c", "1", "2", "3", "4", "5", "\r", kUp, kF2});
   RunWith(keys, {"SETUP"});
