@@ -70,9 +70,13 @@ void WriteScreen(Console& console, const std::string& programName,
   }
 }
 
-void Wrap24(int& hour) {
-  if (hour == 24) hour = 0;
-  if (hour == -1) hour = 23;
+// Hours past the day wrap only where a step reaches them: up from 23, down from 0. A value
+// already outside (a hand-edited file) is left to the operator's keys.
+void HourUp(int& hour) {
+  if (++hour == 24) hour = 0;
+}
+void HourDown(int& hour) {
+  if (--hour == -1) hour = 23;
 }
 
 // What an arrow or page key does to the selected list.
@@ -81,25 +85,24 @@ void Adjust(HourMinute& t, unsigned char scan) {
     case keys::ScanPgUp:
       if (++t.minute > 59) {
         t.minute -= 60;
-        ++t.hour;
+        HourUp(t.hour);
       }
       break;
     case keys::ScanUp:
-      ++t.hour;
+      HourUp(t.hour);
       break;
     case keys::ScanPgDn:
       if (--t.minute < 0) {
         t.minute += 60;
-        --t.hour;
+        HourDown(t.hour);
       }
       break;
     case keys::ScanDown:
-      --t.hour;
+      HourDown(t.hour);
       break;
     default:
-      return;
+      break;
   }
-  Wrap24(t.hour);
 }
 
 }  // namespace
