@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "screen/menurtns.h"
+#include "screen/number_form.h"
 
 namespace tb {
 
@@ -81,7 +82,7 @@ void KeepLine(LogReception& reception, dos::OutputFile& log, Console& console) {
   log.WriteLine(kept);
   ++reception.linesReceived;
   console.SetColor(11, 1);
-  console.WriteAt(16, 25, "Program Log lines received: " + std::to_string(reception.linesReceived));
+  console.WriteAt(16, 25, "Program Log lines received:" + NumberForm(reception.linesReceived));
   console.SetColor(14, 1);
   console.WriteAt(18, 3, kept);
 }

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "records/asrun_fields.h"
-#include "records/number_form.h"
 #include "records/printer_text.h"
+#include "screen/number_form.h"
 #include "shell/closing_form_feed.h"
 
 namespace tb::asrun {

@@ -5,8 +5,8 @@
 #include "platform/dos_files.h"
 #include "platform/error.h"
 #include "platform/program_end.h"
-#include "records/number_form.h"
 #include "records/numeric_value.h"
+#include "screen/number_form.h"
 
 namespace tb {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "platform/ascii_case.h"
-#include "records/number_form.h"
 #include "records/numeric_value.h"
 #include "records/play_counts.h"
 #include "screen/menurtns.h"
+#include "screen/number_form.h"
 #include "shell/check_password.h"
 #include "shell/panel.h"
 #include "shell/read_yes_no.h"

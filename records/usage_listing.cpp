@@ -4,7 +4,7 @@
 
 #include "platform/dos_files.h"
 #include "records/asrun_listing.h"
-#include "records/number_form.h"
+#include "screen/number_form.h"
 #include "shell/closing_form_feed.h"
 
 namespace tb {

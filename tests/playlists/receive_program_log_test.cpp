@@ -55,7 +55,7 @@ const std::string kListeningColours = Paint(kBluePanelColours, {
     {6, 24, "sssssssssssssssssssssssssssssss"},
     {11, 26, "TTTTTTTTTTTTTTTTTTTTTTTTTTTTT"},
     {12, 25, "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT"},
-    {16, 25, "lllllllllllllllllllllllllllll"},
+    {16, 25, "llllllllllllllllllllllllllllll"},  // the count's trailing blank too
     {18, 3, "yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy"}});
 
 const std::string kAbortedScreen = Paint(kBluePanel, 10, 10, {

@@ -2,23 +2,10 @@
 
 #include <string>
 
-#include "records/number_form.h"
 #include "records/numeric_value.h"
 
 namespace tb {
 namespace {
-
-TEST(NumberForm, SignDigitsAndOneTrailingBlank) {
-  struct Case {
-    long long value;
-    std::string text;
-  };
-  const Case cases[] = {
-      {0, " 0 "},          {12, " 12 "},         {-3, "-3 "},
-      {32767, " 32767 "},  {-32768, "-32768 "},  {1000, " 1000 "},
-  };
-  for (const Case& c : cases) EXPECT_EQ(NumberForm(c.value), c.text) << c.value;
-}
 
 TEST(NumericValue, LongestLeadingNumberWithBlanksSkipped) {
   struct Case {

@@ -1,4 +1,4 @@
-#include "records/number_form.h"
+#include "screen/number_form.h"
 
 namespace tb {
 
