@@ -10,11 +10,14 @@
 #include "platform/clock.h"
 #include "platform/error.h"
 #include "platform/lpt_printer.h"
+#include "platform/settings.h"
 #include "platform/terminal_session.h"
 
 int main(int argc, char** argv) {
   const std::string ownPath = argc > 0 ? argv[0] : "PICKPRT";
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const std::string programName = tb::common::ProgramName(ownPath, tb::common::kPickprtPathLimit);
+  tb::settings::CheckAtStart(programName);
   // The printer is opened before anything else, as the program always has.
   tb::LptPrinter printer;
   std::unique_ptr<tb::PrinterChannel> channel;
@@ -25,7 +28,7 @@ int main(int argc, char** argv) {
     return e.number();
   }
   tb::SystemClock clock;
-  return tb::RunProgram(tb::common::ProgramName(ownPath, tb::common::kPickprtPathLimit),
+  return tb::RunProgram(programName,
                         tb::TerminalSession::Mode::Overlay,
                         [&](tb::TerminalSession& session) {
                           tb::pickprt::Devices devices{session.console(), session.keyboard(),

@@ -1,7 +1,10 @@
 #pragma once
-// The settings of the station PC: environment variables, each with its default.
+// The settings of the station PC: environment variables, each with its default. An empty
+// variable counts as not set.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tb::settings {
 
@@ -11,10 +14,21 @@ std::string Com1();
 // "cups:QUEUE".
 std::string Lpt1();
 // Status byte reported where the printer's own cannot be read (TB_LPT1_STATUS, default 223).
+// Throws std::runtime_error with NumericSettingProblem's text for a value that does not hold.
 std::uint8_t Lpt1Status();
 // Directory standing for drive B: (TB_DRIVE_B, default "drive-b").
 std::string DriveB();
 // Where the engineering password hashes are kept (TB_PASSWORD_FILE, default "TBUTIL.PWD").
 std::string PasswordFile();
+
+// A numeric setting holds a decimal number in its range, digits only (TB_LPT1_STATUS: 0 to
+// 255). The one line that names the first one that does not and its value; nothing when all
+// hold.
+std::optional<std::string> NumericSettingProblem();
+
+// The first thing every program's main does, before it takes the terminal or opens anything:
+// a setting that does not hold ends the program with status 2, "<program>: " and the problem
+// on standard error.
+void CheckAtStart(std::string_view programName);
 
 }  // namespace tb::settings

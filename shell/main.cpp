@@ -17,6 +17,7 @@
 
 int main() {
   using namespace tb;
+  settings::CheckAtStart("tbutil");
   return RunProgram("tbutil", TerminalSession::Mode::FullScreen, [](TerminalSession& session) {
     SystemClock clock;
     LptPrinter printer;

@@ -41,6 +41,7 @@ std::optional<std::string> AskSetting() {
 }  // namespace
 
 int main() {
+  tb::settings::CheckAtStart("tbpasswd");
   std::optional<std::string> setting = AskSetting();
   if (!setting) return 1;
   tb::WipeOnExit wipe(*setting);

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/settings.h"
 #include "tbprint/tbprint.h"
 
 int main(int argc, char** argv) {
+  tb::settings::CheckAtStart("tbprint");
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   return tb::tbprint::Run(args, std::cin, std::cout, std::cerr);

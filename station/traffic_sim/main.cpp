@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "platform/clock.h"
+#include "platform/settings.h"
 #include "station/traffic_sim/traffic_computer.h"
 
 namespace {
@@ -19,6 +20,7 @@ std::string Today() { return tb::DosDate(tb::SystemClock().Now()); }
 }  // namespace
 
 int main(int argc, char** argv) {
+  tb::settings::CheckAtStart("traffic-sim");
   using namespace tb::station;
   ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), Today());
   if (!parsed.options) {
