@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The daily job with LPT1 as a folder of PDF files (TB_LPT1=pdf:DIR), as an operator runs it in
+# tmux: Monday, Y, traffic-sim sends the log. PICKPRT's run is one PDF with a page for each
+# list, named after it; tbutil's closing form feed, which prints nothing, makes no file; and
+# tbprint turns the same pull lists captured as text into the same pages.
+# Usage: test_pdf_printer.sh BIN_DIR
+set -uo pipefail
+. "$(dirname "$0")/lib.sh"
+
+e2e_skip_without_tmux
+e2e_start pdfprinter "${1:-}" tbutil tbcmd traffic-sim LISTBLD PICKPRT EXTRACT MAKEDAY tbprint
+readonly e2e_limit=90
+fail() {
+  echo "FAIL: $*"
+  screen_of tb
+  exit 1
+}
+wait_for() { screen_shows tb "$1" "${2:-10}" || fail "the screen never showed \"$1\""; }
+keys() { tm send-keys -t tb -l -- "$1"; }
+
+mkdir drive-b pdf
+cat > run-tbutil <<RUN
+#!/usr/bin/env bash
+cd '$work'
+export TB_COM1='$work/com1' TB_LPT1='pdf:$work/pdf' PAPERSIZE=a4
+export TB_DRIVE_B='$work/drive-b' PATH='$bin':"\$PATH" LANG=C.UTF-8 LC_ALL=C.UTF-8
+tbutil
+echo \$? > tbutil.status
+exec sleep 600
+RUN
+chmod +x run-tbutil
+
+"$bin/traffic-sim" --link "$work/com1" --day MON --date 03-15-1991 --fast > sim.log 2>&1 &
+e2e_background $!
+wait_until 5 test -e com1 || fail "traffic-sim made no serial line"
+
+tm new-session -d -s tb -x 80 -y 25 "$work/run-tbutil" || fail "tmux did not start"
+wait_for "MAIN MENU"
+keys M
+wait_for "Make new Playlists for..."
+keys A
+wait_for "Make Playlists for MONDAY......"
+keys Y
+wait_until 60 test -s tbutil.status || fail "tbutil did not end"
+[ "$(cat tbutil.status)" = 0 ] || fail "tbutil ended with status $(cat tbutil.status)"
+
+lists=$(ls ?-MON.LST 2>/dev/null | wc -l)
+[ "$lists" -ge 2 ] || fail "only $lists playlists were built"
+files=$(ls pdf)
+case "$files" in
+  PICKPRT-[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]-[0-9][0-9][0-9][0-9][0-9][0-9].pdf) ;;
+  *) fail "the PDF folder holds: $(echo $files)" ;;
+esac
+pages=$(pdfinfo "pdf/$files" | sed -n 's/^Pages: *//p')
+[ "$pages" = "$lists" ] || fail "$pages pages for $lists lists"
+pdfinfo "pdf/$files" | has -E '^Page size: +595.* x 841.* \(A4\)' || fail "not on A4"
+pdftotext -layout "pdf/$files" pulls.txt || fail "pdftotext could not read the PDF"
+for list in ?-MON.LST; do
+  has "KVMZ TapeBank Pull List ${list%.LST}\." pulls.txt || fail "no pull list of $list"
+done
+
+# The same run with the printer as a file, and tbprint: the same text, page for page.
+TB_LPT1="$work/printer.txt" TERM=dumb "$bin/PICKPRT" MON > /dev/null 2>&1 < /dev/null
+PAPERSIZE=a4 "$bin/tbprint" --pdf printed.pdf printer.txt || fail "tbprint failed"
+pdftotext -layout printed.pdf printed.txt
+cmp -s pulls.txt printed.txt || fail "tbprint's pages differ from the PDF printer's"
+echo "daily job to a PDF folder: ok"
