@@ -1,5 +1,6 @@
 // PICKPRT <day> | HELP | SETUP: prints the pull lists of a day's playlists.
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,13 +13,32 @@
 #include "platform/lpt_printer.h"
 #include "platform/settings.h"
 #include "platform/terminal_session.h"
+#include "standard_options/standard_options.h"
+
+namespace {
+
+constexpr tb::options::Program kProgram{
+    "PICKPRT",
+    "usage: PICKPRT <day> | HELP | SETUP\n"
+    "Prints the pull lists of the playlists A-<day>.LST onward in the current directory on\n"
+    "the printer LPT1 (TB_LPT1).\n"
+    "  <day>      the day code, such as MON (only the first four characters count)\n"
+    "  HELP       the help screen\n"
+    "  SETUP      the setup screen: the progress line's place\n"
+    "  --help     show this text and end\n"
+    "  --version  show the version and end\n"};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::string ownPath = argc > 0 ? argv[0] : "PICKPRT";
-  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const std::string programName = tb::common::ProgramName(ownPath, tb::common::kPickprtPathLimit);
   tb::settings::CheckAtStart(programName);
-  // The printer is opened before anything else, as the program always has.
+  const std::vector<std::string> args = tb::options::Arguments(argc, argv);
+  if (auto end = tb::options::AnswerStandardOptions(kProgram, args, std::cout, std::cerr)) {
+    return *end;
+  }
+  // The printer is opened before anything else of a run, as the program always has.
   tb::LptPrinter printer;
   std::unique_ptr<tb::PrinterChannel> channel;
   try {
@@ -28,8 +48,7 @@ int main(int argc, char** argv) {
     return e.number();
   }
   tb::SystemClock clock;
-  return tb::RunProgram(programName,
-                        tb::TerminalSession::Mode::Overlay,
+  return tb::RunProgram(programName, tb::TerminalSession::Mode::Overlay,
                         [&](tb::TerminalSession& session) {
                           tb::pickprt::Devices devices{session.console(), session.keyboard(),
                                                        clock, printer, *channel};

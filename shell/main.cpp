@@ -1,4 +1,6 @@
-// tbutil: the operator's menu program. Takes no arguments.
+// tbutil: the operator's menu program. Takes no arguments (others are ignored, as always).
+#include <iostream>
+
 #include "platform/clock.h"
 #include "platform/lpt_printer.h"
 #include "platform/process_interpreter.h"
@@ -14,10 +16,28 @@
 #include "shell/format_disk.h"
 #include "shell/main_menu.h"
 #include "shell/password_file.h"
+#include "standard_options/standard_options.h"
 
-int main() {
+namespace {
+
+constexpr tb::options::Program kProgram{
+    "tbutil",
+    "usage: tbutil\n"
+    "The TapeBank station's operator menu, in a terminal of at least 80 x 25: the daily job,\n"
+    "the as-run printout, the usage report, play counts, reprints and the emergency disk.\n"
+    "Run it in the station directory; the settings are environment variables (tapebank(7)).\n"
+    "  --help     show this text and end\n"
+    "  --version  show the version and end\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
   using namespace tb;
   settings::CheckAtStart("tbutil");
+  if (auto end = options::AnswerStandardOptions(kProgram, options::Arguments(argc, argv),
+                                                std::cout, std::cerr)) {
+    return *end;
+  }
   return RunProgram("tbutil", TerminalSession::Mode::FullScreen, [](TerminalSession& session) {
     SystemClock clock;
     LptPrinter printer;

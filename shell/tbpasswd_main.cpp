@@ -9,8 +9,18 @@
 #include "platform/secret_input.h"
 #include "platform/settings.h"
 #include "shell/password_file.h"
+#include "standard_options/standard_options.h"
 
 namespace {
+
+constexpr tb::options::Program kProgram{
+    "tbpasswd",
+    "usage: tbpasswd\n"
+    "Sets the engineering password that tbutil asks for, kept as hashes in TB_PASSWORD_FILE\n"
+    "(default TBUTIL.PWD). On a terminal it asks twice without echo; otherwise it reads one\n"
+    "line from standard input.\n"
+    "  --help     show this text and end\n"
+    "  --version  show the version and end\n"};
 
 void Refuse(const std::string& why) {
   std::cerr << "tbpasswd: " << why << "; the password is unchanged.\n";
@@ -40,8 +50,12 @@ std::optional<std::string> AskSetting() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   tb::settings::CheckAtStart("tbpasswd");
+  if (auto end = tb::options::AnswerStandardOptions(kProgram, tb::options::Arguments(argc, argv),
+                                                    std::cout, std::cerr)) {
+    return *end;
+  }
   std::optional<std::string> setting = AskSetting();
   if (!setting) return 1;
   tb::WipeOnExit wipe(*setting);

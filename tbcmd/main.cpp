@@ -2,16 +2,30 @@
 #include <iostream>
 
 #include "platform/settings.h"
+#include "standard_options/standard_options.h"
 #include "tbcmd/interpreter.h"
 #include "tbcmd/program_runner.h"
 
+namespace {
+
+constexpr tb::options::Program kProgram{
+    "tbcmd",
+    "usage: tbcmd SCRIPT.BAT\n"
+    "Runs one of the batch scripts that tbutil writes, with DOS meanings. The programs it\n"
+    "names are found beside tbcmd's own binary, then on PATH (never in the current directory).\n"
+    "  --help     show this text and end\n"
+    "  --version  show the version and end\n"};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   tb::settings::CheckAtStart("tbcmd");
-  if (argc != 2) {
-    std::cerr << "usage: tbcmd SCRIPT.BAT\n";
-    return 2;
+  const std::vector<std::string> args = tb::options::Arguments(argc, argv);
+  if (auto end = tb::options::AnswerStandardOptions(kProgram, args, std::cout, std::cerr)) {
+    return *end;
   }
+  if (args.size() != 1) return tb::options::UsageError(kProgram, "one script, such as tb1.bat", std::cerr);
   tb::cmd::SearchPathRunner programs(std::cout);
   tb::cmd::Interpreter interpreter(std::cout, programs);
-  return interpreter.Run(argv[1]) ? 0 : 1;
+  return interpreter.Run(args[0]) ? 0 : 1;
 }

@@ -2,15 +2,31 @@
 #include <iostream>
 
 #include "platform/settings.h"
+#include "standard_options/standard_options.h"
 #include "station/extract/day_name.h"
 #include "station/makeday/makeday.h"
 
+namespace {
+
+constexpr tb::options::Program kProgram{
+    "MAKEDAY",
+    "usage: MAKEDAY <day>\n"
+    "Builds the day's playlists ?-<day>.LST from LOG-<day>.DAT in the current directory and\n"
+    "prints their pull lists: EXTRACT's work, then LISTBLD and PICKPRT.\n"
+    "  --help     show this text and end\n"
+    "  --version  show the version and end\n"};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   tb::settings::CheckAtStart("MAKEDAY");
-  if (argc != 2 || !tb::station::IsPlainDayName(argv[1])) {
-    std::cout << "usage: MAKEDAY <day>   (builds ?-<day>.LST and prints their pull lists)\r\n";
-    return 2;
+  const std::vector<std::string> args = tb::options::Arguments(argc, argv);
+  if (auto end = tb::options::AnswerStandardOptions(kProgram, args, std::cout, std::cerr)) {
+    return *end;
+  }
+  if (args.size() != 1 || !tb::station::IsPlainDayName(args[0])) {
+    return tb::options::UsageError(kProgram, "one day, such as MON", std::cerr);
   }
   tb::station::SearchPathStarter programs;
-  return tb::station::MakeDay(argv[1], programs, std::cout);
+  return tb::station::MakeDay(args[0], programs, std::cout);
 }

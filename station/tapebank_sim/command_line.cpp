@@ -25,7 +25,7 @@ DateTime ParseDate(const std::string& text) {
     year = Number(std::string_view(text).substr(6, 4));
   }
   if (month < 1 || month > 12 || day < 1 || day > 31 || year < 0) {
-    throw std::invalid_argument("tapebank-sim: the date must read MM-DD-YYYY, not \"" + text + "\"");
+    throw std::invalid_argument("the date must read MM-DD-YYYY, not \"" + text + "\"");
   }
   DateTime date;
   date.year = year;
@@ -38,7 +38,7 @@ std::uint32_t WholeNumber(const std::string& what, const std::string& text) {
   std::uint32_t value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
-    throw std::invalid_argument("tapebank-sim: " + what + " must be a whole number, not \"" +
+    throw std::invalid_argument(what + " must be a whole number, not \"" +
                                 text + "\"");
   }
   return value;
@@ -52,7 +52,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw std::invalid_argument("tapebank-sim: " + arg + " needs a value");
+      if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
       return args[++i];
     };
     if (arg == "--help" || arg == "-h") {
@@ -68,18 +68,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--date") {
       line.date = ParseDate(value());
     } else if (!arg.empty() && arg[0] == '-') {
-      throw std::invalid_argument("tapebank-sim: unknown option " + arg);
+      throw std::invalid_argument("unknown option " + arg);
     } else if (haveDay) {
-      throw std::invalid_argument("tapebank-sim: one day only");
+      throw std::invalid_argument("one day only");
     } else if (!common::IsDayArgument(arg)) {
-      throw std::invalid_argument("tapebank-sim: \"" + arg +
+      throw std::invalid_argument("\"" + arg +
                                   "\" is not a day name (1 to 8 letters or digits, such as MON)");
     } else {
       line.day = UpperAscii(arg);
       haveDay = true;
     }
   }
-  if (!haveDay && !line.help) throw std::invalid_argument("tapebank-sim: which day? (such as MON)");
+  if (!haveDay && !line.help) throw std::invalid_argument("which day? (such as MON)");
   return line;
 }
 

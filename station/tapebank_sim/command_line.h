@@ -21,10 +21,13 @@ inline constexpr const char* kUsage =
     "usage: tapebank-sim [--seed N] [--date MM-DD-YYYY] [--miss N] [--late N] [--fault N] <day>\n"
     "Plays the day's playlists ?-<day>.LST from drive B: (TB_DRIVE_B) and writes B:ASRUN.LOG.\n"
     "--miss, --late and --fault: N carts never played, N breaks started more than a minute\n"
-    "late, N carts played with an error code, chosen by the seed.\n";
+    "late, N carts played with an error code, chosen by the seed.\n"
+    "  --help     show this text and end\n"
+    "  --version  show the version and end\n";
 
-// Throws std::invalid_argument with a message for the operator on a bad command line. A day
-// is 1 to 8 letters, digits, '-' or '_': never a path, a wildcard or an extension.
+// Throws std::invalid_argument with a message for the operator (without the program's name)
+// on a bad command line. A day is 1 to 8 letters, digits, '-' or '_': never a path, a
+// wildcard or an extension.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 }  // namespace tb::tapebank

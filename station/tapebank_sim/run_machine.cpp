@@ -9,6 +9,7 @@
 #include "platform/error.h"
 #include "records/asrun_fields.h"
 #include "records/asrun_record.h"
+#include "standard_options/standard_options.h"
 #include "station/tapebank_sim/command_line.h"
 #include "station/tapebank_sim/play_day.h"
 
@@ -44,12 +45,13 @@ void ReportFaults(const std::vector<MadeFault>& made, const std::vector<std::str
 
 int RunMachine(const std::vector<std::string>& args, Clock& clock, std::ostream& out,
                std::ostream& err) {
+  const options::Program program{"tapebank-sim", kUsage};
+  if (auto end = options::AnswerHelpOrVersion(program, args, out)) return *end;
   CommandLine line;
   try {
     line = ParseCommandLine(args);
   } catch (const std::invalid_argument& e) {
-    err << e.what() << "\n" << kUsage;
-    return 2;
+    return options::UsageError(program, e.what(), err);
   }
   if (line.help) {
     out << kUsage;

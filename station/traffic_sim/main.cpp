@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/settings.h"
+#include "standard_options/standard_options.h"
 #include "station/traffic_sim/traffic_computer.h"
 
 namespace {
@@ -20,13 +21,13 @@ std::string Today() { return tb::DosDate(tb::SystemClock().Now()); }
 }  // namespace
 
 int main(int argc, char** argv) {
-  tb::settings::CheckAtStart("traffic-sim");
   using namespace tb::station;
-  ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), Today());
-  if (!parsed.options) {
-    std::cerr << "traffic-sim: " << parsed.error << "\n" << kUsage;
-    return 2;
-  }
+  tb::settings::CheckAtStart("traffic-sim");
+  const tb::options::Program program{"traffic-sim", kUsage};
+  const std::vector<std::string> args = tb::options::Arguments(argc, argv);
+  if (auto end = tb::options::AnswerHelpOrVersion(program, args, std::cout)) return *end;
+  ParsedOptions parsed = ParseOptions(args, Today());
+  if (!parsed.options) return tb::options::UsageError(program, parsed.error, std::cerr);
   const SimOptions& options = *parsed.options;
   if (options.help) {
     std::cout << kUsage;

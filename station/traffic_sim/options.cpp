@@ -26,7 +26,9 @@ const char* const kUsage =
     "  --fault NAME       ignore-xoff: send on through the receiver's XOFF;\n"
     "                     long-line: a 200,000-character line before the end;\n"
     "                     after-end: 65,536 more bytes after END OF LOG, no line end\n"
-    "  --print            write the log to standard output and end\n";
+    "  --print            write the log to standard output and end\n"
+    "  --help             show this text and end\n"
+    "  --version          show the version and end\n";
 
 namespace {
 

@@ -1,0 +1,45 @@
+# Installing (make install: the programs into bin, the man pages into share/man, the guides
+# into share/doc/tapebank-utils; nothing into a station directory) and the Debian package
+# (make package: CPack's DEB generator, its Depends worked out by dpkg-shlibdeps).
+
+set(TB_MAINTAINER "TapeBank station engineering <engineering@tapebank.example.org>")
+
+install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+file(GLOB tb_guides CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md)
+install(FILES ${tb_guides} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/copyright.in ${CMAKE_BINARY_DIR}/packaging/copyright
+               @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The changelog in Debian's form, its newest entry carrying the project's version.
+configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog
+               @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+  COMMAND gzip -9 -n -k -f ${CMAKE_BINARY_DIR}/packaging/changelog
+  DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog VERBATIM)
+add_custom_target(tb_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tapebank-utils)
+set(CPACK_PACKAGE_VENDOR "TapeBank station engineering")
+set(CPACK_PACKAGE_CONTACT "${TB_MAINTAINER}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TB_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "operator utilities for the TapeBank cassette automation machine")
+# The synopsis is the summary above; CPack indents these lines as the control file wants.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "The station PC's programs beside a television station's TapeBank, the
+machine that plays numbered video cassettes from four playlists a day:
+tbutil, the operator's menu (receives the day's program log from Traffic
+over a serial line, builds and copies the playlists, prints pull lists,
+the as-run log and the usage report, keeps every cassette's play count),
+LISTBLD (the playlist builder), PICKPRT (the pull-list printer), tbcmd
+(the interpreter of the batch scripts tbutil writes), tbpasswd, and
+stand-ins for the station's other machines and programs.")
+include(CPack)

@@ -1,0 +1,74 @@
+#include "standard_options/standard_options.h"
+
+namespace tb::options {
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+enum class Answer { None, Help, Version, Unknown };
+
+struct Found {
+  Answer answer = Answer::None;
+  std::string option;
+};
+
+// The first option that decides the run, scanning up to a "--".
+Found FirstStandardOption(const std::vector<std::string>& args, bool refuseUnknown) {
+  for (const std::string& arg : args) {
+    if (arg == "--") break;
+    if (arg == "--help") return {Answer::Help, arg};
+    if (arg == "--version") return {Answer::Version, arg};
+    if (refuseUnknown && arg.starts_with("--")) return {Answer::Unknown, arg};
+  }
+  return {};
+}
+
+std::optional<int> Answered(const Program& program, const Found& found, std::ostream& out,
+                            std::ostream& err) {
+  switch (found.answer) {
+    case Answer::Help:
+      out << program.usage << std::flush;
+      return 0;
+    case Answer::Version:
+      out << program.name << " (TapeBank utilities) " << Version() << "\n" << std::flush;
+      return 0;
+    case Answer::Unknown:
+      return UsageError(program, "unknown option " + found.option, err);
+    case Answer::None:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string_view Version() { return TB_VERSION; }
+
+std::optional<int> AnswerHelpOrVersion(const Program& program,
+                                       const std::vector<std::string>& args, std::ostream& out) {
+  return Answered(program, FirstStandardOption(args, false), out, out);
+}
+
+std::optional<int> AnswerStandardOptions(const Program& program,
+                                         const std::vector<std::string>& args,
+                                         std::ostream& out, std::ostream& err) {
+  return Answered(program, FirstStandardOption(args, true), out, err);
+}
+
+int UsageError(const Program& program, std::string_view problem, std::ostream& err) {
+  std::string_view usage = program.usage;
+  std::string_view usageLine = usage.substr(0, usage.find('\n'));
+  err << program.name << ": " << problem << "\n"
+      << usageLine << "\n"
+      << "Try '" << program.name << " --help' for more information.\n"
+      << std::flush;
+  return kUsageStatus;
+}
+
+std::vector<std::string> Arguments(int argc, char** argv) {
+  if (argc < 1) return {};
+  return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+}  // namespace tb::options
