@@ -15,13 +15,23 @@
 #include "platform/cp437.h"
 #include "platform/error.h"
 #include "platform/file_replacement.h"
+#include "standard_options/standard_options.h"
 
 namespace tb::tbprint {
 
 namespace {
 
 constexpr double kPngDotsPerInch = 120;  // a whole number of dots for every cell
-constexpr const char* kUsage = "usage: tbprint [--pdf OUT.pdf | --png DIR | --text] [FILE]\n";
+constexpr options::Program kProgram{
+    "tbprint",
+    "usage: tbprint [--pdf OUT.pdf | --png DIR | --text] [FILE]\n"
+    "A captured printer stream (FILE, or standard input without one or with \"-\") as the\n"
+    "printer prints it: 66-line pages on the system's paper size.\n"
+    "  --pdf OUT.pdf  one PDF of every page (\"-\": on standard output)\n"
+    "  --png DIR      one PNG file for each page in DIR: page-001.png ...\n"
+    "  --text         a text preview on standard output (the default)\n"
+    "  --help         show this text and end\n"
+    "  --version      show the version and end\n"};
 
 struct Options {
   enum class Output { Text, Pdf, Png } output = Output::Text;
@@ -29,21 +39,31 @@ struct Options {
   std::string input = "-";
 };
 
-// None for a command line that does not parse.
-std::optional<Options> Parse(const std::vector<std::string>& args) {
+// None for a command line that does not parse, with the reason in `problem`.
+std::optional<Options> Parse(const std::vector<std::string>& args, std::string& problem) {
   Options options;
   bool outputChosen = false;
   bool inputGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--pdf" || a == "--png" || a == "--text") {
-      if (outputChosen) return std::nullopt;
+      if (outputChosen) {
+        problem = "one of --pdf, --png and --text only";
+        return std::nullopt;
+      }
       outputChosen = true;
       if (a == "--text") continue;
-      if (i + 1 == args.size()) return std::nullopt;
+      if (i + 1 == args.size()) {
+        problem = a + (a == "--pdf" ? " needs a file name" : " needs a folder");
+        return std::nullopt;
+      }
       options.output = a == "--pdf" ? Options::Output::Pdf : Options::Output::Png;
       options.target = args[++i];
-    } else if (a.starts_with("--") || inputGiven) {
+    } else if (a.starts_with("--")) {
+      problem = "unknown option " + a;
+      return std::nullopt;
+    } else if (inputGiven) {
+      problem = "one FILE only";
       return std::nullopt;
     } else {
       options.input = a;
@@ -81,11 +101,10 @@ void WritePngs(const std::filesystem::path& dir, const std::vector<std::string>&
 }  // namespace
 
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
-  const std::optional<Options> options = Parse(args);
-  if (!options) {
-    err << kUsage;
-    return 2;
-  }
+  if (auto end = options::AnswerHelpOrVersion(kProgram, args, out)) return *end;
+  std::string problem;
+  const std::optional<Options> options = Parse(args, problem);
+  if (!options) return options::UsageError(kProgram, problem, err);
   try {
     const std::string stream = ReadInput(options->input, in);
     const std::vector<pages::Page> pages = pages::CutIntoPages(stream);

@@ -31,11 +31,20 @@ Outcome Tbprint(const std::vector<std::string>& args, const std::string& input =
 }
 
 TEST(Tbprint, WrongCommandLinesGetTheUsage) {
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"--pdf"}, {"--png"}, {"--pdf", "a.pdf", "--text"}, {"--colour"}, {"a", "b"}}) {
-    const Outcome o = Tbprint(args);
+  struct Case {
+    std::vector<std::string> args;
+    std::string problem;
+  };
+  for (const Case& c : std::vector<Case>{{{"--pdf"}, "--pdf needs a file name"},
+                                         {{"--png"}, "--png needs a folder"},
+                                         {{"--pdf", "a.pdf", "--text"}, "one of --pdf, --png and --text only"},
+                                         {{"--colour"}, "unknown option --colour"},
+                                         {{"a", "b"}, "one FILE only"}}) {
+    const Outcome o = Tbprint(c.args);
     EXPECT_EQ(o.status, 2);
-    EXPECT_EQ(o.err, "usage: tbprint [--pdf OUT.pdf | --png DIR | --text] [FILE]\n");
+    EXPECT_EQ(o.err, "tbprint: " + c.problem +
+                         "\nusage: tbprint [--pdf OUT.pdf | --png DIR | --text] [FILE]\n"
+                         "Try 'tbprint --help' for more information.\n");
   }
 }
 
