@@ -31,6 +31,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TB_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Beside the libraries dpkg-shlibdeps finds: the font the pages are drawn in, which fontconfig
+# looks up at run time.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+# lp for TB_LPT1='|lp -o raw', a scheduler for cups:QUEUE.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups-client, cups")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "operator utilities for the TapeBank cassette automation machine")
 # The synopsis is the summary above; CPack indents these lines as the control file wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -30,9 +30,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
   fail "Description: $(field Description | head -n 1)"
 # The libraries the programs link, each with the version dpkg-shlibdeps found.
 depends=$(field Depends)
-for library in libc6 libstdc++6 libtinfo6 libcrypt1; do
+for library in libc6 libstdc++6 libtinfo6 libcrypt1 libcairo2 libcups2; do
   [[ ", $depends" == *", $library (>= "* ]] || fail "Depends lacks $library: $depends"
 done
+[[ ", $depends, " == *", fonts-dejavu-core, "* ]] || fail "Depends lacks the font: $depends"
 
 listing=$(dpkg-deb -c "$deb")
 files=$(awk '$1 !~ /^d/ { sub(/^\.\/usr\//, "", $6); print $6 }' <<<"$listing" | sort)
