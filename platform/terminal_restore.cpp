@@ -71,10 +71,12 @@ void OnSignal(int sig) {
   raise(sig);
 }
 
-void Push(const Step& step) {
-  if (stepCount >= static_cast<std::sig_atomic_t>(kMaxSteps)) return;
+// The new step's number, or kNoStep when the list is full.
+std::size_t Push(const Step& step) {
+  if (stepCount >= static_cast<std::sig_atomic_t>(kMaxSteps)) return kNoStep;
   steps[stepCount] = step;
   stepCount = stepCount + 1;  // counted only once complete, for a signal arriving meanwhile
+  return static_cast<std::size_t>(stepCount) - 1;
 }
 
 }  // namespace
@@ -91,8 +93,7 @@ std::size_t PushBytes(int fd, std::string_view bytes) {
   Step step;
   step.fd = fd;
   SetBytes(step, bytes);
-  Push(step);
-  return static_cast<std::size_t>(stepCount) - 1;
+  return Push(step);
 }
 
 void Replace(std::size_t index, std::string_view bytes) {

@@ -12,9 +12,12 @@ namespace tb::terminal_restore {
 
 // A step that puts back terminal settings saved before changing them.
 void PushSettings(int fd, const termios& original);
-// A step that writes bytes (at most 255) to the terminal; returns its number for Replace.
+// A step that writes bytes (at most 255) to the terminal; returns its number for Replace, or
+// kNoStep when the list is full and the step was not kept.
+inline constexpr std::size_t kNoStep = static_cast<std::size_t>(-1);
 std::size_t PushBytes(int fd, std::string_view bytes);
-// Changes what a bytes step writes (the undo grows as the program changes more).
+// Changes what a bytes step writes (the undo grows as the program changes more); kNoStep,
+// or a step already run, changes nothing.
 void Replace(std::size_t step, std::string_view bytes);
 // Bytes written first when the program ends abnormally (a signal, an error report).
 void SetAbnormalPrefix(int fd, std::string_view bytes);

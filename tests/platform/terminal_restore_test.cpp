@@ -53,6 +53,22 @@ TEST_F(RestoreTest, NormalEndLeavesOutThePrefix) {
   EXPECT_EQ(Written(), "[reset]");
 }
 
+// The list has room for eight steps. One more is not kept, and changing it changes nothing,
+// least of all the step before it.
+TEST_F(RestoreTest, AStepBeyondAFullListIsNotKeptAndItsReplaceChangesNothing) {
+  std::string expected;
+  for (int i = 1; i <= 8; ++i) {
+    const std::string bytes = "[" + std::to_string(i) + "]";
+    EXPECT_EQ(terminal_restore::PushBytes(fds_[1], bytes), static_cast<std::size_t>(i - 1));
+    expected = bytes + expected;
+  }
+  std::size_t beyond = terminal_restore::PushBytes(fds_[1], "[9]");
+  EXPECT_EQ(beyond, terminal_restore::kNoStep);
+  terminal_restore::Replace(beyond, "[replaced]");
+  terminal_restore::RunAll(false);
+  EXPECT_EQ(Written(), expected);
+}
+
 TEST(TerminalRestore, PutsBackTheTerminalSettings) {
   int master, slave;
   ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
