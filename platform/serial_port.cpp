@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -19,9 +20,18 @@ namespace tb {
 
 namespace {
 
-// After the line has hung up (a pseudo-terminal's other side closed, an adapter pulled out)
-// the receiver looks again this often instead of spinning on the hang-up.
-constexpr int kHangupRetryMs = 500;
+// After the line has hung up (a pseudo-terminal's other side closed, an adapter pulled out),
+// or waiting on it failed, the receiver looks again this often instead of spinning.
+constexpr int kRetryMs = 500;
+// A flow byte waits at most this long for room on the line (a peer or an adapter that does not
+// take what we send); it then goes out once the line takes bytes again. Both ends' flow
+// decisions wait on the byte's lock, so no wait on the line may be unbounded.
+constexpr int kFlowWriteMs = 200;
+
+// What COM1 relies on of the driver.
+constexpr ModeParts kCom1Parts{IXON | IXOFF | IXANY | ICRNL | ISTRIP, 0,
+                               CSIZE | PARENB | CSTOPB | CREAD | CLOCAL | CRTSCTS, ICANON, true,
+                               false};
 
 speed_t SpeedFor(long bitsPerSecond) {
   switch (bitsPerSecond) {
@@ -45,14 +55,6 @@ tcflag_t CharacterSize(int dataBits) {
     case 8: return CS8;
     default: return 0;
   }
-}
-
-bool DriverTook(const termios& wanted, const termios& got) {
-  const tcflag_t cflags = CSIZE | PARENB | CSTOPB | CREAD | CLOCAL | CRTSCTS;
-  const tcflag_t iflags = IXON | IXOFF | IXANY | ICRNL | ISTRIP;
-  return cfgetispeed(&got) == cfgetispeed(&wanted) && cfgetospeed(&got) == cfgetospeed(&wanted) &&
-         (got.c_cflag & cflags) == (wanted.c_cflag & cflags) &&
-         (got.c_iflag & iflags) == (wanted.c_iflag & iflags) && !(got.c_lflag & ICANON);
 }
 
 [[noreturn]] void Unavailable(const std::string& device, const std::string& why) {
@@ -92,25 +94,28 @@ void Com1Port::Open(int port, int, int dataBits, int parity, long speed, int flo
     close(fd);
     Unavailable(device, std::string("not a serial line (") + std::strerror(e) + ")");
   }
-  termios wanted = RawLineSettings(original, baud, size);
-  termios got{};
-  if (tcsetattr(fd, TCSANOW, &wanted) != 0 || tcgetattr(fd, &got) != 0 || !DriverTook(wanted, got)) {
+  // Puts the line back as it was and says why it cannot be COM1.
+  auto refuse = [&](const std::string& why) {
     tcsetattr(fd, TCSANOW, &original);
     close(fd);
-    Unavailable(device, "the driver does not take " + std::to_string(speed) + " bit/s, " +
-                            std::to_string(dataBits) + " data bits, no parity, raw");
+    Unavailable(device, why);
+  };
+  termios wanted = RawLineSettings(original, baud, size);
+  if (ApplyMode(fd, TCSANOW, wanted, kCom1Parts) != 0) {
+    refuse("the driver does not take " + std::to_string(speed) + " bit/s, " +
+           std::to_string(dataBits) + " data bits, no parity, raw");
   }
-  // Reads follow a poll, so the descriptor may block: a flow byte is then never dropped.
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // Reads and writes follow a poll, so the descriptor may block.
+  int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    refuse(std::string("cannot make the line blocking (") + std::strerror(errno) + ")");
+  }
 
   int lines = 0;
   savedModemLines_ = ioctl(fd, TIOCMGET, &lines) == 0 ? lines : -1;
   int raise = TIOCM_DTR | TIOCM_RTS;
   if (ioctl(fd, TIOCMBIS, &raise) != 0 && errno != ENOTTY && errno != EINVAL) {
-    int e = errno;
-    tcsetattr(fd, TCSANOW, &original);
-    close(fd);
-    Unavailable(device, std::string("cannot raise DTR and RTS (") + std::strerror(e) + ")");
+    refuse(std::string("cannot raise DTR and RTS (") + std::strerror(errno) + ")");
   }
 
   dataEvent_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -195,6 +200,7 @@ void Com1Port::ReleaseDescriptors() {
     *event = -1;
   }
   savedModemLines_ = -1;
+  unsentFlow_.store(0);
 }
 
 std::size_t Com1Port::Buffered() const { return ring_ ? ring_->Count() : 0; }
@@ -207,16 +213,29 @@ void Com1Port::ReceiverLoop() {
     std::size_t room = ring_->Room();
     // A full buffer takes nothing from the line: what the sender goes on sending waits in the
     // line's own buffers, so no buffered byte is overwritten and none is lost.
-    pollfd fds[2] = {{receiverEvent_, POLLIN, 0}, {room > 0 && !hungUp ? fd_ : -1, POLLIN, 0}};
-    int ready = poll(fds, 2, hungUp ? kHangupRetryMs : -1);
-    if (ready < 0) continue;
+    short events = static_cast<short>((room > 0 ? POLLIN : 0) | (unsentFlow_.load() ? POLLOUT : 0));
+    pollfd fds[2] = {{receiverEvent_, POLLIN, 0}, {events && !hungUp ? fd_ : -1, events, 0}};
+    int ready = poll(fds, 2, hungUp ? kRetryMs : -1);
+    if (ready < 0) {
+      // Anything but a signal (no memory, too many descriptors) would fail again at once.
+      if (errno != EINTR) WaitBeforeRetry();
+      continue;
+    }
     if (fds[0].revents) Drain(receiverEvent_);
     if (stop_.load()) break;
     if (hungUp) {
       if (ready == 0) hungUp = false;  // time to look at the line again
       continue;
     }
-    if (fds[1].revents == 0) continue;
+    const short got = fds[1].revents;
+    if (got & POLLOUT) {
+      std::lock_guard<std::mutex> flow(flowMutex_);
+      if (std::uint8_t owed = unsentFlow_.load()) SendFlowByte(owed);
+    }
+    if (!(got & POLLIN)) {
+      if (got & (POLLHUP | POLLERR | POLLNVAL)) hungUp = true;
+      continue;
+    }
     ssize_t n = read(fd_, chunk, std::min(room, sizeof chunk));
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (n <= 0) {
@@ -234,8 +253,24 @@ void Com1Port::ReceiverLoop() {
 }
 
 void Com1Port::SendFlowByte(std::uint8_t byte) {
-  while (write(fd_, &byte, 1) < 0 && errno == EINTR) {
+  // A later decision replaces one still unsent: the peer only needs the latest.
+  unsentFlow_.store(byte);
+  pollfd out{fd_, POLLOUT, 0};
+  int ready;
+  while ((ready = poll(&out, 1, kFlowWriteMs)) < 0 && errno == EINTR) {
   }
+  if (ready != 1 || (out.revents & POLLOUT) == 0) return;  // the receiver sends it later
+  ssize_t n;
+  while ((n = write(fd_, &byte, 1)) < 0 && errno == EINTR) {
+  }
+  if (n == 1) unsentFlow_.store(0);
+}
+
+void Com1Port::WaitBeforeRetry() {
+  pollfd wake{receiverEvent_, POLLIN, 0};
+  int ready = poll(&wake, 1, kRetryMs);
+  if (ready > 0) Drain(receiverEvent_);  // room again or stop: the loop looks at both
+  if (ready < 0) std::this_thread::sleep_for(std::chrono::milliseconds(kRetryMs));
 }
 
 void Com1Port::Signal(int eventFd) {

@@ -41,7 +41,11 @@ class Com1Port : public SerialPort {
   // the open discards everything that came before it.
   void StartReceiving();
   void ReceiverLoop();
+  // Sends XON or XOFF, waiting a bounded time for the line; what it could not send stays
+  // owed in unsentFlow_ and the receiver sends it once the line takes bytes.
   void SendFlowByte(std::uint8_t byte);
+  // After a failed wait on the line: a pause that Close still cuts short where it can.
+  void WaitBeforeRetry();
   void Signal(int eventFd);
   void Drain(int eventFd);
   void ReleaseDescriptors();
@@ -59,6 +63,7 @@ class Com1Port : public SerialPort {
   // XOFF and the reader's XON then reach the peer in the order they were decided, never XON
   // before the XOFF it answers (which would leave the peer paused for good).
   std::mutex flowMutex_;
+  std::atomic<std::uint8_t> unsentFlow_{0};  // changed under flowMutex_
 };
 
 }  // namespace tb

@@ -1,10 +1,15 @@
 // COM1 over a pseudo-terminal: the test holds the master side as the far end of the line.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +19,7 @@
 
 #include "platform/error.h"
 #include "platform/serial_port.h"
+#include "tests/support/child_process.h"
 #include "tests/support/port_reads.h"
 
 namespace tb {
@@ -143,6 +149,58 @@ TEST_F(PtyLine, AHungUpLineLeavesThePortListeningAndClosable) {
   port_->WaitForInput(-1, 0);
   EXPECT_FALSE(port_->DataWaiting());
   port_->Close();
+}
+
+// The far end stops taking what the port sends, so the XOFF cannot go out. Reading goes on
+// all the same, and the flow byte still owed, by then the XON, reaches the far end once it
+// takes bytes again: it is never left paused.
+TEST_F(PtyLine, AFlowByteTheLineCannotTakeHoldsUpNothing) {
+  OpenCom1();
+  int toFarEnd = open(ttyname(slave_), O_WRONLY | O_NOCTTY | O_NONBLOCK);
+  ASSERT_GE(toFarEnd, 0);
+  // Filled until it has had no room for a while: the line moves bytes on in the background.
+  const std::string filler(4096, 'f');
+  pollfd room{toFarEnd, POLLOUT, 0};
+  for (int round = 0; round < 1000 && poll(&room, 1, 200) == 1; ++round) {
+    if (write(toFarEnd, filler.data(), filler.size()) < 0 && errno != EAGAIN) break;
+  }
+  close(toFarEnd);
+
+  const std::string sent = Pattern(SerialRing::kXoffAbove + 500);
+  Send(sent);
+  EXPECT_TRUE(testing::WaitOnPort(*port_, [&] { return port_->XoffSent(); }));
+  EXPECT_TRUE(ReadBytes(sent.size()) == sent) << "bytes lost or out of order";
+
+  std::string flow;
+  char c = 0;
+  while (c != '\x11') {
+    pollfd p{master_, POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, static_cast<int>(testing::kLineQuietLimit.count())), 1)
+        << "no XON came; flow bytes so far: " << flow.size();
+    ASSERT_EQ(read(master_, &c, 1), 1);
+    if (c != 'f') flow += c;
+  }
+  EXPECT_EQ(flow, "\x11");
+}
+
+// Waiting on the line can fail for good (here: the process may have fewer descriptors than
+// the receiver waits on). The receiver then looks again calmly instead of spinning.
+TEST_F(PtyLine, AWaitThatKeepsFailingIsNotSpunOn) {
+  int status = testing::RunInChild([&] {
+    OpenCom1();
+    rlimit few{};
+    getrlimit(RLIMIT_NOFILE, &few);
+    few.rlim_cur = 1;
+    setrlimit(RLIMIT_NOFILE, &few);
+    if (write(master_, "x", 1) != 1) return 2;
+    timespec before{}, after{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
+    double cpuMs = (after.tv_sec - before.tv_sec) * 1e3 + (after.tv_nsec - before.tv_nsec) / 1e6;
+    return cpuMs < 150 ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0) << "1: the receiver spun on the failing wait";
 }
 
 }  // namespace
