@@ -7,11 +7,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 
 #include "platform/error.h"
 #include "platform/program_end.h"
+#include "platform/raw_line.h"
 #include "platform/system_speaker.h"
 #include "platform/terminal_caps.h"
 #include "platform/terminal_restore.h"
@@ -47,6 +49,20 @@ termios RawMode(termios t) {
   return t;
 }
 
+// What the keyboard relies on of the terminal driver, in raw mode and back in normal mode.
+constexpr ModeParts kKeyboardParts{IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON,
+                                   0, CSIZE | PARENB, ECHO | ECHONL | ICANON | IEXTEN, false, true};
+
+// Sets the keyboard terminal's mode, raising 68 when the driver does not take it (a terminal
+// that has hung up): carrying on would leave keys echoed and held for Enter, or the terminal
+// raw under a child program.
+void SetKeyboardMode(const termios& mode, const char* what) {
+  if (int e = ApplyMode(kIn, TCSADRAIN, mode, kKeyboardParts)) {
+    throw Error(err::DeviceUnavailable,
+                std::string("keyboard terminal: cannot set ") + what + " (" + std::strerror(e) + ")");
+  }
+}
+
 std::optional<TerminalCaps> CapsOfOutput() {
   if (!isatty(kOut)) return std::nullopt;
   return TerminalCaps::Load(nullptr);
@@ -67,7 +83,7 @@ struct TerminalSession::Impl {
   std::optional<SystemSpeaker> speaker;
   termios cooked{};
   termios raw{};
-  std::size_t undoStep = 0;
+  std::size_t undoStep = terminal_restore::kNoStep;
   bool ended = false;
 };
 
@@ -126,7 +142,11 @@ TerminalSession::TerminalSession(Mode mode) : impl_(std::make_unique<Impl>(mode)
   if (s.inTty && tcgetattr(kIn, &s.cooked) == 0) {
     terminal_restore::PushSettings(kIn, s.cooked);
     s.raw = RawMode(s.cooked);
-    tcsetattr(kIn, TCSADRAIN, &s.raw);
+    if (int e = ApplyMode(kIn, TCSADRAIN, s.raw, kKeyboardParts)) {
+      terminal_restore::RunAll(false);
+      throw TerminalUnusable(std::string("the keyboard terminal does not take raw mode (") +
+                             std::strerror(e) + ")");
+    }
   }
   if (s.sink) {
     s.undoStep = terminal_restore::PushBytes(kOut, s.sink->UndoBytes());
@@ -147,13 +167,13 @@ Speaker& TerminalSession::speaker() { return *impl_->speaker; }
 void TerminalSession::Suspend() {
   Impl& s = *impl_;
   s.console->Flush();
+  if (s.inTty) SetKeyboardMode(s.cooked, "normal mode for the program");
   if (s.sink) s.sink->HandOver(*s.console);
-  if (s.inTty) tcsetattr(kIn, TCSADRAIN, &s.cooked);
 }
 
 void TerminalSession::Resume() {
   Impl& s = *impl_;
-  if (s.inTty) tcsetattr(kIn, TCSADRAIN, &s.raw);
+  if (s.inTty) SetKeyboardMode(s.raw, "raw mode again");
   if (s.sink) s.sink->ForgetScreen();
   s.console->Flush();
 }
