@@ -107,31 +107,24 @@ class Typeface {
   std::array<std::string_view, 256> text_{};
 };
 
-// Runs of strikes side by side on one line are drawn as one text, so that the document's
-// text reads back as lines.
+// A page is one text operation: the glyphs carry their places, and the text its characters,
+// so that the document's text reads back.
 void DrawPage(cairo_t* cr, const Page& page, const Typeface& face) {
+  if (page.strikes.empty()) return;
   std::vector<cairo_glyph_t> glyphs;
   std::vector<cairo_text_cluster_t> clusters;
   std::string utf8;
-  auto flush = [&] {
-    if (glyphs.empty()) return;
-    cairo_show_text_glyphs(cr, utf8.data(), static_cast<int>(utf8.size()), glyphs.data(),
-                           static_cast<int>(glyphs.size()), clusters.data(),
-                           static_cast<int>(clusters.size()), cairo_text_cluster_flags_t{});
-    glyphs.clear();
-    clusters.clear();
-    utf8.clear();
-  };
-  const Strike* previous = nullptr;
+  glyphs.reserve(page.strikes.size());
+  clusters.reserve(page.strikes.size());
   for (const Strike& s : page.strikes) {
-    if (previous && (s.line != previous->line || s.column != previous->column + 1)) flush();
     const std::string_view text = face.text(s.byte);
     glyphs.push_back({face.index(s.byte), s.column * kCellWidth, s.line * kCellHeight + face.baseline()});
     clusters.push_back({static_cast<int>(text.size()), 1});
     utf8 += text;
-    previous = &s;
   }
-  flush();
+  cairo_show_text_glyphs(cr, utf8.data(), static_cast<int>(utf8.size()), glyphs.data(),
+                         static_cast<int>(glyphs.size()), clusters.data(),
+                         static_cast<int>(clusters.size()), cairo_text_cluster_flags_t{});
 }
 
 void DrawPages(cairo_surface_t* surface, std::span<const Page> pages, const Paper& paper,
