@@ -3,6 +3,7 @@
 #include "platform/console.h"
 #include "platform/error.h"
 #include "platform/program_end.h"
+#include "station_log/station_log.h"
 
 namespace tb::common {
 
@@ -11,6 +12,7 @@ std::string RuntimeErrorText(int number) {
 }
 
 void EndWithRuntimeError(Console& console, int number) {
+  station_log::ErrorShown(number);
   console.Print(RuntimeErrorText(number));
   console.NewLine();
   console.Flush();

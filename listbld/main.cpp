@@ -9,6 +9,7 @@
 #include "platform/settings.h"
 #include "platform/terminal_session.h"
 #include "standard_options/standard_options.h"
+#include "station_log/station_log.h"
 
 namespace {
 
@@ -33,10 +34,11 @@ int main(int argc, char** argv) {
   if (auto end = tb::options::AnswerStandardOptions(kProgram, args, std::cout, std::cerr)) {
     return *end;
   }
-  return tb::RunProgram(programName, tb::TerminalSession::Mode::Overlay,
-                        [&](tb::TerminalSession& session) {
-                          tb::SystemClock clock;
-                          tb::listbld::Devices dev{session.console(), session.keyboard(), clock};
-                          tb::listbld::RunListbld(ownPath, args, dev);
-                        });
+  tb::station_log::Start(programName, tb::station_log::Arguments(args));
+  return tb::station_log::End(tb::RunProgram(
+      programName, tb::TerminalSession::Mode::Overlay, [&](tb::TerminalSession& session) {
+        tb::SystemClock clock;
+        tb::listbld::Devices dev{session.console(), session.keyboard(), clock};
+        tb::listbld::RunListbld(ownPath, args, dev);
+      }));
 }

@@ -14,6 +14,7 @@
 #include "platform/settings.h"
 #include "platform/terminal_session.h"
 #include "standard_options/standard_options.h"
+#include "station_log/station_log.h"
 
 namespace {
 
@@ -38,22 +39,23 @@ int main(int argc, char** argv) {
   if (auto end = tb::options::AnswerStandardOptions(kProgram, args, std::cout, std::cerr)) {
     return *end;
   }
+  tb::station_log::Start(programName, tb::station_log::Arguments(args));
   // The printer is opened before anything else of a run, as the program always has.
   tb::LptPrinter printer;
   std::unique_ptr<tb::PrinterChannel> channel;
   try {
     channel = printer.Open();
   } catch (const tb::Error& e) {
+    tb::station_log::ErrorShown(e.number());
     std::fprintf(stderr, "%s (%s)\n", tb::common::RuntimeErrorText(e.number()).c_str(), e.what());
-    return e.number();
+    return tb::station_log::End(e.number());
   }
   tb::SystemClock clock;
-  return tb::RunProgram(programName, tb::TerminalSession::Mode::Overlay,
-                        [&](tb::TerminalSession& session) {
-                          tb::pickprt::Devices devices{session.console(), session.keyboard(),
-                                                       clock, printer, *channel};
-                          tb::pickprt::RunPickprt(ownPath, args, devices);
-                          tb::common::WithRuntimeErrorReport(session.console(),
-                                                             [&] { channel->Close(); });
-                        });
+  return tb::station_log::End(tb::RunProgram(
+      programName, tb::TerminalSession::Mode::Overlay, [&](tb::TerminalSession& session) {
+        tb::pickprt::Devices devices{session.console(), session.keyboard(), clock, printer,
+                                     *channel};
+        tb::pickprt::RunPickprt(ownPath, args, devices);
+        tb::common::WithRuntimeErrorReport(session.console(), [&] { channel->Close(); });
+      }));
 }

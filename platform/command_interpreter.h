@@ -7,8 +7,9 @@ namespace tb {
 class CommandInterpreter {
  public:
   virtual ~CommandInterpreter() = default;
-  // Runs the script (a file in the current directory) and returns when it has ended.
-  virtual void Run(const std::string& scriptName) = 0;
+  // Runs the script (a file in the current directory) and gives the interpreter's exit
+  // status once it has ended.
+  virtual int Run(const std::string& scriptName) = 0;
 };
 
 }  // namespace tb

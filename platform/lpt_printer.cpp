@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -115,10 +116,56 @@ class FdChannel : public PrinterChannel {
   int* openDeviceFd_;
 };
 
+// What a print command writes to its standard error, kept in memory (never blocking the
+// command, never reaching the program's screen) and read back as lines once it has ended.
+class CommandDiagnostics {
+ public:
+  CommandDiagnostics() : fd_(::memfd_create("printer-messages", MFD_CLOEXEC)) {}
+  ~CommandDiagnostics() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  CommandDiagnostics(const CommandDiagnostics&) = delete;
+  CommandDiagnostics& operator=(const CommandDiagnostics&) = delete;
+
+  // The command's standard error: here, or nowhere when memory for it could not be had.
+  void AddTo(posix_spawn_file_actions_t& actions) const {
+    if (fd_ >= 0) {
+      posix_spawn_file_actions_adddup2(&actions, fd_, STDERR_FILENO);
+    } else {
+      posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    }
+  }
+
+  // The lines written so far (the last 64 KiB of them), without empty ones.
+  std::vector<std::string> Lines() const {
+    constexpr off_t kKept = 64 * 1024;
+    std::vector<std::string> lines;
+    struct stat st {};
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return lines;
+    off_t from = st.st_size > kKept ? st.st_size - kKept : 0;
+    std::string text(static_cast<std::size_t>(st.st_size - from), '\0');
+    ssize_t n = ::pread(fd_, text.data(), text.size(), from);
+    text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    std::size_t start = 0;
+    while (start < text.size()) {
+      std::size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      std::string line = text.substr(start, end - start);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty()) lines.push_back(std::move(line));
+      start = end + 1;
+    }
+    return lines;
+  }
+
+ private:
+  int fd_;
+};
+
 // The standard input of /bin/sh -c command, started by the first byte written: a channel
 // that is opened and closed without printing (PICKPRT's help screen) makes no empty job. The
-// command's own output (a print queue's "request id is ...") is discarded so that it does not
-// land on the program's screen.
+// command's own output (a print queue's "request id is ...") is discarded and its standard
+// error kept for the job's report, so that neither lands on the program's screen.
 class CommandChannel : public PrinterChannel {
  public:
   explicit CommandChannel(const std::string& command) : command_(command), what_("|" + command) {}
@@ -145,6 +192,7 @@ class CommandChannel : public PrinterChannel {
       throw Error(err::DeviceFault, what_ + " failed");
     }
   }
+  std::vector<std::string> Messages() const override { return diagnostics_.Lines(); }
 
  private:
   void Start() {
@@ -154,6 +202,7 @@ class CommandChannel : public PrinterChannel {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    diagnostics_.AddTo(actions);
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     sigset_t none;
@@ -185,10 +234,94 @@ class CommandChannel : public PrinterChannel {
 
   std::string command_;
   std::string what_;
+  CommandDiagnostics diagnostics_;
   pid_t pid_ = -1;
   int fd_ = -1;
   bool closed_ = false;
 };
+
+PrintJobListener& Listener() {
+  static PrintJobListener listener;
+  return listener;
+}
+
+// Any channel, as the listener hears of it: the bytes it took, and how it ended.
+class ReportedJob : public PrinterChannel {
+ public:
+  ReportedJob(std::unique_ptr<PrinterChannel> channel, std::string destination,
+              std::function<std::string()> deliveredTo = {})
+      : channel_(std::move(channel)),
+        destination_(std::move(destination)),
+        deliveredTo_(std::move(deliveredTo)) {}
+  // A job abandoned half way (an error elsewhere) is closed here, and said to be unfinished.
+  ~ReportedJob() override {
+    if (closed_) return;
+    if (failure_.empty() && bytes_ > 0) failure_ = "ended unfinished";
+    try {
+      Close();
+    } catch (...) {
+    }
+  }
+  void Write(std::string_view bytes) override {
+    try {
+      channel_->Write(bytes);
+    } catch (const std::exception& e) {
+      failure_ = e.what();
+      throw;
+    }
+    bytes_ += bytes.size();
+  }
+  void Close() override {
+    if (closed_) return;
+    closed_ = true;
+    try {
+      channel_->Close();
+    } catch (const std::exception& e) {
+      if (failure_.empty()) failure_ = e.what();
+      Report();
+      throw;
+    }
+    Report();
+  }
+  std::vector<std::string> Messages() const override { return channel_->Messages(); }
+
+ private:
+  void Report() {
+    PrintJobReport report{bytes_, destination_, failure_, channel_->Messages()};
+    if (std::string delivered = deliveredTo_ ? deliveredTo_() : ""; !delivered.empty()) {
+      report.destination += " (" + delivered + ")";
+    }
+    // The printer's own last word says best why a job failed.
+    if (!report.failure.empty() && !report.messages.empty()) {
+      report.failure = report.messages.back();
+    }
+    bool nothing = report.bytes == 0 && report.failure.empty() && report.messages.empty();
+    if (Listener() && !nothing) Listener()(report);
+  }
+
+  std::unique_ptr<PrinterChannel> channel_;
+  std::string destination_;
+  std::function<std::string()> deliveredTo_;
+  std::size_t bytes_ = 0;
+  std::string failure_;
+  bool closed_ = false;
+};
+
+std::unique_ptr<PrinterChannel> OpenChannel(const std::string& target, int* openDeviceFd) {
+  const Kind kind = KindOf(target);
+  if (kind == Kind::Command) return std::make_unique<CommandChannel>(target.substr(1));
+  const bool isFile = kind == Kind::File;
+  int flags = O_WRONLY | O_CLOEXEC | (isFile ? O_CREAT | O_APPEND : 0);
+  int fd = ::open(target.c_str(), flags, 0644);
+  if (fd < 0) RaiseOpenError(errno, target);
+  const bool parport = kind == Kind::ParportDevice;
+  if (parport && ::ioctl(fd, PPCLAIM) != 0) {
+    int e = errno;
+    ::close(fd);
+    RaiseOpenError(e, target);
+  }
+  return std::make_unique<FdChannel>(fd, target, parport, isFile ? nullptr : openDeviceFd);
+}
 
 // A USB printer reports the IEEE 1284 status bits (3 no error, 4 selected, 5 paper out) and
 // nothing else; the rest of the PC's register reads as a ready port's (not busy, no
@@ -206,21 +339,19 @@ LptPrinter::LptPrinter(std::string target, std::uint8_t fallbackStatus)
   if (IsPagePrinterTarget(target_)) pages_ = MakePagePrinter(target_);
 }
 
+void SetPrintJobListener(PrintJobListener listener) { Listener() = std::move(listener); }
+
 std::unique_ptr<PrinterChannel> LptPrinter::Open() {
-  if (pages_) return pages_->Open();
-  const Kind kind = KindOf(target_);
-  if (kind == Kind::Command) return std::make_unique<CommandChannel>(target_.substr(1));
-  const bool isFile = kind == Kind::File;
-  int flags = O_WRONLY | O_CLOEXEC | (isFile ? O_CREAT | O_APPEND : 0);
-  int fd = ::open(target_.c_str(), flags, 0644);
-  if (fd < 0) RaiseOpenError(errno, target_);
-  const bool parport = kind == Kind::ParportDevice;
-  if (parport && ::ioctl(fd, PPCLAIM) != 0) {
-    int e = errno;
-    ::close(fd);
-    RaiseOpenError(e, target_);
+  try {
+    if (!pages_) return std::make_unique<ReportedJob>(OpenChannel(target_, &openDeviceFd_), target_);
+    // A printer of pages also says where the job's document went (a file, a queue's job).
+    return std::make_unique<ReportedJob>(pages_->Open(), target_,
+                                         [this] { return pages_->LastJob().destination; });
+  } catch (const std::exception& e) {
+    // A printer that cannot be reached at all is a failed job too.
+    if (Listener()) Listener()(PrintJobReport{0, target_, e.what(), {}});
+    throw;
   }
-  return std::make_unique<FdChannel>(fd, target_, parport, isFile ? nullptr : &openDeviceFd_);
 }
 
 std::uint8_t LptPrinter::Status() {

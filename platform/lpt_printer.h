@@ -5,15 +5,32 @@
 //   "pdf:DIR", "cups:QUEUE": a printer of pages (platform/page_printer.h);
 //   anything else: a plain file that each channel appends to.
 // Bytes pass unchanged (no line-end translation). Failures raise the printer's PC errors:
-// out of paper 27, device fault 25, an unreachable printer 68.
+// out of paper 27, device fault 25, an unreachable printer 68. Every job is reported to the
+// print-job listener, whatever the form of TB_LPT1.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/page_printer.h"
 #include "platform/printer.h"
 
 namespace tb {
+
+// What became of one print job: a channel from its opening to its closing.
+struct PrintJobReport {
+  std::size_t bytes = 0;      // handed to the printer
+  std::string destination;    // the printer as TB_LPT1 names it
+  std::string failure;        // empty when the job was printed; else the printer's last word
+  std::vector<std::string> messages;  // what the printer said (a print command's stderr)
+};
+
+// Where every LptPrinter reports its jobs (the station log); none at first. A job that
+// printed nothing and said nothing is not reported.
+using PrintJobListener = std::function<void(const PrintJobReport&)>;
+void SetPrintJobListener(PrintJobListener listener);
 
 class LptPrinter : public Printer {
  public:

@@ -2,7 +2,9 @@
 // The parallel printer LPT1.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tb {
 
@@ -13,6 +15,9 @@ class PrinterChannel {
   // Raises the printer's error number (27 out of paper, 25 device fault, ...) on failure.
   virtual void Write(std::string_view bytes) = 0;
   virtual void Close() = 0;
+  // What the printer said about the job (a print command's standard error), a line each;
+  // complete once the channel is closed.
+  virtual std::vector<std::string> Messages() const { return {}; }
 };
 
 class Printer {

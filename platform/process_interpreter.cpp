@@ -135,17 +135,19 @@ ProcessInterpreter::ProcessInterpreter(std::function<void()> suspend, std::funct
 ProcessInterpreter::ProcessInterpreter(TerminalSession& session)
     : ProcessInterpreter([&session] { session.Suspend(); }, [&session] { session.Resume(); }) {}
 
-void ProcessInterpreter::Run(const std::string& scriptName) {
+int ProcessInterpreter::Run(const std::string& scriptName) {
   std::optional<std::filesystem::path> tbcmd = FindProgram("tbcmd");
   if (!tbcmd) throw Error(err::FileNotFound, "tbcmd");
   if (suspend_) suspend_();
+  int status = 0;
   try {
-    RunChildProgram(*tbcmd, {scriptName});
+    status = RunChildProgram(*tbcmd, {scriptName});
   } catch (...) {
     if (resume_) resume_();
     throw;
   }
   if (resume_) resume_();
+  return status;
 }
 
 }  // namespace tb

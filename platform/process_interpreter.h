@@ -41,7 +41,7 @@ class ProcessInterpreter : public CommandInterpreter {
   ProcessInterpreter(std::function<void()> suspend, std::function<void()> resume);
   // Suspends and resumes the program's terminal session around each script.
   explicit ProcessInterpreter(TerminalSession& session);
-  void Run(const std::string& scriptName) override;
+  int Run(const std::string& scriptName) override;
 
  private:
   std::function<void()> suspend_;

@@ -20,6 +20,10 @@ std::uint8_t Lpt1Status();
 std::string DriveB();
 // Where the engineering password hashes are kept (TB_PASSWORD_FILE, default "TBUTIL.PWD").
 std::string PasswordFile();
+// The station log, one line per event (TB_LOG, default "TBUTIL.LOG").
+std::string LogFile();
+// How the PC's colours reach the terminal (TB_COLOURS): "pc", the default, or "terminal".
+std::string Colours();
 
 // A numeric setting holds a decimal number in its range, digits only (TB_LPT1_STATUS: 0 to
 // 255). The one line that names the first one that does not and its value; nothing when all

@@ -29,6 +29,7 @@ constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 std::array<Step, kMaxSteps> steps;
 volatile std::sig_atomic_t stepCount = 0;
 Step abnormalPrefix;
+void (*volatile signalNote)(int) = nullptr;
 
 void WriteAll(int fd, const char* data, std::size_t length) {
   while (length > 0) {
@@ -66,6 +67,7 @@ void Run(bool abnormal) {
 void OnSignal(int sig) {
   int savedErrno = errno;
   Run(true);
+  if (signalNote) signalNote(sig);
   signal(sig, SIG_DFL);
   errno = savedErrno;
   raise(sig);
@@ -110,6 +112,8 @@ void SetAbnormalPrefix(int fd, std::string_view bytes) {
   SetBytes(abnormalPrefix, bytes);
   abnormalPrefix.fd = fd;
 }
+
+void SetSignalNote(void (*note)(int signal)) { signalNote = note; }
 
 void RunAll(bool abnormal) { Run(abnormal); }
 

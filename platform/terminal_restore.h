@@ -22,6 +22,10 @@ void Replace(std::size_t step, std::string_view bytes);
 // Bytes written first when the program ends abnormally (a signal, an error report).
 void SetAbnormalPrefix(int fd, std::string_view bytes);
 
+// Called on the signal path after the steps, with the signal's number, before the signal
+// ends the program (the station log notes the end): async-signal-safe work only.
+void SetSignalNote(void (*note)(int signal));
+
 // Runs every step, newest first, and forgets them.
 void RunAll(bool abnormal);
 

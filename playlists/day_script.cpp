@@ -1,6 +1,7 @@
 #include "playlists/day_script.h"
 
 #include "platform/dos_files.h"
+#include "station_log/station_log.h"
 
 namespace tb {
 
@@ -9,7 +10,7 @@ void RunDayScript(App& app, std::string_view name, const ScriptLines& lines) {
   for (const std::string& line : lines) script.WriteLine(line);
   script.Close();
   app.dev.console.Flush();  // the screen stays on the terminal while the script runs
-  app.dev.interpreter.Run(std::string(name));
+  station_log::ScriptRan(name, app.dev.interpreter.Run(std::string(name)));
   dos::Remove(name);
 }
 

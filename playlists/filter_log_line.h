@@ -38,6 +38,7 @@ struct LogReception {
   ReceiveLine line;
   int linesReceived = 0;
   bool signedOff = false;
+  std::uint64_t bytesReceived = 0;  // every byte read from the line, for the station log
 };
 
 // Takes the sign-off line, or keeps, aligns, writes and shows one log line; the receive line

@@ -7,6 +7,7 @@
 #include "screen/menurtns.h"
 #include "shell/alarm.h"
 #include "shell/panel.h"
+#include "station_log/station_log.h"
 
 namespace tb {
 
@@ -74,6 +75,7 @@ Ending Listen(App& app, SerialPort& port, LogReception& reception, dos::OutputFi
     bool lineEnded = false;
     while (!lineEnded && port.DataWaiting()) {
       std::uint8_t byte = port.ReadByte();
+      ++reception.bytesReceived;
       if (byte < 32) {
         FilterLogLine(reception, log, console);
         lineEnded = true;
@@ -122,17 +124,27 @@ void Aborted(App& app, dos::OutputFile& log, OpenCom1& com1) {
 
 bool ReceiveProgramLog(App& app, std::string_view dayCode) {
   LogReception reception;
-  DrawReceiveScreen(app.dev.console);
-  app.dev.console.Flush();
-  OpenCom1 com1(app.dev.com1);
   const std::string fileName = "LOG-" + std::string(dayCode) + ".DAT";
-  dos::OutputFile log(fileName, dos::OutputFile::Mode::Create);
-  if (Listen(app, *com1, reception, log) == Ending::EndOfLog) {
-    Received(app, reception, log, com1);
-    return false;
+  auto note = [&](std::string_view ending) {
+    station_log::Reception(fileName, ending, reception.linesReceived, reception.bytesReceived);
+  };
+  try {
+    DrawReceiveScreen(app.dev.console);
+    app.dev.console.Flush();
+    OpenCom1 com1(app.dev.com1);
+    dos::OutputFile log(fileName, dos::OutputFile::Mode::Create);
+    if (Listen(app, *com1, reception, log) == Ending::EndOfLog) {
+      Received(app, reception, log, com1);
+      note("END OF LOG");
+      return false;
+    }
+    Aborted(app, log, com1);
+    note("abort");
+    return true;
+  } catch (const Error& e) {
+    note(e.what());
+    throw;
   }
-  Aborted(app, log, com1);
-  return true;
 }
 
 }  // namespace tb

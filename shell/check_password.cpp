@@ -4,6 +4,7 @@
 #include "screen/menurtns.h"
 #include "shell/alarm.h"
 #include "shell/panel.h"
+#include "station_log/station_log.h"
 
 namespace tb {
 
@@ -40,6 +41,7 @@ void CheckPassword(App& app) {
     app.dev.clock.Pause(3000, &app.dev.keyboard);
     return;
   }
+  station_log::PasswordRefused();
   Verdict(app, "ACCESS DENIED!");
   Alarm(app.dev.speaker);
   app.dev.clock.Pause(3000, &app.dev.keyboard);

@@ -5,6 +5,7 @@
 #include "screen/menurtns.h"
 #include "shell/alarm.h"
 #include "shell/panel.h"
+#include "station_log/station_log.h"
 
 namespace tb {
 
@@ -26,6 +27,7 @@ std::pair<std::string, std::string> ErrorLines(int number) {
 void ErrorWindow(App& app, int number) {
   Console& console = app.dev.console;
   auto [first, second] = ErrorLines(number);
+  station_log::ErrorShown(number);
   console.Flush();
   Alarm(app.dev.speaker);
   BluePanel(console);

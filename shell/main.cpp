@@ -17,6 +17,7 @@
 #include "shell/main_menu.h"
 #include "shell/password_file.h"
 #include "standard_options/standard_options.h"
+#include "station_log/station_log.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ int main(int argc, char** argv) {
                                                 std::cout, std::cerr)) {
     return *end;
   }
-  return RunProgram("tbutil", TerminalSession::Mode::FullScreen, [](TerminalSession& session) {
+  station_log::Start("tbutil");
+  return station_log::End(RunProgram("tbutil", TerminalSession::Mode::FullScreen, [](TerminalSession& session) {
     SystemClock clock;
     LptPrinter printer;
     Com1Port com1;
@@ -51,5 +53,5 @@ int main(int argc, char** argv) {
                              ReprintPullLists, UsageReportPrintout, PlayCountQuery,
                              FormatDisk};
     StartTbutil(app, tasks);
-  });
+  }));
 }

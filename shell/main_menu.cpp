@@ -3,10 +3,12 @@
 #include <array>
 
 #include "platform/error.h"
+#include "screen/item_table.h"
 #include "screen/menurtns.h"
 #include "screen/placed_text.h"
 #include "shell/error_window.h"
 #include "shell/panel.h"
+#include "station_log/station_log.h"
 
 namespace tb {
 
@@ -57,6 +59,18 @@ void HelpTexts(Console& console) {
   PaintTexts(console, kPasswordNote);
 }
 
+// The entry as the station log names it: "Usage report", without the password mark.
+std::string EntryName(int choice) {
+  const ItemTable table = ParseItems(MainMenuItems(), 0);
+  const MenuItem& item = table.Item(choice);
+  std::string name = item.text.substr(0, static_cast<std::size_t>(item.length));
+  for (char& c : name) {
+    if (c == '\xFF') c = ' ';
+  }
+  name = name.substr(0, name.find("***"));
+  return name.substr(0, name.find_last_not_of(' ') + 1);
+}
+
 }  // namespace
 
 std::string MainMenuItems() {
@@ -80,6 +94,7 @@ void MainMenu(App& app, const TaskTable& tasks) {
   for (;;) {
     try {
       int choice = MainMenuChoice(app);
+      if (choice >= 1 && choice <= 8) station_log::TaskChosen(EntryName(choice));
       if (choice == 8) EndProgram(app);
       if (choice >= 1 && choice <= 7 && tasks[choice - 1]) tasks[choice - 1](app);
     } catch (const ShowMainMenu&) {

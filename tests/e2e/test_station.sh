@@ -77,6 +77,23 @@ day_task() {  # key title day-key question
 }
 
 printed_since() { tail -c +$(($1 + 1)) printer.txt; }
+
+# The station log (TBUTIL.LOG) from its line $1 on, each event as "program event": the time
+# and the process number cut off, once the line's form has been checked.
+log_from() {
+  tail -n +"$1" TBUTIL.LOG |
+    sed -E -n 's/^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}[+-][0-9]{2}:[0-9]{2} ([A-Za-z-]+)\[[0-9]+\] /\1 /p'
+}
+log_lines() { if [ -f TBUTIL.LOG ]; then wc -l <TBUTIL.LOG; else echo 0; fi; }
+# Whether the log from line $1 on holds lines matching each extended regex, in this order.
+logged() {  # from-line regex...
+  local from=$1
+  shift
+  log_from "$from" | awk -v patterns="$(printf '%s\n' "$@")" '
+    BEGIN { n = split(patterns, p, "\n"); i = 1 }
+    i <= n && $0 ~ p[i] { i++ }
+    END { exit !(i > n) }'
+}
 size_of() { if [ -f "$1" ]; then stat -c %s "$1"; else echo 0; fi; }
 no_scripts_left() {
   local left
@@ -118,6 +135,13 @@ for list in $lists; do
 done
 [ "$(tail -c 3 printer.txt | od -An -c | tr -d ' ')" = '\f\r\n' ] || fail "no closing form feed"
 daily_print=$(cat printer.txt | od -An -v -tx1)
+received=$(($(wc -l <LOG-MON.DAT) - 1))  # the sign-off text is not counted
+logged 1 '^tbutil start$' '^tbutil task Make new playlists$' '^tbutil script tb1\.bat status 0$' \
+  "^tbutil reception LOG-MON\\.DAT ended by END OF LOG: $received lines written, [0-9]+ bytes received\$" \
+  '^PICKPRT start MON$' "^PICKPRT print job [0-9]+ bytes to $work/printer\\.txt\$" \
+  '^PICKPRT end status 0$' '^tbutil script tb2\.bat status 0$' '^tbutil script tb3\.bat status 0$' \
+  "^tbutil print job 3 bytes to $work/printer\\.txt\$" '^tbutil end status 0$' ||
+  fail "the station log lacks the daily job's events: $(log_from 1)"
 pass
 
 # ---- 2. the TapeBank plays the day ----
@@ -161,7 +185,23 @@ printed_since "$before" | has "$cart" || fail "cassette $cart is not in the prin
 [ "$(size_of drive-b/ASRUN.LOG)" -eq "$asrun_size" ] || fail "the printout changed ASRUN.LOG"
 pass
 
-# ---- 4. the play-count query ----
+# ---- 4. a refused password, then the play-count query ----
+step="entry 6 with a wrong password"
+from=$(($(log_lines) + 1))
+start_tbutil
+keys C
+wait_for "Please enter the Password"
+keys WRONGPW
+enter
+wait_for "ACCESS DENIED!"
+wait_for "MAIN MENU"
+keys Q
+wait_end
+logged "$from" '^tbutil task Cassette report$' '^tbutil password refused$' '^tbutil task Quit$' \
+  '^tbutil end status 0$' || fail "the station log lacks the refusal: $(log_from "$from")"
+has -F WRONGPW TBUTIL.LOG && fail "the station log holds the typed password"
+pass
+
 step="entry 6, play-count query with the password"
 counts=$(md5sum <cassette.rpt)
 before=$(size_of printer.txt)
@@ -232,12 +272,15 @@ pass
 
 step="entry 4, reprint for a day without a log"
 before=$(size_of printer.txt)
+from=$(($(log_lines) + 1))
 day_task P "RE-PRINT THE PULL-LISTS" G "Reprint Pull-lists for SUNDAY......"
 wait_for "The file or files can't be found!!  Please press"
 wait_for "ENTER to return to the Main Menu or ESC to Quit."
 keys $'\e'
 wait_end 10 53
 [ "$(size_of printer.txt)" -eq "$before" ] || fail "something was printed"
+logged "$from" '^tbutil task Print pull-lists$' '^tbutil error 53 shown \(File not found\)$' \
+  '^tbutil end status 53 \(File not found\)$' || fail "the station log lacks error 53: $(log_from 1 | tail -n 5)"
 no_scripts_left
 pass
 

@@ -38,13 +38,13 @@ using Task = void (*)(App&);
 // The scripts run by the real batch interpreter, in-process; no program is found.
 class BatchInterpreter : public CommandInterpreter {
  public:
-  void Run(const std::string& scriptName) override {
+  int Run(const std::string& scriptName) override {
     struct NoPrograms : cmd::ProgramRunner {
       bool Run(std::string_view, const std::vector<std::string>&, const cmd::Redirection&) override {
         return false;
       }
     } programs;
-    cmd::Interpreter(output, programs).Run(scriptName);
+    return cmd::Interpreter(output, programs).Run(scriptName) ? 0 : 1;
   }
   std::ostringstream output;
 };

@@ -88,12 +88,13 @@ std::uint8_t MemoryPrinter::Status() {
   return status;
 }
 
-void RecordingInterpreter::Run(const std::string& scriptName) {
+int RecordingInterpreter::Run(const std::string& scriptName) {
   std::ifstream in(scriptName, std::ios::binary);
   std::stringstream contents;
   contents << in.rdbuf();
   runs.push_back({scriptName, contents.str()});
   if (action) action(scriptName);
+  return 0;
 }
 
 StationDir::StationDir() {

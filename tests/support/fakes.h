@@ -95,7 +95,7 @@ class RecordingInterpreter : public CommandInterpreter {
   };
   std::vector<Run> runs;
   std::function<void(const std::string& name)> action;
-  void Run(const std::string& scriptName) override;
+  int Run(const std::string& scriptName) override;
 };
 
 // A scratch station directory: the test runs inside it, with drive B: as its "drive-b"

@@ -1,0 +1,35 @@
+#pragma once
+// The station log (TB_LOG, default TBUTIL.LOG): one line per event, appended, so that an
+// engineer can read afterwards what the station did and when. Writing it never stops the
+// station: a log that cannot be written is left out, and said once on standard error at the
+// end. Until Start, events go nowhere (the tests of the tasks run without a log).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tb::station_log {
+
+// The program's start (with its arguments, if any). From here on every print job of
+// LptPrinter is noted too (bytes, where it went, how it failed, what the printer said), and
+// an end by a signal.
+void Start(std::string_view program, std::string_view arguments = {});
+// A command line's arguments as the start line shows them, separated by blanks.
+std::string Arguments(const std::vector<std::string>& args);
+// The program's end with its exit status; returns the status. Says on standard error when
+// lines could not be written.
+int End(int status);
+
+// A main menu entry chosen.
+void TaskChosen(std::string_view task);
+// A reception of the program log into `file`: how it ended ("END OF LOG", "aborted", the
+// error), the lines written and the bytes received.
+void Reception(std::string_view file, std::string_view ending, int lines, std::uint64_t bytes);
+// A script run through the command interpreter, and its exit status.
+void ScriptRan(std::string_view script, int status);
+// An error number shown to the operator (the error window, a run-time error report).
+void ErrorShown(int number);
+// An engineering password entry refused; the entry itself is never written anywhere.
+void PasswordRefused();
+
+}  // namespace tb::station_log

@@ -1,0 +1,202 @@
+#include "station_log/station_log.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/error.h"
+#include "platform/lpt_printer.h"
+#include "platform/terminal_restore.h"
+#include "station_log/log_line.h"
+#include "tests/support/fakes.h"
+
+namespace tb {
+namespace {
+
+using testing::StationDir;
+
+std::string Time(std::time_t t, long offset) {
+  char text[station_log::kTimeLength];
+  station_log::FormatTime(t, offset, text);
+  return std::string(text, sizeof text);
+}
+
+TEST(LogLine, TimesAreIso8601LocalTimesWithTheirOffset) {
+  struct Case {
+    std::time_t t;
+    long offset;
+    const char* text;
+  } cases[] = {
+      {0, 0, "1970-01-01T00:00:00+00:00"},
+      {1798639385, 3600, "2026-12-30T15:03:05+01:00"},
+      {1709251199, 0, "2024-02-29T23:59:59+00:00"},
+      {1709251199, 1, "2024-03-01T00:00:00+00:00"},   // the offset carries into the next day
+      {946683000, -18000, "1999-12-31T18:30:00-05:00"},
+      {946683000, 19800, "2000-01-01T05:00:00+05:30"},  // and into the next year
+  };
+  for (const Case& c : cases) EXPECT_EQ(Time(c.t, c.offset), c.text) << c.t;
+  // Every day over a few centuries agrees with the C library's calendar.
+  for (std::time_t t = -2208988800; t < 4102444800; t += 86400 * 7 + 3607) {
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char expected[32];
+    std::strftime(expected, sizeof expected, "%Y-%m-%dT%H:%M:%S+00:00", &utc);
+    ASSERT_EQ(Time(t, 0), expected);
+  }
+}
+
+TEST(LogLine, ControlCharactersAreWrittenOutSoAnEventStaysOneHarmlessLine) {
+  EXPECT_EQ(station_log::Printable("lp: Error - No default destination."),
+            "lp: Error - No default destination.");
+  EXPECT_EQ(station_log::Printable("a\nb\r\x1b[2J\x7f\tc"), "a\\x0ab\\x0d\\x1b[2J\\x7f\\x09c");
+}
+
+// A scratch station whose log is TBUTIL.LOG there (the default), read back as events: each
+// line's time and program checked and cut off.
+class StationLogTest : public ::testing::Test {
+ protected:
+  ~StationLogTest() override { station_log::End(0); }
+
+  std::vector<std::string> Events(const std::string& program = "tbutil") const {
+    std::vector<std::string> events;
+    std::istringstream lines(station_.Read("TBUTIL.LOG"));
+    const std::regex form(
+        R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d )" + program + R"(\[\d+\] (.*))");
+    for (std::string line; std::getline(lines, line);) {
+      std::smatch m;
+      EXPECT_TRUE(std::regex_match(line, m, form)) << line;
+      events.push_back(m.size() > 1 ? m[1].str() : line);
+    }
+    return events;
+  }
+
+  StationDir station_;
+};
+
+TEST_F(StationLogTest, EachEventIsOneLineOfItsProgram) {
+  station_log::Start("tbutil");
+  station_log::TaskChosen("Make new playlists");
+  station_log::Reception("LOG-MON.DAT", "END OF LOG", 412, 53211);
+  station_log::ScriptRan("tb2.bat", 0);
+  station_log::ErrorShown(53);
+  station_log::PasswordRefused();
+  EXPECT_EQ(station_log::End(68), 68);
+  station_log::TaskChosen("Quit");  // after the end: nowhere
+  EXPECT_EQ(Events(), (std::vector<std::string>{
+                          "start",
+                          "task Make new playlists",
+                          "reception LOG-MON.DAT ended by END OF LOG: 412 lines written, "
+                          "53211 bytes received",
+                          "script tb2.bat status 0",
+                          "error 53 shown (File not found)",
+                          "password refused",
+                          "end status 68 (Device unavailable)",
+                      }));
+}
+
+TEST_F(StationLogTest, ProgramsAppendToOneLogAndTheSettingMovesIt) {
+  station_.Write("TBUTIL.LOG", "2026-12-29T08:00:00+00:00 tbutil[1] end status 0\n");
+  station_log::Start("LISTBLD", station_log::Arguments({"MON"}));
+  station_log::End(0);
+  EXPECT_EQ(Events("(?:tbutil|LISTBLD)"),
+            (std::vector<std::string>{"end status 0", "start MON", "end status 0"}));
+
+  std::filesystem::create_directory("logs");
+  ::setenv("TB_LOG", "logs/station.log", 1);
+  station_log::Start("PICKPRT");
+  station_log::End(0);
+  ::unsetenv("TB_LOG");
+  EXPECT_EQ(station_.Read("logs/station.log").find(" PICKPRT["), 25u);
+}
+
+TEST_F(StationLogTest, PrintJobsAreNotedWhateverThePrinterAndACommandsErrorsStayOffTheScreen) {
+  station_log::Start("tbutil");
+  LptPrinter file("LPT1.PRN", kPrinterReady);
+  auto job = file.Open();
+  job->Write("page\x0C");
+  job->Close();
+  file.Open()->Close();  // nothing printed: no job
+  {
+    auto cut = file.Open();
+    cut->Write("half");
+  }  // abandoned half way by an error elsewhere
+
+  LptPrinter queue("|cat >/dev/null; echo 'lp: warning' >&2; echo 'lp: Error - No default "
+                   "destination.' >&2; exit 1",
+                   kPrinterReady);
+  ::testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStdout();
+  auto failing = queue.Open();
+  failing->Write("pull list");
+  EXPECT_THROW(failing->Close(), Error);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+
+  LptPrinter missing("/dev/tb-no-such-printer", kPrinterReady);
+  EXPECT_THROW(missing.Open(), Error);
+  station_log::End(0);
+
+  std::vector<std::string> events = Events();
+  ASSERT_EQ(events.size(), 8u);
+  EXPECT_EQ(events[1], "print job 5 bytes to LPT1.PRN");
+  EXPECT_EQ(events[2], "print job 4 bytes to LPT1.PRN failed: ended unfinished");
+  EXPECT_EQ(events[3], "printer: lp: warning");
+  EXPECT_EQ(events[4], "printer: lp: Error - No default destination.");
+  EXPECT_TRUE(events[5].starts_with("print job 9 bytes to |cat") &&
+              events[5].ends_with(" failed: lp: Error - No default destination."))
+      << events[5];
+  EXPECT_EQ(events[6],
+            "print job 0 bytes to /dev/tb-no-such-printer failed: Device unavailable (error 68): "
+            "/dev/tb-no-such-printer");
+}
+
+TEST_F(StationLogTest, ALogThatCannotBeWrittenIsLeftOutAndSaidOnceAtTheEnd) {
+  station_.Write("elsewhere.txt", "kept\n");
+  std::filesystem::create_directory("a-directory");
+  std::filesystem::create_symlink("elsewhere.txt", "linked.log");
+  ASSERT_EQ(::mkfifo("fifo.log", 0644), 0);
+  for (const char* path : {"a-directory", "linked.log", "fifo.log", "no-such-dir/TBUTIL.LOG"}) {
+    ::setenv("TB_LOG", path, 1);
+    station_log::Start("tbutil");
+    station_log::TaskChosen("Quit");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(station_log::End(0), 0);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(said.starts_with(std::string("tbutil: the station log ") + path +
+                                 " could not be written (") &&
+                said.ends_with("); 3 lines left out\n"))
+        << said;
+  }
+  ::unsetenv("TB_LOG");
+  EXPECT_EQ(station_.Read("elsewhere.txt"), "kept\n");
+  EXPECT_TRUE(std::filesystem::is_symlink("linked.log"));
+}
+
+TEST_F(StationLogTest, AnEndBySignalIsNotedWithItsStatus) {
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    station_log::Start("tbutil");
+    terminal_restore::InstallSignalHandlers();
+    raise(SIGTERM);
+    _exit(0);  // not reached
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"start", "end status 143 (SIGTERM)"}));
+}
+
+}  // namespace
+}  // namespace tb
