@@ -30,6 +30,13 @@ void SetClock(std::string& record, std::size_t at, const BcdTime& c) {
   record[at + 3] = static_cast<char>(PackedBcd(c.hours));
 }
 
+std::vector<std::string_view> Records(std::string_view file) {
+  std::vector<std::string_view> records;
+  for (std::size_t at = 0; at + kPlaylistRecordSize <= file.size(); at += kPlaylistRecordSize)
+    records.push_back(file.substr(at, kPlaylistRecordSize));
+  return records;
+}
+
 int Number(std::string_view record) {
   int n = 0;
   for (char c : record.substr(kNumber, kNumberLength)) {

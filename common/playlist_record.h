@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tb {
 
@@ -46,6 +47,9 @@ struct BcdTime {
   bool operator==(const BcdTime&) const = default;
 };
 
+// A time of day as seconds since midnight, a duration as its seconds.
+inline int InSeconds(const BcdTime& t) { return t.hours * 3600 + t.minutes * 60 + t.seconds; }
+
 // Packed BCD of a two-digit value v (0-99): v + 6 * (v div 10), tens in the high half.
 std::uint8_t PackedBcd(int v);
 // The value of a packed-BCD byte, or nullopt when a half is not a decimal digit.
@@ -58,6 +62,9 @@ std::string RecordTemplate();
 void SetNumber(std::string& record, int n);
 // Writes 00h and the three values as packed BCD at kTime or kDuration.
 void SetClock(std::string& record, std::size_t at, const BcdTime& c);
+
+// The whole records of a playlist file, in order (a partial record at the end is left out).
+std::vector<std::string_view> Records(std::string_view file);
 
 // Reading the fields of one record (a view of 64 bytes).
 inline std::uint8_t Byte(std::string_view record, std::size_t at) {

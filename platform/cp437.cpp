@@ -50,6 +50,13 @@ struct Reverse {
 
 std::string_view Cp437Glyph(std::uint8_t byte) { return kGlyphs[byte]; }
 
+std::string Cp437ToUtf8(std::string_view text) {
+  std::string utf8;
+  utf8.reserve(text.size());
+  for (char c : text) utf8 += kGlyphs[static_cast<std::uint8_t>(c)];
+  return utf8;
+}
+
 std::optional<std::uint8_t> Cp437FromUnicode(char32_t codePoint) {
   if (codePoint < 0x80) return static_cast<std::uint8_t>(codePoint);
   static const Reverse reverse;

@@ -52,17 +52,33 @@ std::string VtrText(std::uint8_t vtr) {
   return std::string(1, static_cast<char>(vtr));
 }
 
-std::string TimeField(const Record& record, std::size_t secondsOffset) {
+std::optional<playlist::BcdTime> TimeAt(const Record& record, std::size_t secondsOffset) {
   int hours = BcdValue(record[secondsOffset + 2]);
-  if (hours >= kAbsent) return std::string(9, ' ');
-  return TwoDigits(hours) + ":" + TwoDigits(BcdValue(record[secondsOffset + 1])) + ":" +
-         TwoDigits(BcdValue(record[secondsOffset])) + " ";
+  if (hours >= kAbsent) return std::nullopt;
+  return playlist::BcdTime{hours, BcdValue(record[secondsOffset + 1]),
+                           BcdValue(record[secondsOffset])};
+}
+
+std::string ClockText(const playlist::BcdTime& time) {
+  return TwoDigits(time.hours) + ":" + TwoDigits(time.minutes) + ":" + TwoDigits(time.seconds);
+}
+
+std::string TimeField(const Record& record, std::size_t secondsOffset) {
+  std::optional<playlist::BcdTime> time = TimeAt(record, secondsOffset);
+  return time ? ClockText(*time) + " " : std::string(9, ' ');
 }
 
 std::string DurationField(const Record& record) {
   std::string field = TwoDigits(BcdValue(record[kDurationMinutes])) + ":" +
                       TwoDigits(BcdValue(record[kDurationSeconds])) + " ";
   return field == "00:00 " ? std::string(6, ' ') : field;
+}
+
+std::string DurationText(const Record& record) {
+  return TwoDigits(BcdValue(record[kDurationHours])) + ":" +
+         TwoDigits(BcdValue(record[kDurationMinutes])) + ":" +
+         TwoDigits(BcdValue(record[kDurationSeconds])) + ":" +
+         TwoDigits(BcdValue(record[kDurationFrames]));
 }
 
 std::string RecordLine(const Record& record) {

@@ -1,8 +1,10 @@
 #pragma once
 // The printed forms of an as-run record's fields.
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "common/playlist_record.h"
 #include "records/asrun_record.h"
 
 namespace tb::asrun {
@@ -25,12 +27,22 @@ std::string ErrorWords(std::uint8_t code1, std::uint8_t code2);
 // The VTR column: " 1   " to " 4   ", any other byte as it is.
 std::string VtrText(std::uint8_t vtr);
 
+// The time whose seconds, minutes and hours bytes start at `secondsOffset` (the scheduled or
+// the actual time); none when the hours byte marks it as absent.
+std::optional<playlist::BcdTime> TimeAt(const Record& record, std::size_t secondsOffset);
+
+// hh:mm:ss, each value as two digits or more.
+std::string ClockText(const playlist::BcdTime& time);
+
 // hh:mm:ss and a blank from the hours, minutes and seconds bytes; nine blanks when the hours
 // byte marks the time as absent.
 std::string TimeField(const Record& record, std::size_t secondsOffset);
 
 // mm:ss and a blank, six blanks for 00:00; the hours are not shown.
 std::string DurationField(const Record& record);
+
+// The whole running time, hh:mm:ss:ff.
+std::string DurationText(const Record& record);
 
 // The printed line of a play record.
 std::string RecordLine(const Record& record);

@@ -9,67 +9,32 @@
 
 namespace tb::asrun {
 
-namespace {
-
-const std::string kRule(78, '-');
-constexpr int kLinesPerPage = 60;
-// Header lines that the line counter starts each page with.
-constexpr int kHeaderLines = 4;
-
-}  // namespace
-
-void AsRunListing::PrintLine(std::string_view text) {
-  out_.Write(std::string(text) + kLineEnd);
-}
-
-void AsRunListing::PrintColumnHeading() {
-  PrintLine(kRule);
-  PrintLine("Schedule  Actual  Title             Dur   No.  VTR  Error Messages");
-  PrintLine(kRule);
-}
+AsRunListing::AsRunListing(PrinterChannel& out)
+    : pages_(out, "Schedule  Actual  Title             Dur   No.  VTR  Error Messages") {}
 
 void AsRunListing::PrintFirstPageHeader() {
-  page_ = 1;
-  PrintLine("");
-  PrintLine("AS-RUN LOG PRINTER  -  TapeBank operator utilities");
-  PrintLine("");
-  PrintColumnHeading();
-  pageLines_ = kHeaderLines;
-}
-
-void AsRunListing::StartNewPage() {
-  PrintLine(kFormFeed);
-  ++page_;
-  std::string line = "Page #" + NumberForm(page_);
-  MoveToColumn(line, 10);
-  PrintLine(line + date_.PageHeaderDate());
-  PrintColumnHeading();
-  pageLines_ = kHeaderLines;
+  pages_.PrintFirstPageHeader({"", "AS-RUN LOG PRINTER  -  TapeBank operator utilities", ""});
 }
 
 void AsRunListing::Print(const Record& record) {
+  date_.Update(record);
+  pages_.SetPageLabel(date_.PageHeaderDate());
   if (record[kKind] == kDateRecord) {
-    date_.Update(record);
-    PrintLine("");
-    PrintLine(date_.DateLine());
-    PrintLine("");
-    pageLines_ += 2;
+    pages_.PrintCounted({"", date_.DateLine(), ""});
   } else {
     if (record[kKind] == kEventKind) ++events_;
-    date_.Update(record);
     vtrs_.Add(record);
-    PrintLine(RecordLine(record));
+    pages_.PrintCounted({RecordLine(record)});
   }
-  if (++pageLines_ > kLinesPerPage) StartNewPage();
 }
 
 void AsRunListing::PrintClosingLines() {
-  PrintLine("");
-  PrintLine("There were" + NumberForm(events_) + "events.");
+  pages_.PrintLine("");
+  pages_.PrintLine("There were" + NumberForm(events_) + "events.");
 }
 
 std::string AsRunListing::UsageBlock() const {
-  std::string block = kRule + kLineEnd + date_.Plain() + kLineEnd + kLineEnd;
+  std::string block = kPrintoutRule + kLineEnd + date_.Plain() + kLineEnd + kLineEnd;
   for (int vtr = 1; vtr <= 4; ++vtr) {
     const VtrTotal& t = vtrs_.Of(vtr);
     block += " #" + std::to_string(vtr) + " played" + NumberForm(t.plays);

@@ -2,12 +2,12 @@
 // The printed as-run log: the first-page header, one line per record with a new page after 60
 // lines, the closing lines; and the usage block that sums it up for TB_USAGE.RPT.
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/printer.h"
 #include "records/asrun_record.h"
 #include "records/log_date.h"
+#include "records/paged_printout.h"
 #include "records/vtr_totals.h"
 
 namespace tb {
@@ -19,7 +19,7 @@ namespace tb::asrun {
 
 class AsRunListing {
  public:
-  explicit AsRunListing(PrinterChannel& out) : out_(out) {}
+  explicit AsRunListing(PrinterChannel& out);
   void PrintFirstPageHeader();
   void Print(const Record& record);
   // An empty line and "There were n events.".
@@ -28,16 +28,10 @@ class AsRunListing {
   std::string UsageBlock() const;
 
  private:
-  void PrintLine(std::string_view text);
-  void PrintColumnHeading();
-  void StartNewPage();
-
-  PrinterChannel& out_;
+  PagedPrintout pages_;
   LogDate date_;
   VtrTotals vtrs_;
   int events_ = 0;
-  int page_ = 1;
-  int pageLines_ = 0;
 };
 
 // Prints the whole log on its own channel, then the closing form feed on another; returns the

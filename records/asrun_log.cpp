@@ -4,35 +4,58 @@
 
 #include "platform/dos_files.h"
 #include "platform/error.h"
+#include "platform/bounded_read.h"
 
 namespace tb::asrun {
 
 namespace {
 
-// Record by record, the table would be full before a partial record at the end showed.
-void RequireRoom(std::uintmax_t size) {
-  if (size > kMaxRecords * kRecordSize) {
-    throw Error(err::SubscriptOutOfRange, "more than 600 records in ASRUN.LOG");
+void RequireRoom(std::uintmax_t size, std::size_t maxRecords, const std::string& name) {
+  if (size > maxRecords * kRecordSize) {
+    throw Error(err::SubscriptOutOfRange,
+                "more than " + std::to_string(maxRecords) + " records in " + name);
   }
 }
 
-}  // namespace
-
-std::vector<Record> ReadAsRunLog() {
-  // An oversized file is refused before it is read into memory.
-  RequireRoom(dos::FileSize(kLogFile));
-  return SplitRecords(dos::ReadAll(kLogFile));
-}
-
-std::vector<Record> SplitRecords(std::string_view bytes) {
-  RequireRoom(bytes.size());
-  if (bytes.size() % kRecordSize != 0) throw Error(err::InputPastEnd, "ASRUN.LOG");
+std::vector<Record> Split(std::string_view bytes, const std::string& name) {
+  if (bytes.size() % kRecordSize != 0) {
+    throw Error(err::InputPastEnd, name + " ends in a partial record (" +
+                                       std::to_string(bytes.size() % kRecordSize) + " of 64 bytes)");
+  }
   std::vector<Record> records(bytes.size() / kRecordSize);
   for (std::size_t i = 0; i < records.size(); ++i) {
     std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(i * kRecordSize), kRecordSize,
                 records[i].begin());
   }
   return records;
+}
+
+}  // namespace
+
+std::vector<Record> ReadAsRunLog() {
+  // An oversized file is refused before it is read into memory; record by record, the table
+  // would be full before a partial record at the end showed.
+  RequireRoom(dos::FileSize(kLogFile), kMaxRecords, "ASRUN.LOG");
+  return SplitRecords(dos::ReadAll(kLogFile));
+}
+
+std::vector<Record> SplitRecords(std::string_view bytes) {
+  RequireRoom(bytes.size(), kMaxRecords, "ASRUN.LOG");
+  return Split(bytes, "ASRUN.LOG");
+}
+
+LogSource MachineLog() { return {dos::Resolve(kLogFile), Device::DriveB, kLogFile}; }
+
+LogSource LogAt(const std::string& path) { return {path, Device::File, path}; }
+
+std::vector<Record> ReadLog(const LogSource& source) {
+  std::string bytes;
+  try {
+    bytes = ReadRegularFile(source.path, kMaxLogRecords * kRecordSize, source.device, source.name);
+  } catch (const FileTooLarge&) {
+    RequireRoom(kMaxLogRecords * kRecordSize + 1, kMaxLogRecords, source.name);
+  }
+  return Split(bytes, source.name);
 }
 
 }  // namespace tb::asrun

@@ -1,16 +1,37 @@
 #pragma once
-// Reading B:ASRUN.LOG, a plain sequence of 64-byte records. It is read as binary: a 1Ah byte is
-// data like any other, never the end of the file.
+// Reading as-run logs, plain sequences of 64-byte records. They are read as binary: a 1Ah byte
+// is data like any other, never the end of the file.
+#include <cstddef>
+#include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/error.h"
 #include "records/asrun_record.h"
 
 namespace tb::asrun {
 
-// Raises 53 for a missing log, 71 when drive B: is not ready, 62 for a partial last record and
-// 9 for a log of more than 600 records.
+// B:ASRUN.LOG for the printout's table. Raises 53 for a missing log, 71 when drive B: is not
+// ready, 62 for a partial last record and 9 for a log of more than 600 records.
 std::vector<Record> ReadAsRunLog();
 std::vector<Record> SplitRecords(std::string_view bytes);
+
+// Where a log to export or reconcile is read from: B:ASRUN.LOG, or any file by its path (an
+// archived log is just a file).
+struct LogSource {
+  std::filesystem::path path;
+  Device device;
+  std::string name;  // for messages
+};
+LogSource MachineLog();
+LogSource LogAt(const std::string& path);
+
+// The most records a log read whole may hold: weeks of a station's busiest days.
+inline constexpr std::size_t kMaxLogRecords = 100000;
+
+// A whole log, with no 600-record table. Raises the PC error of the file, 62 for a partial
+// last record and 9 past kMaxLogRecords.
+std::vector<Record> ReadLog(const LogSource& source);
 
 }  // namespace tb::asrun

@@ -7,8 +7,13 @@ namespace tb::asrun {
 void LogDate::Update(const Record& record) {
   int month = BcdValue(record[kLogMonth]);
   if (month >= kAbsent) return;
-  plain_ = TwoDigits(month) + "-" + TwoDigits(BcdValue(record[kLogDay])) + "-" +
-           std::to_string(BcdValue(record[kLogYear]));
+  day_ = CalendarDay{month, BcdValue(record[kLogDay]), BcdValue(record[kLogYear])};
+  plain_ = TwoDigits(month) + "-" + TwoDigits(day_->day) + "-" + std::to_string(day_->year);
+}
+
+std::string LogDate::TwoDigitText() const {
+  if (!day_) return "";
+  return TwoDigits(day_->month) + "-" + TwoDigits(day_->day) + "-" + TwoDigits(day_->year);
 }
 
 std::string LogDate::DateLine() const {

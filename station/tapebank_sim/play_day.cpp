@@ -47,21 +47,12 @@ void PutClock(asrun::Record& r, std::size_t secondsOffset, int secondOfDay) {
   r[secondsOffset + 2] = playlist::PackedBcd(secondOfDay / 3600 % 24);
 }
 
-int Seconds(const playlist::BcdTime& t) { return t.hours * 3600 + t.minutes * 60 + t.seconds; }
-
 // The carts that follow the event record at `at`, up to the next event.
 int CartsAfter(const std::vector<std::string_view>& records, std::size_t at) {
   int carts = 0;
   for (std::size_t i = at + 1; i < records.size() && !playlist::IsEvent(records[i]); ++i)
     if (playlist::IsCart(records[i])) ++carts;
   return carts;
-}
-
-std::vector<std::string_view> Records(const std::string& list) {
-  std::vector<std::string_view> records;
-  for (std::size_t at = 0; at + kPlaylistRecordSize <= list.size(); at += kPlaylistRecordSize)
-    records.push_back(std::string_view(list).substr(at, kPlaylistRecordSize));
-  return records;
 }
 
 // Up to `count` of the candidates, all different, in ascending order.
@@ -148,7 +139,7 @@ class Machine {
         std::optional<playlist::BcdTime> length = playlist::ClockAt(rec, playlist::kDuration);
         int carts = CartsAfter(records, i);
         // An event without a running time leaves each cart's length to chance.
-        cartSeconds_ = length && carts > 0 ? Seconds(*length) / carts : 0;
+        cartSeconds_ = length && carts > 0 ? playlist::InSeconds(*length) / carts : 0;
       } else if (playlist::IsCart(rec)) {
         std::size_t cart = nextCart_++;
         if (plan_.Missed(cart)) {
@@ -193,7 +184,8 @@ class Machine {
     return log_.faults.back();
   }
 
-  // The play record of a cart; a missed cart rolls the same dice but takes no time.
+  // The play record of a cart; a missed cart rolls the same dice, so the plays after it keep
+  // theirs.
   asrun::Record PlayCart(std::string_view cart, std::size_t place) {
     asrun::Record r = BlankRecord(asrun::kEventKind, options_.date);
     std::copy(cart.begin() + 1, cart.begin() + 1 + playlist::kNumberLength, r.begin() + 1);
@@ -204,11 +196,12 @@ class Machine {
     std::copy(title_.begin(), title_.end(), r.begin() + asrun::kTitle);
 
     std::optional<playlist::BcdTime> scheduled = playlist::ClockAt(cart, playlist::kTime);
-    int start = scheduled ? Seconds(*scheduled) + dice_.Below(5) : (next_ ? *next_ : kDayStart);
+    int start = scheduled ? playlist::InSeconds(*scheduled) + dice_.Below(5)
+                          : (next_ ? *next_ : kDayStart);
     if (plan_.Late(place)) {
       int late = plan_.LateSeconds();
       start += late;
-      Note(MadeFault::Kind::Late, place).lateSeconds = start - Seconds(*scheduled);
+      Note(MadeFault::Kind::Late, place).lateSeconds = start - playlist::InSeconds(*scheduled);
     }
     start %= kSecondsPerDay;
     PutClock(r, asrun::kActualSeconds, start);
@@ -218,7 +211,8 @@ class Machine {
     r[asrun::kDurationSeconds] = playlist::PackedBcd(length % 60);
     r[asrun::kDurationMinutes] = playlist::PackedBcd(length / 60 % 60);
     r[asrun::kDurationHours] = playlist::PackedBcd(std::min(length / 3600, 99));
-    if (!plan_.Missed(place)) next_ = (start + length) % kSecondsPerDay;
+    // A missed cart takes no time: what follows starts when it would have started.
+    next_ = plan_.Missed(place) ? start : (start + length) % kSecondsPerDay;
 
     vtr_ = vtr_ % 4 + 1;
     r[asrun::kVtr] = static_cast<std::uint8_t>(vtr_);
@@ -248,7 +242,7 @@ class Machine {
 DayLog PlayLists(const std::vector<std::string>& lists, const PlayOptions& options,
                  const Faults& faults) {
   std::vector<std::vector<std::string_view>> records;
-  for (const std::string& list : lists) records.push_back(Records(list));
+  for (const std::string& list : lists) records.push_back(playlist::Records(list));
   Machine machine(options, faults, CartsOfTheDay(records));
   for (const auto& list : records) machine.Play(list);
   return machine.Finish();

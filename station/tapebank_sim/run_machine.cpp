@@ -1,10 +1,9 @@
 #include "station/tapebank_sim/run_machine.h"
 
-#include <algorithm>
-#include <cctype>
 #include <ostream>
 #include <stdexcept>
 
+#include "common/day_lists.h"
 #include "platform/dos_files.h"
 #include "platform/error.h"
 #include "records/asrun_fields.h"
@@ -58,12 +57,7 @@ int RunMachine(const std::vector<std::string>& args, Clock& clock, std::ostream&
     return 0;
   }
   try {
-    std::vector<std::string> names = dos::Match("B:?-" + line.day + ".LST");
-    // The lists play in letter order, whatever the case of their names.
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-      return std::toupper(static_cast<unsigned char>(a[0])) <
-             std::toupper(static_cast<unsigned char>(b[0]));
-    });
+    std::vector<std::string> names = common::DayLists("B:", line.day);
     if (names.empty()) {
       err << "tapebank-sim: no playlists ?-" << line.day << ".LST on drive B:\n";
       return 1;

@@ -11,35 +11,15 @@
 #include "station/tapebank_sim/play_day.h"
 #include "station/tapebank_sim/run_machine.h"
 #include "tests/support/fakes.h"
+#include "tests/support/station_records.h"
 
 namespace tb::tapebank {
 namespace {
 
+using testing::Cart;
+using testing::Event;
 using testing::FakeClock;
 using testing::StationDir;
-
-std::string Event(int number, const std::string& title, int durationSeconds) {
-  std::string r = playlist::RecordTemplate();
-  r[playlist::kKind] = static_cast<char>(playlist::kEventKind);
-  playlist::SetNumber(r, number);
-  std::string padded = title;
-  padded.resize(playlist::kTitleLength, ' ');
-  r.replace(playlist::kTitle, playlist::kTitleLength, padded);
-  playlist::SetClock(r, playlist::kDuration,
-                     {durationSeconds / 3600, durationSeconds / 60 % 60, durationSeconds % 60});
-  r[playlist::kNoDuration] = 0;
-  return r;
-}
-
-std::string Cart(int number, const std::string& id, std::optional<playlist::BcdTime> time = {}) {
-  std::string r = playlist::RecordTemplate();
-  r[playlist::kKind] = static_cast<char>(playlist::kCartKind);
-  playlist::SetNumber(r, number);
-  if (time) playlist::SetClock(r, playlist::kTime, *time);
-  r.replace(playlist::kCartId, playlist::kCartIdLength, id + "    ");
-  r[playlist::kNoDuration] = 1;
-  return r;
-}
 
 std::uint8_t At(const std::string& log, std::size_t record, std::size_t offset) {
   return static_cast<std::uint8_t>(log[record * asrun::kRecordSize + offset]);

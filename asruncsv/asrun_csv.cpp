@@ -1,0 +1,51 @@
+#include "asruncsv/asrun_csv.h"
+
+#include <cstdio>
+
+#include "asruncsv/csv_fields.h"
+#include "asruncsv/csv_row.h"
+#include "records/asrun_fields.h"
+#include "records/log_date.h"
+
+namespace tb::asruncsv {
+
+namespace {
+
+std::string KindText(std::uint8_t kind) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02Xh", kind);
+  return text;
+}
+
+}  // namespace
+
+std::string HeaderRow() {
+  const std::vector<std::string> columns = {"log_date", "record",   "kind",  "scheduled",
+                                            "aired",    "cassette", "title", "duration",
+                                            "vtr",      "error1",   "error2"};
+  return csv::Row(columns);
+}
+
+std::string LogRows(const std::vector<asrun::Record>& records) {
+  std::string rows;
+  asrun::LogDate date;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const asrun::Record& r = records[i];
+    date.Update(r);
+    std::vector<std::string> fields = {date.TwoDigitText(), std::to_string(i + 1),
+                                       KindText(r[asrun::kKind])};
+    if (r[asrun::kKind] != asrun::kDateRecord) {
+      fields.insert(fields.end(),
+                    {csv::Time(asrun::TimeAt(r, asrun::kScheduledSeconds)),
+                     csv::Time(asrun::TimeAt(r, asrun::kActualSeconds)), csv::Cassette(r),
+                     csv::Title(r), asrun::DurationText(r), csv::Vtr(r),
+                     asrun::ErrorWords(r[asrun::kError1]), asrun::ErrorWords(r[asrun::kError2])});
+    } else {
+      fields.resize(11);
+    }
+    rows += csv::Row(fields);
+  }
+  return rows;
+}
+
+}  // namespace tb::asruncsv

@@ -1,0 +1,80 @@
+#include "reconcile/run_reconcile.h"
+
+#include <ostream>
+#include <stdexcept>
+
+#include "platform/dos_files.h"
+#include "platform/error.h"
+#include "platform/file_replacement.h"
+#include "reconcile/command_line.h"
+#include "reconcile/day_reconciliation.h"
+#include "reconcile/reconcile_csv.h"
+#include "reconcile/report.h"
+#include "records/asrun_log.h"
+#include "shell/printer_ready.h"
+
+namespace tb::reconcile {
+
+namespace {
+
+std::string Summary(const DayReconciliation& d) {
+  std::string text = "RECONCILE: " + d.day + ":";
+  const char* separator = " ";
+  for (Status status : kStatuses) {
+    text += separator + std::to_string(d.Count(status)) + " " + std::string(StatusWord(status));
+    separator = ", ";
+  }
+  return text;
+}
+
+}  // namespace
+
+int RunReconcile(const std::vector<std::string>& args, Printer& printer, std::ostream& out,
+                 std::ostream& err) {
+  CommandLine line;
+  try {
+    line = ParseCommandLine(args);
+  } catch (const std::invalid_argument& e) {
+    err << e.what() << "\n" << kUsage;
+    return 2;
+  }
+  if (line.help) {
+    out << kUsage;
+    return 0;
+  }
+  try {
+    std::vector<ScheduledCart> schedule = ReadSchedule(line.day);
+    asrun::LogSource source = line.log ? asrun::LogAt(*line.log) : asrun::MachineLog();
+    DayReconciliation d =
+        ReconcileDay(line.day, line.tolerance, std::move(schedule), asrun::ReadLog(source));
+    if (d.otherDay) {
+      err << "RECONCILE: the log is dated " << *d.otherDay << " " << d.logDate.Plain()
+          << ", not " << d.day << "; compared all the same\n";
+    }
+    std::string csvName = line.csv.value_or("RECON-" + d.day + ".CSV");
+    std::string csv = ReconciliationCsv(d.schedule, d.log, d.result);
+    if (line.csv) {
+      ReplaceFile(*line.csv, csv, Device::File, *line.csv);
+    } else {
+      dos::ReplaceAtomically(csvName, csv);
+    }
+    std::string done = Summary(d) + "; " + csvName + " written";
+    if (line.print) {
+      try {
+        RequirePrinterReady(printer);
+        PrintReport(printer, d);
+      } catch (const Error& e) {
+        err << "RECONCILE: " << e.what() << "; " << csvName << " was written; the report did not print\n";
+        return 2;
+      }
+      done += ", report printed";
+    }
+    out << done << "\n";
+    return d.HasExceptions() ? 1 : 0;
+  } catch (const Error& e) {
+    err << "RECONCILE: " << e.what() << "\n";
+    return 2;
+  }
+}
+
+}  // namespace tb::reconcile
