@@ -1,10 +1,10 @@
 #include <iostream>
-#include <string>
-#include <vector>
 
 #include "asruncsv/run_asruncsv.h"
+#include "platform/settings.h"
+#include "standard_options/standard_options.h"
 
 int main(int argc, char** argv) {
-  return tb::asruncsv::RunAsRunCsv(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),
-                                   std::cout, std::cerr);
+  tb::settings::CheckAtStart("ASRUNCSV");
+  return tb::asruncsv::RunAsRunCsv(tb::options::Arguments(argc, argv), std::cout, std::cerr);
 }

@@ -5,6 +5,7 @@
 #include "asruncsv/asrun_csv.h"
 #include "platform/error.h"
 #include "records/asrun_log.h"
+#include "standard_options/standard_options.h"
 
 namespace tb::asruncsv {
 
@@ -13,22 +14,22 @@ namespace {
 constexpr const char* kUsage =
     "usage: ASRUNCSV [FILE...]\n"
     "Writes every record of the as-run logs named (B:ASRUN.LOG when none) as CSV on standard\n"
-    "output.\n";
+    "output; -- before a file whose name starts with -.\n"
+    "  --help     show this usage and end\n"
+    "  --version  show the version and end\n";
 
 }  // namespace
 
 int RunAsRunCsv(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const options::Program program{"ASRUNCSV", kUsage};
+  if (auto end = options::AnswerStandardOptions(program, args, out, err)) return *end;
   std::vector<std::string> files;
-  bool options = true;
+  bool optionsEnded = false;
   for (const std::string& arg : args) {
-    if (options && arg == "--") {
-      options = false;
-    } else if (options && (arg == "--help" || arg == "-h")) {
-      out << kUsage;
-      return 0;
-    } else if (options && arg.size() > 1 && arg[0] == '-') {
-      err << "ASRUNCSV: unknown option " << arg << "\n" << kUsage;
-      return 2;
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
+      return options::UsageError(program, "unknown option " + arg, err);
     } else {
       files.push_back(arg);
     }

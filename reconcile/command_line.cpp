@@ -15,7 +15,7 @@ int Seconds(const std::string& text) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < 0 ||
       value > kMaxTolerance) {
-    throw std::invalid_argument("RECONCILE: --late takes whole seconds from 0 to " +
+    throw std::invalid_argument("--late takes whole seconds from 0 to " +
                                 std::to_string(kMaxTolerance) + ", not \"" + text + "\"");
   }
   return value;
@@ -29,12 +29,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw std::invalid_argument("RECONCILE: " + arg + " needs a value");
+      if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
       return args[++i];
     };
-    if (arg == "--help" || arg == "-h") {
-      line.help = true;
-    } else if (arg == "--log") {
+    if (arg == "--log") {
       line.log = value();
     } else if (arg == "--late") {
       line.tolerance = Seconds(value());
@@ -43,20 +41,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--no-print") {
       line.print = false;
     } else if (!arg.empty() && arg[0] == '-') {
-      throw std::invalid_argument("RECONCILE: unknown option " + arg);
+      throw std::invalid_argument("unknown option " + arg);
     } else if (haveDay) {
-      throw std::invalid_argument("RECONCILE: one day only");
+      throw std::invalid_argument("one day only");
     } else if (!common::IsDayArgument(arg)) {
-      throw std::invalid_argument("RECONCILE: \"" + arg +
+      throw std::invalid_argument("\"" + arg +
                                   "\" is not a day name (1 to 8 letters or digits, such as MON)");
     } else {
       line.day = UpperAscii(arg);
       haveDay = true;
     }
   }
-  if (!haveDay && !line.help) throw std::invalid_argument("RECONCILE: which day? (such as MON)");
-  if (line.log && line.log->empty()) throw std::invalid_argument("RECONCILE: --log needs a file");
-  if (line.csv && line.csv->empty()) throw std::invalid_argument("RECONCILE: --csv needs a file");
+  if (!haveDay) throw std::invalid_argument("which day? (such as MON)");
+  if (line.log && line.log->empty()) throw std::invalid_argument("--log needs a file");
+  if (line.csv && line.csv->empty()) throw std::invalid_argument("--csv needs a file");
   return line;
 }
 

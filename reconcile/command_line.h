@@ -12,7 +12,6 @@ struct CommandLine {
   int tolerance = 10;             // seconds a break's start may be off
   std::optional<std::string> csv;  // none: RECON-<day>.CSV in the station directory
   bool print = true;
-  bool help = false;
 };
 
 inline constexpr const char* kUsage =
@@ -20,12 +19,15 @@ inline constexpr const char* kUsage =
     "Compares the day's playlists ?-<day>.LST with an as-run log (B:ASRUN.LOG unless --log),\n"
     "writes RECON-<day>.CSV (or --csv FILE) and prints the exceptions on LPT1. A break that\n"
     "starts more than --late seconds (default 10) off its time is late or early.\n"
-    "Exit status: 0 all aired, 1 exceptions, 2 an error.\n";
+    "Exit status: 0 all aired, 1 exceptions, 2 an error.\n"
+    "  --help     show this usage and end\n"
+    "  --version  show the version and end\n";
 
 // The most a break may be off and still be compared round the clock.
 inline constexpr int kMaxTolerance = 12 * 3600 - 1;
 
-// Throws std::invalid_argument with a message for the operator on a bad command line.
+// Throws std::invalid_argument with what is wrong with a bad command line. --help and
+// --version are answered before (standard_options).
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 }  // namespace tb::reconcile

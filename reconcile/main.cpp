@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "platform/lpt_printer.h"
+#include "platform/settings.h"
 #include "reconcile/run_reconcile.h"
+#include "standard_options/standard_options.h"
 
 int main(int argc, char** argv) {
+  tb::settings::CheckAtStart("RECONCILE");
   tb::LptPrinter printer;
-  return tb::reconcile::RunReconcile(
-      std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), printer, std::cout,
-      std::cerr);
+  return tb::reconcile::RunReconcile(tb::options::Arguments(argc, argv), printer, std::cout,
+                                     std::cerr);
 }

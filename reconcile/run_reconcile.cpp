@@ -12,6 +12,7 @@
 #include "reconcile/report.h"
 #include "records/asrun_log.h"
 #include "shell/printer_ready.h"
+#include "standard_options/standard_options.h"
 
 namespace tb::reconcile {
 
@@ -31,16 +32,13 @@ std::string Summary(const DayReconciliation& d) {
 
 int RunReconcile(const std::vector<std::string>& args, Printer& printer, std::ostream& out,
                  std::ostream& err) {
+  const options::Program program{"RECONCILE", kUsage};
+  if (auto end = options::AnswerHelpOrVersion(program, args, out)) return *end;
   CommandLine line;
   try {
     line = ParseCommandLine(args);
   } catch (const std::invalid_argument& e) {
-    err << e.what() << "\n" << kUsage;
-    return 2;
-  }
-  if (line.help) {
-    out << kUsage;
-    return 0;
+    return options::UsageError(program, e.what(), err);
   }
   try {
     std::vector<ScheduledCart> schedule = ReadSchedule(line.day);

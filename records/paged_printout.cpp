@@ -1,7 +1,7 @@
 #include "records/paged_printout.h"
 
-#include "records/number_form.h"
 #include "records/printer_text.h"
+#include "screen/number_form.h"
 #include "shell/closing_form_feed.h"
 
 namespace tb {

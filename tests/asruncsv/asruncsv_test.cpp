@@ -134,6 +134,9 @@ TEST(RunAsRunCsv, CommandLine) {
   EXPECT_EQ(unknown.Run({"--fast"}), 2);
   EXPECT_EQ(unknown.out.str(), "");
   EXPECT_EQ(unknown.err.str().rfind("ASRUNCSV: unknown option --fast\nusage:", 0), 0u);
+  AsRunCsvRun shortOption;
+  EXPECT_EQ(shortOption.Run({"-x"}), 2);
+  EXPECT_EQ(shortOption.err.str().rfind("ASRUNCSV: unknown option -x\nusage:", 0), 0u);
   AsRunCsvRun dashed;
   dashed.dir.Write("-odd.LOG", "");
   EXPECT_EQ(dashed.Run({"--", "-odd.LOG"}), 0) << dashed.err.str();

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # The whole station as an operator runs it, in tmux: traffic-sim as COM1, the printer as a
 # file, drive B: as a folder. tbutil's daily job, the TapeBank playing the day, the as-run
-# printout, the play-count query, the usage report, a reprint and a retrieve, checking the
+# printout, the reconciliation of a day played with faults, the play-count query, the usage report, a reprint and a retrieve, checking the
 # files, drive B: and the printer output after each. Usage: test_station.sh BIN_DIR
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"
 
 [ $# -eq 1 ] || { echo "usage: $0 BIN_DIR" >&2; exit 2; }
 e2e_skip_without_tmux
-e2e_start station "$1" tbutil tbcmd tbpasswd traffic-sim tapebank-sim LISTBLD PICKPRT EXTRACT MAKEDAY
+e2e_start station "$1" tbutil tbcmd tbpasswd traffic-sim tapebank-sim RECONCILE LISTBLD PICKPRT EXTRACT MAKEDAY
 readonly e2e_limit=100  # seconds for the whole run
 
 step="setting up"
@@ -183,6 +183,27 @@ line=$(sed -n "$((cart - 999))p" cassette.rpt | tr -d '\r')
 printed_since "$before" | has "AS-RUN LOG PRINTER" || fail "the as-run log was not printed"
 printed_since "$before" | has "$cart" || fail "cassette $cart is not in the printout"
 [ "$(size_of drive-b/ASRUN.LOG)" -eq "$asrun_size" ] || fail "the printout changed ASRUN.LOG"
+pass
+
+# ---- 3b. what aired against what the daily job scheduled ----
+step="RECONCILE MON after tapebank-sim --miss 2 --late 2 --fault 1 MON"
+cp drive-b/ASRUN.LOG "$work/asrun.kept"
+before=$(size_of printer.txt)
+tapebank-sim --miss 2 --late 2 --fault 1 MON >"$work/faults.txt" 2>&1 ||
+  fail "tapebank-sim: $(cat "$work/faults.txt")"
+RECONCILE MON >"$work/reconcile.txt" 2>&1
+[ $? = 1 ] || fail "RECONCILE found no exceptions: $(cat "$work/reconcile.txt")"
+# Each fault the TapeBank made is in RECON-MON.CSV under its status, list and record.
+made=0
+while read -r kind list record cassette; do
+  made=$((made + 1))
+  has "^$kind,$list,$record,$cassette," RECON-MON.CSV || fail "$kind $list $record $cassette not found"
+done < <(sed -n -E 's/^tapebank-sim: (missed|late|fault): (.)-MON\.LST record ([0-9]+), cassette ([^,]+).*/\1 \2 \3 \4/p' \
+  "$work/faults.txt")
+[ $made = 5 ] || fail "tapebank-sim made $made faults: $(cat "$work/faults.txt")"
+[ "$(grep -c '^late,' RECON-MON.CSV)" = 2 ] || fail "late breaks: $(grep '^late,' RECON-MON.CSV)"
+printed_since "$before" | has "RECONCILIATION  -  MON  -  Log Date: " || fail "no report printed"
+cp "$work/asrun.kept" drive-b/ASRUN.LOG
 pass
 
 # ---- 4. a refused password, then the play-count query ----

@@ -135,12 +135,14 @@ TEST(RunReconcile, CommandLine) {
     std::string joined;
     for (const std::string& a : args) joined += "[" + a + "]";
     EXPECT_EQ(t.Run(args), 2) << joined;
+    EXPECT_EQ(t.err.str().rfind("RECONCILE: ", 0), 0u) << joined;
     EXPECT_NE(t.err.str().find("\nusage: RECONCILE <day>"), std::string::npos) << joined;
     EXPECT_EQ(t.dir.Files(), (std::vector<std::string>{"A-FRI.LST", "b-fri.lst"})) << joined;
   }
   ReconcileRun help;
-  EXPECT_EQ(help.Run({"--help"}), 0);
+  EXPECT_EQ(help.Run({"MON", "--help"}), 0);
   EXPECT_EQ(help.out.str().rfind("usage: RECONCILE <day>", 0), 0u);
+  EXPECT_EQ(help.dir.Files(), (std::vector<std::string>{"A-FRI.LST", "b-fri.lst"}));
 }
 
 TEST(LogDay, TheLogsOwnWeekday) {
