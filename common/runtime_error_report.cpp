@@ -11,10 +11,14 @@ std::string RuntimeErrorText(int number) {
   return "Runtime error " + std::to_string(number) + " at 0000:0000.";
 }
 
-void EndWithRuntimeError(Console& console, int number) {
+void EndWithRuntimeError(Console& console, int number, const std::string& reason) {
   station_log::ErrorShown(number);
   console.Print(RuntimeErrorText(number));
   console.NewLine();
+  if (!reason.empty()) {
+    console.Print(reason);
+    console.NewLine();
+  }
   console.Flush();
   throw ProgramEnd{number};
 }
@@ -22,6 +26,8 @@ void EndWithRuntimeError(Console& console, int number) {
 void WithRuntimeErrorReport(Console& console, const std::function<void()>& body) {
   try {
     body();
+  } catch (const FileRefused& e) {
+    EndWithRuntimeError(console, e.number(), e.reason());
   } catch (const Error& e) {
     EndWithRuntimeError(console, e.number());
   }

@@ -1,7 +1,9 @@
 #include "listbld/extract.h"
 
 #include <algorithm>
+#include <cstddef>
 
+#include "platform/bounded_read.h"
 #include "platform/dos_files.h"
 #include "platform/error.h"
 
@@ -30,15 +32,15 @@ std::vector<ExtractLine> SplitExtractLines(const std::string& data) {
 Extract ReadExtract(const std::string& dayName) {
   if (dayName.empty()) return {ExtractStatus::NoDayName, {}};
   const std::string name = ExtractFileName(dayName);
-  std::uintmax_t size = 0;
   try {
-    size = dos::FileSize(name);
+    return {ExtractStatus::Read, SplitExtractLines(dos::ReadAll(name, kExtractLimit))};
+  } catch (const FileTooLarge&) {
+    return {ExtractStatus::TooLarge, {}};
+  } catch (const FileRefused&) {
+    throw;  // a FIFO, a device or a directory: its run-time error (75), never waited on
   } catch (const Error&) {
     return {ExtractStatus::NotFound, {}};
   }
-  if (size > kExtractLimit) return {ExtractStatus::TooLarge, {}};
-  // Opened once already: a failure from here on is the run-time error of an unexpected one.
-  return {ExtractStatus::Read, SplitExtractLines(dos::ReadAll(name))};
 }
 
 }  // namespace tb::listbld

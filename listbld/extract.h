@@ -9,7 +9,7 @@ namespace tb::listbld {
 
 inline constexpr std::size_t kLineLimit = 255;  // longer lines keep their first 255
 // No day's log comes near this; a larger file is refused before any list is touched.
-inline constexpr std::uintmax_t kExtractLimit = 1024 * 1024;
+inline constexpr std::size_t kExtractLimit = 1024 * 1024;
 
 struct ExtractLine {
   std::string text;
@@ -36,7 +36,8 @@ std::string ExtractFileName(const std::string& dayName);
 std::vector<ExtractLine> SplitExtractLines(const std::string& data);
 
 // Reads the day's extract. A file that cannot be opened is NotFound; a file larger than
-// kExtractLimit is TooLarge and is not read.
+// kExtractLimit is TooLarge (no more than that is ever read). A name that is no regular file
+// raises FileRefused.
 Extract ReadExtract(const std::string& dayName);
 
 }  // namespace tb::listbld

@@ -12,11 +12,11 @@ namespace tb::listbld {
 namespace {
 
 void WriteList(char letter, const std::string& dayName, const std::string& records, int count,
-               common::ProgressLine& progress) {
+               common::ProgressLine& progress, dos::FileSet& lists) {
   char text[16];
   std::snprintf(text, sizeof text, "%3d", count);
   progress.Show(10, text);
-  dos::WriteAll(ListFileName(letter, dayName), records);
+  lists.Add(ListFileName(letter, dayName), records);
 }
 
 // A list of this run no longer has a file of an earlier run after it.
@@ -40,13 +40,15 @@ int ListCount(const std::vector<ExtractLine>& lines) {
 
 void WriteLists(const std::vector<ExtractLine>& lines, int houseIdWidth, const std::string& dayName,
                 common::ProgressLine& progress) {
+  // All or nothing: the day's lists take their names only once every one is complete.
+  dos::FileSet lists;
   char letter = 'A';
   std::string records;
   int count = 0;
   progress.Show(0, "Writing A     Events");
   for (const ExtractLine& line : lines) {
     if (StartsList(line)) {
-      WriteList(letter, dayName, records, count, progress);
+      WriteList(letter, dayName, records, count, progress, lists);
       ++letter;
       records.clear();
       count = 0;
@@ -54,7 +56,8 @@ void WriteLists(const std::vector<ExtractLine>& lines, int houseIdWidth, const s
     }
     AppendRecords(line, houseIdWidth, records, count);
   }
-  WriteList(letter, dayName, records, count, progress);
+  WriteList(letter, dayName, records, count, progress, lists);
+  lists.Commit();
   RemoveStaleLists(letter, dayName);
 }
 

@@ -22,7 +22,9 @@ std::string ListFileName(char letter, const std::string& dayName);
 int ListCount(const std::vector<ExtractLine>& lines);
 
 // Writes every list, the last even when it holds no records, then deletes the day's lists
-// that follow it up to the first letter that has none. Reports on the progress line.
+// that follow it up to the first letter that has none. Reports on the progress line. The
+// lists replace the old ones together, once all are written: on a failure (a full disk: 61)
+// every old list stays as it was.
 void WriteLists(const std::vector<ExtractLine>& lines, int houseIdWidth, const std::string& dayName,
                 common::ProgressLine& progress);
 

@@ -14,7 +14,7 @@ namespace tb {
 namespace {
 
 [[noreturn]] void RefuseKind(const std::string& what, const std::string& kind) {
-  throw Error(err::PathFileAccessError, what + " is " + kind + ", not a regular file: not read");
+  throw FileRefused(what + " is " + kind + ", not a regular file: not read");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class FileTooLarge : public Error {
 
 enum class Links { Follow, Refuse };
 
-// A descriptor open for reading on a regular file. Raises 75 (path/file access error) with
+// A descriptor open for reading on a regular file. Raises FileRefused (error 75) with
 // the reason for anything else, and for a symbolic link when links are refused; the PC error
 // of a failed open otherwise.
 int OpenRegularFile(const std::filesystem::path& path, Device device, const std::string& what,

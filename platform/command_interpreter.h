@@ -8,7 +8,8 @@ class CommandInterpreter {
  public:
   virtual ~CommandInterpreter() = default;
   // Runs the script (a file in the current directory) and gives the interpreter's exit
-  // status once it has ended.
+  // status once it has ended: 0 when every command succeeded, else what tbcmd reports (the
+  // failing program's status, or the error number of its own failure).
   virtual int Run(const std::string& scriptName) = 0;
 };
 

@@ -224,6 +224,20 @@ void OutputFile::Close() {
 
 void OutputFile::Discard() { file_.reset(); }
 
+void FileSet::Add(std::string_view dosName, std::string_view bytes) {
+  FileReplacement file = NewContents(dosName, OutputFile::Mode::Create);
+  file.Write(bytes);
+  file.Finish();
+  files_.push_back(std::move(file));
+}
+
+void FileSet::Commit() {
+  // A link or a FIFO that took a name meanwhile stops the set before any of it is in place.
+  for (const FileReplacement& file : files_) RequireRegularTarget(file.target(), file.what());
+  for (FileReplacement& file : files_) file.Commit();
+  files_.clear();
+}
+
 TextInput::TextInput(std::string_view dosName, std::size_t limit) : data_(ReadAll(dosName, limit)) {
   end_ = data_.find('\x1A');
   if (end_ == std::string::npos) end_ = data_.size();

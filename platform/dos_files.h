@@ -80,6 +80,19 @@ class OutputFile {
   std::string name_;
 };
 
+// New contents for several files that take their names together (the day's lists): each is
+// written and flushed when added, and none takes its name before all are complete. A failure
+// while adding, or a set dropped uncommitted, leaves every old file as it was.
+class FileSet {
+ public:
+  void Add(std::string_view dosName, std::string_view bytes);
+  // Checks every target again, then renames each new file into place.
+  void Commit();
+
+ private:
+  std::vector<FileReplacement> files_;
+};
+
 // A text file opened for input, read line by line as LINE INPUT does: a line ends at CR LF, CR
 // or LF; a Ctrl-Z byte ends the file.
 class TextInput {

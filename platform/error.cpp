@@ -15,6 +15,9 @@ std::string Describe(int number, const std::string& detail) {
 Error::Error(int number, const std::string& detail)
     : std::runtime_error(Describe(number, detail)), number_(number) {}
 
+FileRefused::FileRefused(std::string reason)
+    : Error(err::PathFileAccessError, reason), reason_(std::move(reason)) {}
+
 int ErrorNumberFor(int e, Device where) {
   switch (e) {
     case ENOENT:

@@ -45,6 +45,17 @@ class Error : public std::runtime_error {
   int number_;
 };
 
+// A file refused for what it is where a regular file was wanted (a symbolic link, a FIFO, a
+// device, a directory): error 75, path/file access error, with the reason for the operator.
+class FileRefused : public Error {
+ public:
+  explicit FileRefused(std::string reason);
+  const std::string& reason() const { return reason_; }
+
+ private:
+  std::string reason_;
+};
+
 // The PC error number of a Linux errno value.
 int ErrorNumberFor(int errnoValue, Device where);
 

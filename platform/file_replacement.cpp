@@ -74,7 +74,7 @@ void RequireRegularTarget(const std::filesystem::path& target, const std::string
   struct stat st {};
   if (::lstat(target.c_str(), &st) != 0) return;  // a new file
   if (std::optional<std::string> kind = NonRegularKind(st.st_mode)) {
-    throw Error(err::PathFileAccessError, what + " is " + *kind + ", not a regular file: not written");
+    throw FileRefused(what + " is " + *kind + ", not a regular file: not written");
   }
 }
 

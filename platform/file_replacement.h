@@ -23,7 +23,7 @@ void WriteFully(int fd, std::string_view bytes, Device device, const std::string
 // "a directory", "a device", "a socket"); nothing for a regular file.
 std::optional<std::string> NonRegularKind(mode_t mode);
 
-// Raises error 75 (path/file access error), naming `what` and saying why, when `target`
+// Raises FileRefused (error 75), naming `what` and saying why, when `target`
 // exists as a symbolic link or as anything other than a regular file.
 void RequireRegularTarget(const std::filesystem::path& target, const std::string& what);
 
@@ -54,6 +54,7 @@ class FileReplacement {
   void Discard();
 
   const std::filesystem::path& target() const { return target_; }
+  const std::string& what() const { return what_; }
 
  private:
   void Fail(int errnoValue);

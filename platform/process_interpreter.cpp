@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "platform/ascii_case.h"
+#include "platform/deferred_signals.h"
 #include "platform/error.h"
 #include "platform/terminal_session.h"
 
@@ -42,10 +43,13 @@ std::optional<std::filesystem::path> FindIn(const std::filesystem::path& dir, st
   return found;
 }
 
-// Ctrl-C and Ctrl-\ are ignored while a started program runs, and restored afterwards.
+// Ctrl-C and Ctrl-\ are ignored while a started program runs, and restored afterwards, unless
+// signals are being noted (DeferredSignals): then they stay noted.
 class IgnoreTerminalSignals {
  public:
   IgnoreTerminalSignals() {
+    if (DeferredSignals::Active()) return;
+    active_ = true;
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
@@ -53,6 +57,7 @@ class IgnoreTerminalSignals {
     ::sigaction(SIGQUIT, &ignore, &savedQuit_);
   }
   ~IgnoreTerminalSignals() {
+    if (!active_) return;
     ::sigaction(SIGINT, &savedInt_, nullptr);
     ::sigaction(SIGQUIT, &savedQuit_, nullptr);
   }
@@ -60,6 +65,7 @@ class IgnoreTerminalSignals {
   IgnoreTerminalSignals& operator=(const IgnoreTerminalSignals&) = delete;
 
  private:
+  bool active_ = false;
   struct sigaction savedInt_ {};
   struct sigaction savedQuit_ {};
 };
@@ -102,7 +108,9 @@ int RunChildProgram(const std::filesystem::path& program, const std::vector<std:
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (!output.file.empty()) {
-    int flags = O_WRONLY | O_CREAT | (output.append ? O_APPEND : O_TRUNC);
+    // Never through a link that took the file's place.
+    int flags = O_WRONLY | O_CREAT | O_NOCTTY | (output.append ? O_APPEND : O_TRUNC);
+    if (output.file != "/dev/null") flags |= O_NOFOLLOW;
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.file.c_str(), flags, 0644);
   }
   posix_spawnattr_t attributes;
@@ -122,8 +130,15 @@ int RunChildProgram(const std::filesystem::path& program, const std::vector<std:
   if (rc != 0) throw Error(err::DeviceUnavailable, program.string());
 
   int status = 0;
+  bool passedOn = false;
   while (::waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) RaiseErrno(errno, Device::File, program.string());
+    // A noted signal goes on to the program once (from the terminal it has it already), so
+    // that it ends and the signal's work can be done.
+    if (int sig = DeferredSignals::Pending(); sig != 0 && !passedOn) {
+      ::kill(pid, sig);
+      passedOn = true;
+    }
   }
   if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
   return WEXITSTATUS(status);

@@ -29,8 +29,10 @@ struct ProgramOutput {
 };
 
 // Starts the program with `args` after its name and waits for it. Meanwhile Ctrl-C and
-// Ctrl-\ reach only the program, as with system(). Returns its exit status (128 + the signal
-// when one ended it); raises 68 when it cannot be started.
+// Ctrl-\ reach only the program, as with system(), unless signals are being noted
+// (DeferredSignals): then the caller notes them too, and a noted signal is passed on to the
+// program. Returns its exit status (128 + the signal when one ended it); raises 68 when it
+// cannot be started. An output file is never opened through a symbolic link.
 int RunChildProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
                     const ProgramOutput& output = {});
 

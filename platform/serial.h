@@ -22,6 +22,10 @@ class SerialPort {
   // Restores the port as it was at the open.
   virtual void Close() = 0;
 
+  // The line has ended (hung up, at its end, the device gone): no byte will come any more.
+  // A line that is merely silent has not.
+  virtual bool LineEnded() { return false; }
+
   // Waits at most `timeoutMs` milliseconds until a received byte is buffered or `otherFd`
   // (the keyboard's PollFd, -1 for none) is readable, so a listening program stays idle.
   // A port that cannot wait (the fakes of tests) returns at once.

@@ -20,8 +20,7 @@ namespace tb {
 
 namespace {
 
-// After the line has hung up (a pseudo-terminal's other side closed, an adapter pulled out),
-// or waiting on it failed, the receiver looks again this often instead of spinning.
+// After waiting on the line failed, the receiver looks again this often instead of spinning.
 constexpr int kRetryMs = 500;
 // A flow byte waits at most this long for room on the line (a peer or an adapter that does not
 // take what we send); it then goes out once the line takes bytes again. Both ends' flow
@@ -78,6 +77,7 @@ void Com1Port::SetDtr(int on) {
 
 void Com1Port::Open(int port, int, int dataBits, int parity, long speed, int flowControl) {
   Close();
+  ended_.store(false);
   std::string device = device_.empty() ? settings::Com1() : device_;
   if (port != 1) Unavailable("COM" + std::to_string(port), "only COM1 is wired");
   speed_t baud = SpeedFor(speed);
@@ -135,6 +135,7 @@ void Com1Port::Open(int port, int, int dataBits, int parity, long speed, int flo
 void Com1Port::StartReceiving() {
   if (fd_ < 0 || receiver_.joinable()) return;
   stop_.store(false);
+  ended_.store(false);
   receiver_ = std::thread([this] { ReceiverLoop(); });
 }
 
@@ -203,19 +204,20 @@ void Com1Port::ReleaseDescriptors() {
   unsentFlow_.store(0);
 }
 
+bool Com1Port::LineEnded() { return fd_ >= 0 && ended_.load() && ring_->Empty(); }
+
 std::size_t Com1Port::Buffered() const { return ring_ ? ring_->Count() : 0; }
 bool Com1Port::XoffSent() const { return ring_ && ring_->XoffSent(); }
 
 void Com1Port::ReceiverLoop() {
   std::uint8_t chunk[1024];
-  bool hungUp = false;
   while (!stop_.load()) {
     std::size_t room = ring_->Room();
     // A full buffer takes nothing from the line: what the sender goes on sending waits in the
     // line's own buffers, so no buffered byte is overwritten and none is lost.
     short events = static_cast<short>((room > 0 ? POLLIN : 0) | (unsentFlow_.load() ? POLLOUT : 0));
-    pollfd fds[2] = {{receiverEvent_, POLLIN, 0}, {events && !hungUp ? fd_ : -1, events, 0}};
-    int ready = poll(fds, 2, hungUp ? kRetryMs : -1);
+    pollfd fds[2] = {{receiverEvent_, POLLIN, 0}, {events ? fd_ : -1, events, 0}};
+    int ready = poll(fds, 2, -1);
     if (ready < 0) {
       // Anything but a signal (no memory, too many descriptors) would fail again at once.
       if (errno != EINTR) WaitBeforeRetry();
@@ -223,31 +225,30 @@ void Com1Port::ReceiverLoop() {
     }
     if (fds[0].revents) Drain(receiverEvent_);
     if (stop_.load()) break;
-    if (hungUp) {
-      if (ready == 0) hungUp = false;  // time to look at the line again
-      continue;
-    }
     const short got = fds[1].revents;
     if (got & POLLOUT) {
       std::lock_guard<std::mutex> flow(flowMutex_);
       if (std::uint8_t owed = unsentFlow_.load()) SendFlowByte(owed);
     }
     if (!(got & POLLIN)) {
-      if (got & (POLLHUP | POLLERR | POLLNVAL)) hungUp = true;
+      if (got & (POLLHUP | POLLERR | POLLNVAL)) break;  // the line has ended
       continue;
     }
     ssize_t n = read(fd_, chunk, std::min(room, sizeof chunk));
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (n <= 0) {
-      hungUp = true;
-      continue;
-    }
+    if (n <= 0) break;  // the line has ended
     {
       std::lock_guard<std::mutex> flow(flowMutex_);
       for (ssize_t i = 0; i < n; ++i) {
         if (std::uint8_t reply = ring_->Receive(chunk[i])) SendFlowByte(reply);
       }
     }
+    Signal(dataEvent_);
+  }
+  // Hung up (a pseudo-terminal's other side closed), at its end, or the adapter pulled out:
+  // nothing more will come. The reader learns it once the buffer is empty.
+  if (!stop_.load()) {
+    ended_.store(true);
     Signal(dataEvent_);
   }
 }

@@ -31,6 +31,7 @@ class Com1Port : public SerialPort {
   std::uint8_t ReadByte() override;
   void Close() override;
   void WaitForInput(int otherFd, int timeoutMs) override;
+  bool LineEnded() override;
 
   // Bytes buffered now, and whether our XOFF is in force (for tests and reports).
   std::size_t Buffered() const;
@@ -56,6 +57,7 @@ class Com1Port : public SerialPort {
   int receiverEvent_ = -1;  // the reader signals the receiver: room again, or stop
   termios original_{};
   std::atomic<bool> stop_{false};
+  std::atomic<bool> ended_{false};
   std::thread receiver_;
   int savedModemLines_ = -1;  // DTR/RTS at the open, where the driver tells them
   std::unique_ptr<SerialRing> ring_;

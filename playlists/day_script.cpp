@@ -5,13 +5,15 @@
 
 namespace tb {
 
-void RunDayScript(App& app, std::string_view name, const ScriptLines& lines) {
+int RunDayScript(App& app, std::string_view name, const ScriptLines& lines) {
   dos::OutputFile script(name, dos::OutputFile::Mode::Create);
   for (const std::string& line : lines) script.WriteLine(line);
   script.Close();
   app.dev.console.Flush();  // the screen stays on the terminal while the script runs
-  station_log::ScriptRan(name, app.dev.interpreter.Run(std::string(name)));
+  const int status = app.dev.interpreter.Run(std::string(name));
+  station_log::ScriptRan(name, status);
   dos::Remove(name);
+  return status;
 }
 
 }  // namespace tb

@@ -8,6 +8,7 @@
 
 namespace tb {
 
-void RunDayScript(App& app, std::string_view name, const ScriptLines& lines);
+// Returns the script's exit status (0 when every command succeeded).
+int RunDayScript(App& app, std::string_view name, const ScriptLines& lines);
 
 }  // namespace tb

@@ -1,15 +1,20 @@
 #include "playlists/make_playlists.h"
 
+#include <exception>
 #include <string>
 #include <vector>
 
+#include "platform/deferred_signals.h"
 #include "platform/dos_files.h"
+#include "platform/error.h"
+#include "platform/program_end.h"
 #include "playlists/copied_to_drive_b.h"
 #include "playlists/copy_screen.h"
 #include "playlists/day_confirmation.h"
 #include "playlists/day_script.h"
 #include "playlists/day_table.h"
 #include "playlists/pipeline_scripts.h"
+#include "playlists/put_day_back.h"
 #include "playlists/receive_program_log.h"
 #include "screen/menurtns.h"
 #include "screen/placed_text.h"
@@ -53,49 +58,89 @@ const Day& ChooseDay(App& app, PullLists mode) {
   }
 }
 
-void PutBack(App& app, const std::string& day) {
-  app.dev.console.SetColor(0, 3);
-  RunDayScript(app, "putback.bat", RestoreScript(day));
+// A script of the job that failed stops it with the script's status as the error number.
+void RunStep(App& app, std::string_view name, const ScriptLines& lines) {
+  if (int status = RunDayScript(app, name, lines)) throw JobFailure(status, std::string(name));
+  StopIfInterrupted();
 }
 
-// The upload-aborted flag. A reception that fails (COM1 that cannot be opened is error 68) or
-// is cut short puts the day's files back as an abort does before the failure goes on, so
-// nothing of the day stays renamed.
-bool ReceiveOrPutBack(App& app, const std::string& day) {
-  try {
-    return ReceiveProgramLog(app, day);
-  } catch (...) {
-    try {
-      PutBack(app, day);
-    } catch (...) {
-      // The reception's failure is the one to report.
-    }
-    throw;
+// The build left the day's lists: at least one, and not all of them empty.
+void RequireBuiltLists(const std::string& day) {
+  const std::vector<std::string> lists = dos::Match("?-" + day + ".LST");
+  if (lists.empty()) throw JobFailure(err::FileNotFound, "no playlist of " + day + " was built");
+  for (const std::string& name : lists) {
+    if (dos::FileSize(name) > 0) return;
   }
+  throw JobFailure(err::InputPastEnd, "the playlists of " + day + " are empty");
+}
+
+// Stops the job after putting the day back: a signal ends the program (128 + the signal);
+// every failure shows the error window with its number.
+[[noreturn]] void StopShort(App& app, const std::string& day, DayStage stage) {
+  int signal = 0;
+  int number = 0;
+  std::string detail;
+  std::exception_ptr other;
+  try {
+    throw;
+  } catch (const Interrupted& interrupted) {
+    signal = interrupted.signal;
+  } catch (const Error& e) {
+    number = e.number();
+    detail = e.what();
+  } catch (...) {
+    other = std::current_exception();
+  }
+  if (signal == 0) signal = DeferredSignals::Take();  // a failure that a signal brought about
+  try {
+    PutDayBack(app, day, stage);
+  } catch (const Error&) {
+    // The failure that stopped the job is the one to report.
+  }
+  if (signal != 0) throw ProgramEnd{128 + signal};
+  if (other) std::rethrow_exception(other);
+  throw JobFailure(number, detail);
 }
 
 [[noreturn]] void RunPipeline(App& app, PullLists mode) {
   Console& console = app.dev.console;
   std::string day(ChooseDay(app, mode).code);
 
-  console.SetColor(0, 3);
-  RunDayScript(app, "tb1.bat", BackupScript(day, mode));
-  if (ReceiveOrPutBack(app, day)) {
-    PutBack(app, day);
-    throw ShowMainMenu{};
-  }
-  console.SetColor(0, 3);
-  RunDayScript(app, "tb2.bat", BuildScript(day, mode));
+  // From the backup on, a signal only stops the job where the day can be put back.
+  DeferredSignals signals;
+  DayStage stage = DayStage::Renamed;
+  try {
+    console.SetColor(0, 3);
+    RunStep(app, "tb1.bat", BackupScript(day, mode));
+    if (ReceiveProgramLog(app, day)) {
+      PutDayBack(app, day, stage);
+      StopIfInterrupted();
+      throw ShowMainMenu{};
+    }
+    stage = DayStage::Built;
+    StopIfInterrupted();
+    console.SetColor(0, 3);
+    RunStep(app, "tb2.bat", BuildScript(day, mode));
+    RequireBuiltLists(day);
 
-  ShowCopyScreen(console);
-  RunDayScript(app, "tb3.bat", CopyScript(day));
-
-  if (mode == PullLists::Printed) {
-    SendClosingFormFeed(app.dev.printer);  // ejects the last page of the pull lists
-  } else {
-    dos::Remove("LOG-" + day + ".");
+    stage = DayStage::Copying;
+    ShowCopyScreen(console);
+    const int copied = RunDayScript(app, "tb3.bat", CopyScript(day));
+    if (mode == PullLists::Printed) {
+      SendClosingFormFeed(app.dev.printer);  // ejects the last page of the pull lists
+    } else {
+      dos::Remove("LOG-" + day + ".");
+    }
+    if (copied != 0) throw JobFailure(copied, "tb3.bat");
+    RequireCopiedToDriveB(day);
+    StopIfInterrupted();
+  } catch (const ShowMainMenu&) {
+    throw;
+  } catch (const ProgramEnd&) {
+    throw;
+  } catch (...) {
+    StopShort(app, day, stage);
   }
-  RequireCopiedToDriveB(day);
   EndProgram(app);
 }
 

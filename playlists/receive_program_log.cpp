@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "platform/deferred_signals.h"
 #include "platform/dos_files.h"
+#include "platform/error.h"
 #include "playlists/filter_log_line.h"
 #include "screen/menurtns.h"
 #include "shell/alarm.h"
@@ -70,6 +72,7 @@ bool AbortRequested(Keyboard& keyboard, bool& keyRead) {
 Ending Listen(App& app, SerialPort& port, LogReception& reception, dos::OutputFile& log) {
   Console& console = app.dev.console;
   for (;;) {
+    StopIfInterrupted();
     bool keyRead = false;
     if (AbortRequested(app.dev.keyboard, keyRead)) return Ending::Aborted;
     bool lineEnded = false;
@@ -85,6 +88,8 @@ Ending Listen(App& app, SerialPort& port, LogReception& reception, dos::OutputFi
       }
     }
     if (!lineEnded && !keyRead) {
+      // Traffic's side gone: a failed reception, not an endless wait.
+      if (port.LineEnded()) throw Error(err::DeviceIoError, "COM1: the line ended");
       console.Flush();
       port.WaitForInput(app.dev.keyboard.PollFd(), kIdleWaitMs);
     }

@@ -8,7 +8,10 @@ namespace tb {
 // Receives the day's program log from Traffic over COM1 into LOG-<day>.DAT, until the line
 // with "END OF LOG" at columns 103 to 112. Returns the upload-aborted flag: true when the
 // operator aborted with Alt+Q, or the keyboard's input ended (the partial file is deleted).
-// COM1 is closed on every return and before any file error goes on.
+// COM1 is closed on every return and before any file error goes on. A line that ends before
+// the end of the log (Traffic's side closed, the device gone) raises 57; a signal noted
+// meanwhile (DeferredSignals) raises Interrupted. Either way the partial log never takes the
+// file's name.
 bool ReceiveProgramLog(App& app, std::string_view dayCode);
 
 }  // namespace tb

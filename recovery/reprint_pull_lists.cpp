@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/dos_files.h"
+#include "platform/error.h"
 #include "playlists/day_script.h"
 #include "recovery/day_choice.h"
 #include "shell/closing_form_feed.h"
@@ -44,7 +45,9 @@ void ReprintPullLists(App& app) {
   dos::FileSize("LOG-" + code + ".DAT");  // opened and closed: missing is error 53
 
   app.dev.console.SetColor(0, 3);  // PICKPRT's progress line inherits black on cyan
-  RunDayScript(app, "PULL.BAT", {"@ECHO OFF", "PICKPRT " + code});
+  if (int status = RunDayScript(app, "PULL.BAT", {"@ECHO OFF", "PICKPRT " + code})) {
+    throw Error(status, "PULL.BAT");  // PICKPRT's own error number: 27 out of paper ...
+  }
 
   SendClosingFormFeed(app.dev.printer);
   EndProgram(app);

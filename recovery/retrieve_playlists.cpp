@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/dos_files.h"
+#include "platform/error.h"
 #include "playlists/copied_to_drive_b.h"
 #include "playlists/copy_screen.h"
 #include "playlists/day_script.h"
@@ -45,7 +46,10 @@ void RetrievePlaylists(App& app) {
 
   ShowCopyScreen(app.dev.console);
 
-  RunDayScript(app, "DOCOPY.BAT", {"@ECHO OFF", "COPY ?-" + code + ".LST B: > nul"});
+  // A copy that failed says how (61 for a full disk), before the check finds it incomplete.
+  if (int status = RunDayScript(app, "DOCOPY.BAT", {"@ECHO OFF", "COPY ?-" + code + ".LST B: > nul"})) {
+    throw Error(status, "DOCOPY.BAT");
+  }
   RequireCopiedToDriveB(code);
   EndProgram(app);
 }

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/command_interpreter.h"
 #include "platform/console.h"
+#include "platform/error.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
 #include "platform/serial.h"
@@ -39,6 +40,13 @@ struct App {
 
 // Thrown to abandon the running task: the main menu is drawn afresh.
 struct ShowMainMenu {};
+
+// A failure of the daily job, raised once the day's files are back: the error window reports
+// it whatever error trap is installed, so a failed job never ends as if it had succeeded.
+class JobFailure : public Error {
+ public:
+  using Error::Error;
+};
 
 // A task that has done its work ends the program: white on black, screen cleared, status 0.
 [[noreturn]] void EndProgram(App& app);

@@ -8,6 +8,7 @@
 #include "platform/settings.h"
 #include "platform/terminal_session.h"
 #include "playlists/make_playlists.h"
+#include "playlists/put_day_back.h"
 #include "records/asrun_printout.h"
 #include "records/playcount_query.h"
 #include "records/usage_report.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
     const TaskTable tasks = {MakePlaylists,    AsRunPrintout,       RetrievePlaylists,
                              ReprintPullLists, UsageReportPrintout, PlayCountQuery,
                              FormatDisk};
+    // A run that a power cut ended left its day renamed: put back before anything else.
+    PutBackInterruptedDays(app);
     StartTbutil(app, tasks);
   }));
 }

@@ -98,6 +98,8 @@ void MainMenu(App& app, const TaskTable& tasks) {
       if (choice == 8) EndProgram(app);
       if (choice >= 1 && choice <= 7 && tasks[choice - 1]) tasks[choice - 1](app);
     } catch (const ShowMainMenu&) {
+    } catch (const JobFailure& e) {
+      ErrorWindow(app, e.number());
     } catch (const Error& e) {
       if (app.trap != ErrorTrap::General) throw;
       ErrorWindow(app, e.number());

@@ -13,7 +13,8 @@ std::string DrivePrefix(std::string_view name) {
 
 bool HasWildcard(std::string_view name) { return name.find_first_of("?*") != std::string_view::npos; }
 
-std::string_view Message(const Error& e, bool writing) {
+std::string Message(const Error& e, bool writing) {
+  if (const auto* refused = dynamic_cast<const FileRefused*>(&e)) return refused->reason();
   switch (e.number()) {
     case err::FileNotFound: return "File not found";
     case err::DiskNotReady: return writing ? "Not ready writing drive B" : "Not ready reading drive B";
@@ -22,8 +23,20 @@ std::string_view Message(const Error& e, bool writing) {
     case err::BadFileName: return "Invalid filename or file not found";
     case err::DeviceUnavailable: return "Invalid drive specification";
     case err::FileAlreadyExists: return "Duplicate file name or file not found";
-    default: return ErrorName(e.number());
+    case err::OutOfMemory: return "Insufficient memory";
+    default: return std::string(ErrorName(e.number()));
   }
+}
+
+void NothingMatched(Output& out, std::string_view message) {
+  out.Line(message);
+  out.Failed(err::FileNotFound);
+}
+
+// DOS's message for the failure, and the failure noted for the script's status.
+void Report(Output& out, const Error& e, bool writing) {
+  out.Line(Message(e, writing));
+  out.Failed(e.number());
 }
 
 // The matching files as DOS names (with the pattern's drive). Raises 71 for a drive B: whose
@@ -83,7 +96,7 @@ bool AnyFileMatches(std::string_view pattern, Output& out) {
   try {
     return !MatchingFiles(pattern).empty();
   } catch (const Error& e) {
-    out.Line(Message(e, false));
+    Report(out, e, false);
     return false;
   }
 }
@@ -94,10 +107,10 @@ void DeleteFiles(const std::vector<std::string>& args, Output& out) {
   if (names.size() > 1) return out.Line("Too many parameters");
   try {
     std::vector<std::string> files = MatchingFiles(names[0]);
-    if (files.empty()) return out.Line("File not found");
+    if (files.empty()) return NothingMatched(out, "File not found");
     for (const std::string& file : files) dos::Remove(file);
   } catch (const Error& e) {
-    out.Line(Message(e, true));
+    Report(out, e, true);
   }
 }
 
@@ -111,7 +124,7 @@ void RenameFiles(const std::vector<std::string>& args, Output& out) {
   }
   try {
     std::vector<std::string> files = MatchingFiles(names[0]);
-    if (files.empty()) return out.Line("Duplicate file name or file not found");
+    if (files.empty()) return NothingMatched(out, "Duplicate file name or file not found");
     for (const std::string& file : files) {
       std::string prefix = DrivePrefix(file);
       try {
@@ -119,10 +132,11 @@ void RenameFiles(const std::vector<std::string>& args, Output& out) {
       } catch (const Error& e) {
         if (e.number() != err::FileAlreadyExists && e.number() != err::FileNotFound) throw;
         out.Line("Duplicate file name or file not found");
+        out.Failed(e.number());
       }
     }
   } catch (const Error& e) {
-    out.Line(Message(e, true));
+    Report(out, e, true);
   }
 }
 
@@ -139,7 +153,7 @@ void CopyFiles(const std::vector<std::string>& args, Output& out) {
   try {
     std::vector<std::string> sources = MatchingFiles(names[0]);
     if (sources.empty()) {
-      out.Line("File not found");
+      NothingMatched(out, "File not found");
     } else if (!destinationName.empty() && !HasWildcard(destinationName)) {
       // Many files into one: joined in the order found.
       std::string joined;
@@ -172,7 +186,7 @@ void CopyFiles(const std::vector<std::string>& args, Output& out) {
       }
     }
   } catch (const Error& e) {
-    out.Line(Message(e, writing));
+    Report(out, e, writing);
   }
   std::string count = std::to_string(copied);
   out.Line(std::string(count.size() < 9 ? 9 - count.size() : 0, ' ') + count + " file(s) copied");

@@ -1,5 +1,6 @@
 #include "tbcmd/interpreter.h"
 
+#include "platform/deferred_signals.h"
 #include "platform/dos_files.h"
 #include "platform/error.h"
 #include "tbcmd/file_commands.h"
@@ -7,6 +8,9 @@
 namespace tb::cmd {
 
 namespace {
+
+// Far more than any script of the station.
+constexpr std::size_t kScriptLimit = 64 * 1024;
 
 bool IsBatchName(std::string_view word) {
   return word.size() > 4 && Upper(word.substr(word.size() - 4)) == ".BAT";
@@ -31,15 +35,21 @@ Interpreter::Interpreter(std::ostream& console, ProgramRunner& programs)
 
 bool Interpreter::Load(std::string_view scriptName) {
   try {
-    dos::TextInput in(ScriptFileName(scriptName));
+    dos::TextInput in(ScriptFileName(scriptName), kScriptLimit);
     lines_.clear();
     while (!in.AtEnd()) lines_.push_back(in.ReadLine());
     next_ = 0;
     return true;
+  } catch (const FileRefused& e) {
+    Output(console_, {}).Line(e.reason());
   } catch (const Error&) {
     Output(console_, {}).Line("Batch file missing");
-    return false;
   }
+  return false;
+}
+
+void Interpreter::Fail(int status) {
+  if (status_ == 0) status_ = status;
 }
 
 bool Interpreter::Run(std::string_view scriptName) {
@@ -52,9 +62,16 @@ bool Interpreter::Run(std::string_view scriptName) {
     try {
       Output out(console_, line.output);
       Execute(line.command, out);
-    } catch (const Error&) {
+      Fail(out.Failure());
+    } catch (const Error& e) {
       // The redirection target itself could not be made.
       Output(console_, {}).Line("File creation error");
+      Fail(e.number());
+    }
+    // A signal stops the script between commands (a program has had it already).
+    if (int sig = DeferredSignals::Pending()) {
+      Fail(128 + sig);
+      stop_ = true;
     }
   }
   return true;
@@ -75,7 +92,15 @@ void Interpreter::Execute(const std::string& command, Output& out) {
   if (name == "DEL" || name == "ERASE") return DeleteFiles(Words(rest), out);
   if (name == "COPY") return CopyFiles(Words(rest), out);
   if (ChainTo(word)) return;
-  if (!programs_.Run(word, Words(rest), out.Target())) out.Line("Bad command or file name");
+  RunProgram(word, rest, out);
+}
+
+void Interpreter::RunProgram(const std::string& word, const std::string& rest, Output& out) {
+  if (!programs_.Run(word, Words(rest), out.Target())) return out.Line("Bad command or file name");
+  if (int status = programs_.LastStatus(); status != 0) {
+    Fail(status);
+    stop_ = true;  // nothing after a failed program may build on what it left
+  }
 }
 
 void Interpreter::ExecuteIf(const std::string& condition, Output& out) {
@@ -115,9 +140,11 @@ void Interpreter::Echo(const std::string& text, Output& out) {
   }
 }
 
+// Only a word written with ".BAT" names a script: a bare word is always a program, so a script
+// left in the station directory never runs in a program's place.
 bool Interpreter::ChainTo(const std::string& word) {
-  if (word.find('.') != std::string::npos && !IsBatchName(word)) return false;
-  std::string file = ScriptFileName(word);
+  if (!IsBatchName(word)) return false;
+  const std::string& file = word;
   bool exists = false;
   try {
     exists = dos::Exists(file);

@@ -18,15 +18,23 @@ class ProgramRunner {
   // that name.
   virtual bool Run(std::string_view name, const std::vector<std::string>& args,
                    const Redirection& output) = 0;
+  // The exit status of the program run last (128 + the signal when one ended it).
+  virtual int LastStatus() const { return 0; }
 };
 
 class Interpreter {
  public:
   Interpreter(std::ostream& console, ProgramRunner& programs);
   // Runs the script (a DOS name; ".BAT" is added to a name without extension) to its end or
-  // to EXIT. A script named as a command takes over, as on DOS: the first does not resume.
-  // False, after "Batch file missing", when the script cannot be read.
+  // to EXIT. A script named as a command with its extension takes over, as on DOS: the first
+  // does not resume. A program that fails ends the script. False, after "Batch file missing",
+  // when the script cannot be read.
   bool Run(std::string_view scriptName);
+  // How the script ended, as an ERRORLEVEL would show it: the status of the program that
+  // failed and ended it, else the error number of the first built-in command that failed
+  // (61 a full disk, 71 drive B: not ready, 75 a refused link ...), else 128 + the signal
+  // that stopped it, else 0.
+  int ExitStatus() const { return status_; }
 
  private:
   bool Load(std::string_view scriptName);
@@ -35,11 +43,14 @@ class Interpreter {
   void Goto(const std::string& label, Output& out);
   void Echo(const std::string& text, Output& out);
   bool ChainTo(const std::string& word);
+  void RunProgram(const std::string& word, const std::string& rest, Output& out);
+  void Fail(int status);
 
   std::ostream& console_;
   ProgramRunner& programs_;
   bool echo_ = true;
   bool stop_ = false;
+  int status_ = 0;
   std::vector<std::string> lines_;
   std::size_t next_ = 0;
 };

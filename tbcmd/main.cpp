@@ -1,6 +1,7 @@
 // tbcmd SCRIPT.BAT: runs one of the batch scripts tbutil writes.
 #include <iostream>
 
+#include "platform/deferred_signals.h"
 #include "platform/settings.h"
 #include "standard_options/standard_options.h"
 #include "tbcmd/interpreter.h"
@@ -25,7 +26,9 @@ int main(int argc, char** argv) {
     return *end;
   }
   if (args.size() != 1) return tb::options::UsageError(kProgram, "one script, such as tb1.bat", std::cerr);
+  // A signal stops the script between commands; the one that was running has it too.
+  tb::DeferredSignals signals;
   tb::cmd::SearchPathRunner programs(std::cout);
   tb::cmd::Interpreter interpreter(std::cout, programs);
-  return interpreter.Run(args[0]) ? 0 : 1;
+  return interpreter.Run(args[0]) ? interpreter.ExitStatus() : 1;
 }

@@ -26,4 +26,8 @@ void Output::Line(std::string_view text) {
   }
 }
 
+void Output::Failed(int number) {
+  if (failure_ == 0) failure_ = number;
+}
+
 }  // namespace tb::cmd

@@ -21,9 +21,15 @@ class Output {
   void Line(std::string_view text);
   const Redirection& Target() const { return to_; }
 
+  // The command failed with this PC error number: it goes on as DOS does, but the script
+  // then ends with a failure status.
+  void Failed(int number);
+  int Failure() const { return failure_; }
+
  private:
   std::ostream& console_;
   Redirection to_;
+  int failure_ = 0;
 };
 
 }  // namespace tb::cmd

@@ -24,8 +24,9 @@ bool SearchPathRunner::Run(std::string_view name, const std::vector<std::string>
     to.append = true;  // the redirection has already created or emptied it
   }
   console_.flush();
+  status_ = 0;
   try {
-    RunChildProgram(*program, args, to);
+    status_ = RunChildProgram(*program, args, to);
   } catch (const Error&) {
     return false;
   }

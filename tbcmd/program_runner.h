@@ -9,9 +9,11 @@ class SearchPathRunner : public ProgramRunner {
   explicit SearchPathRunner(std::ostream& console) : console_(console) {}
   bool Run(std::string_view name, const std::vector<std::string>& args,
            const Redirection& output) override;
+  int LastStatus() const override { return status_; }
 
  private:
   std::ostream& console_;
+  int status_ = 0;
 };
 
 }  // namespace tb::cmd

@@ -32,7 +32,10 @@ bool OutsidePrograms::Run(std::string_view name, const std::vector<std::string>&
   std::string program(name);
   std::string day = args.empty() ? "" : args[0];
   runs.push_back(program + " " + day);
-  if (program == "MAKEDAY") {
+  status_ = 0;
+  if (auto fault = instead.find(program); fault != instead.end()) {
+    status_ = fault->second();
+  } else if (program == "MAKEDAY") {
     dos::WriteAll("A-" + day + ".LST", "new A");
     dos::WriteAll("B-" + day + ".LST", "new B");
     printer_.output += "pull lists\f";
@@ -52,8 +55,10 @@ PipelineStation::PipelineStation() {
   station.interpreter.action = [this](const std::string& name) {
     scriptsRun.push_back(name);
     before[name] = State();
+    if (auto at = atScript.find(name); at != atScript.end()) at->second();
     cmd::Interpreter tbcmd(terminal, programs);  // a fresh tbcmd for every script
     tbcmd.Run(name);
+    station.interpreter.status = tbcmd.ExitStatus();
     after[name] = State();
   };
 }

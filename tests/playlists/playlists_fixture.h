@@ -29,15 +29,19 @@ using DirState = std::map<std::string, std::string>;
 
 // MAKEDAY leaves lists A and B and prints their pull lists; EXTRACT leaves the extract and
 // its work file LOG-<day>; LISTBLD leaves lists A and B.
+// A fault test puts its own run in place of a program's: what it leaves and its exit status.
 class OutsidePrograms : public cmd::ProgramRunner {
  public:
   explicit OutsidePrograms(MemoryPrinter& printer) : printer_(printer) {}
   std::vector<std::string> runs;
+  std::map<std::string, std::function<int()>> instead;
   bool Run(std::string_view name, const std::vector<std::string>& args,
            const cmd::Redirection& output) override;
+  int LastStatus() const override { return status_; }
 
  private:
   MemoryPrinter& printer_;
+  int status_ = 0;
 };
 
 class PipelineStation {
@@ -59,6 +63,8 @@ class PipelineStation {
   std::map<std::string, DirState> before;    // by script name, just before it ran
   std::map<std::string, DirState> after;     // and just after
   std::vector<std::string> scriptsRun;
+  // Run just before the script of that name (a fault test raises a signal there).
+  std::map<std::string, std::function<void()>> atScript;
 };
 
 // How a run of the job ended: "program end N", "main menu", "error N", "input ended" or

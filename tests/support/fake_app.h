@@ -28,6 +28,9 @@ class FakeSerialPort : public SerialPort {
   void Open(int port, int irq, int dataBits, int parity, long speed, int flowControl) override;
   void FlushReceive() override { calls += "flush|"; }
   bool DataWaiting() override { return open && !pending.empty(); }
+  // Once every fed byte has been read, the line ends (Traffic's side hung up).
+  bool endsWhenRead = false;
+  bool LineEnded() override { return open && endsWhenRead && pending.empty(); }
   std::uint8_t ReadByte() override;
   void Close() override;
 };

@@ -93,8 +93,9 @@ int RecordingInterpreter::Run(const std::string& scriptName) {
   std::stringstream contents;
   contents << in.rdbuf();
   runs.push_back({scriptName, contents.str()});
+  status = 0;
   if (action) action(scriptName);
-  return 0;
+  return status;
 }
 
 StationDir::StationDir() {

@@ -86,7 +86,7 @@ class MemoryPrinter : public Printer {
 };
 
 // Records every script it is given (name and contents at the time of the run) and can act
-// in its place.
+// in its place; the action may set the status the run reports (0 unless it does).
 class RecordingInterpreter : public CommandInterpreter {
  public:
   struct Run {
@@ -95,6 +95,7 @@ class RecordingInterpreter : public CommandInterpreter {
   };
   std::vector<Run> runs;
   std::function<void(const std::string& name)> action;
+  int status = 0;
   int Run(const std::string& scriptName) override;
 };
 

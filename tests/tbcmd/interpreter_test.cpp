@@ -170,8 +170,14 @@ const Case kCases[] = {
      "@echo off\nGOTO NOWHERE\nDEL A.DAT", {{"A.DAT", "a"}, {"B.DAT", "b"}}, "Label not found\n"},
     {"ANestedScriptTakesOverForGood",
      {{"NEXT.BAT", "DEL A.DAT\r\n"}, {"A.DAT", "a"}, {"B.DAT", "b"}},
-     "@echo off\nnext\nDEL B.DAT",
+     "@echo off\nnext.bat\nDEL B.DAT",
      {{"NEXT.BAT", "DEL A.DAT\r\n"}, {"B.DAT", "b"}}, ""},
+    // A script left in the station directory never runs in place of a program.
+    {"ABareWordNamesAProgramNeverAScript",
+     {{"LISTBLD.BAT", "DEL A.DAT\r\n"}, {"NEXT.BAT", "DEL A.DAT\r\n"}, {"A.DAT", "a"}},
+     "@echo off\nLISTBLD MON\nlistbld.exe MON\nnext",
+     {{"LISTBLD.BAT", "DEL A.DAT\r\n"}, {"NEXT.BAT", "DEL A.DAT\r\n"}, {"A.DAT", "a"}},
+     "Bad command or file name\nBad command or file name\n", {"LISTBLD MON"}},
     {"LinesMayEndInLfAloneAndCtrlZEndsTheScript", {{"A.DAT", "a"}, {"B.DAT", "b"}},
      "@echo off\nDEL A.DAT\n\x1A\nDEL B.DAT", {{"B.DAT", "b"}}, ""},
 };
