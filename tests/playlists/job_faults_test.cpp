@@ -8,6 +8,7 @@
 #include "platform/dos_files.h"
 #include "playlists/put_day_back.h"
 #include "tests/playlists/playlists_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/test_keys.h"
 
 namespace tb::testing {
@@ -100,7 +101,9 @@ TEST_P(JobFault, PutsTheDayBackAndSaysSo) {
   p.station.keyboard.Type("AY");
   EXPECT_EQ(p.RunJob(c.pullLists), c.ending);
   EXPECT_EQ(p.scriptsRun, c.scripts);
-  if (!c.programs.empty()) EXPECT_EQ(p.programs.runs, c.programs);
+  if (!c.programs.empty()) {
+    EXPECT_EQ(p.programs.runs, c.programs);
+  }
   EXPECT_EQ(DayFiles(p.State()), start);
   for (const std::string& name : p.dir.Files()) {
     EXPECT_FALSE(name.starts_with(".")) << name << ": a temporary file was left";
@@ -108,7 +111,7 @@ TEST_P(JobFault, PutsTheDayBackAndSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pipeline, JobFault, ::testing::ValuesIn(kFaults),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::CaseName());
 
 // A power cut left the day renamed: the next start puts it back with putback.bat; a backup
 // beside a day file of the same name stays, so nothing is lost.

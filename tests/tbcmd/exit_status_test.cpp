@@ -8,6 +8,7 @@
 
 #include "platform/error.h"
 #include "tbcmd/interpreter.h"
+#include "tests/support/case_name.h"
 #include "tests/support/fakes.h"
 
 namespace tb::cmd {
@@ -77,7 +78,7 @@ const StatusCase kStatusCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Tbcmd, ExitStatus, ::testing::ValuesIn(kStatusCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::CaseName());
 
 // COPY, REN's and redirection's targets that are links or no regular files are refused by
 // name, and what they point at is never written.
