@@ -194,3 +194,9 @@ std::vector<std::string> DrawPngs(const std::vector<Page>& pages, const Paper& p
 }
 
 }  // namespace tb::pages
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig's own set-up loses a few hundred bytes once (FcInit alone does, in 2.14); a leak
+// check of any program that draws pages would report it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif

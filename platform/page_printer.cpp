@@ -26,7 +26,7 @@ class PageChannel : public PrinterChannel {
     if (closed_) return;
     try {
       Close();
-    } catch (const Error&) {
+    } catch (const std::exception&) {
       // The failure is in the printer's record of the job; there is no one to tell.
     }
   }

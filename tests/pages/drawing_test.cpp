@@ -47,10 +47,10 @@ std::vector<std::vector<std::string>> LinesOf(const PrintedPdf& pdf) {
 }
 
 TEST(DrawPdf, ReadsBackLineForLineOnTheGrid) {
-  // Every byte from 32 up, 16 to a line; control bytes are the cutting's business.
+  // Every byte, 16 to a line; those that move the head (BS, HT, LF, FF, CR) are the cutting's.
   std::string everyByte;
-  for (int b = 32; b < 256; ++b) {
-    everyByte += static_cast<char>(b == 127 ? '.' : b);
+  for (int b = 0; b < 256; ++b) {
+    if (b != '\b' && b != '\t' && b != '\n' && b != '\f' && b != '\r') everyByte += static_cast<char>(b);
     if (b % 16 == 15) everyByte += "\r\n";
   }
   struct Case {

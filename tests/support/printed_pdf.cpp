@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <cstdlib>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,7 +12,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
+#include <sstream>
 
 #include "platform/cp437.h"
 
@@ -28,6 +29,12 @@ struct Grid {
     top = (h - 792 * scale) / 2;
   }
 };
+
+// The number of a tag's attribute: name="number".
+double Attribute(const std::string& tag, const std::string& name) {
+  const std::size_t at = tag.find(" " + name + "=\"");
+  return at == std::string::npos ? 0 : std::strtod(tag.c_str() + at + name.size() + 3, nullptr);
+}
 
 std::string Unescape(std::string text) {
   const std::pair<const char*, const char*> entities[] = {
@@ -91,30 +98,26 @@ PrintedPdf ReadPrintedPdf(const std::string& pdf) {
   const std::string bbox = OutputOf(std::string("pdftotext -bbox '") + path + "' - 2>&1");
   ::unlink(path);
 
+  // Lines of pdftotext -bbox: <page width="W" height="H"> and
+  // <word xMin="X" yMin="Y0" xMax="X1" yMax="Y1">TEXT</word>.
   PrintedPdf result;
-  static const std::regex page(R"re(<page width="([0-9.]+)" height="([0-9.]+)">)re");
-  static const std::regex word(
-      R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)</word>)re");
-  std::string rest = bbox;
   std::optional<Grid> grid;
-  while (true) {
-    std::smatch p, w;
-    const bool hasPage = std::regex_search(rest, p, page);
-    const bool hasWord = std::regex_search(rest, w, word);
-    if (!hasPage && !hasWord) break;
-    if (hasPage && (!hasWord || p.position(0) < w.position(0))) {
-      result.width = std::stod(p[1]);
-      result.height = std::stod(p[2]);
+  std::istringstream lines(bbox);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("<page ") != std::string::npos) {
+      result.width = Attribute(line, "width");
+      result.height = Attribute(line, "height");
       grid.emplace(result.width, result.height);
       result.pages.emplace_back();
-      rest = p.suffix();
-      continue;
+    } else if (line.find("<word ") != std::string::npos && grid) {
+      const std::size_t open = line.find('>') + 1;
+      const std::string text = Unescape(line.substr(open, line.rfind("</word>") - open));
+      const double x = Attribute(line, "xMin");
+      const double yMid = (Attribute(line, "yMin") + Attribute(line, "yMax")) / 2;
+      const int column = static_cast<int>(std::lround((x - grid->left) / (7.2 * grid->scale)));
+      const int row = static_cast<int>(std::floor((yMid - grid->top) / (12 * grid->scale)));
+      result.pages.back().words.push_back({row, column, text});
     }
-    const double x = std::stod(w[1]), yMid = (std::stod(w[2]) + std::stod(w[3])) / 2;
-    const int column = static_cast<int>(std::lround((x - grid->left) / (7.2 * grid->scale)));
-    const int line = static_cast<int>(std::floor((yMid - grid->top) / (12 * grid->scale)));
-    result.pages.back().words.push_back({line, column, Unescape(w[4])});
-    rest = w.suffix();
   }
   EXPECT_FALSE(result.pages.empty()) << "pdftotext read no page: " << bbox.substr(0, 300);
   for (PrintedPage& p : result.pages) p.lines = LinesOf(p.words);
@@ -139,6 +142,7 @@ std::vector<std::vector<std::string>> ExpectedPages(const std::string& stream) {
       pages.emplace_back();
     } else {
       const auto byte = static_cast<std::uint8_t>(c);
+      if (byte < 0x20 || byte == 0x7F) continue;  // control bytes print nothing
       line += byte == 0xFF ? std::string_view(" ") : Cp437Glyph(byte);  // 255 is a blank on paper
     }
   }

@@ -29,8 +29,9 @@ struct PrintedPdf {
 // Fails the test (and returns nothing) when poppler cannot read the document.
 PrintedPdf ReadPrintedPdf(const std::string& pdf);
 
-// The lines of a CR LF text stream as they are expected back: code page 437 as UTF-8 (255 a blank),
-// trailing blanks cut, one entry for each page that a form feed ends.
+// The lines of a CR LF text stream without tabs or backspaces as they are expected back: code
+// page 437 as UTF-8 (255 a blank, control bytes nothing), trailing blanks cut, one entry for
+// each page that a form feed ends.
 std::vector<std::vector<std::string>> ExpectedPages(const std::string& stream);
 
 // The standard output of a shell command line, "" when it cannot run.
