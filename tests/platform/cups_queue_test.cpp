@@ -9,21 +9,14 @@
 #include "platform/error.h"
 #include "platform/lpt_printer.h"
 #include "tests/support/cups_scheduler.h"
+#include "tests/support/error_of.h"
 #include "tests/support/printed_pdf.h"
 
 namespace tb {
 namespace {
 
 using testing::CupsScheduler;
-
-int ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testing::ErrorOf;
 
 // One scheduler for the suite: its queues in every state a printer reports.
 class CupsQueueTest : public ::testing::Test {

@@ -14,22 +14,16 @@
 #include "platform/dos_files.h"
 #include "platform/file_replacement.h"
 #include "platform/private_file.h"
+#include "tests/support/error_of.h"
 #include "tests/support/fakes.h"
 
 namespace tb {
 namespace {
 
+using testing::ErrorOf;
+
 namespace fs = std::filesystem;
 using testing::StationDir;
-
-int ErrorOf(const std::function<void()>& operation) {
-  try {
-    operation();
-  } catch (const Error& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 // A test that would block on a FIFO ends with SIGALRM instead of hanging.
 struct TimeLimit {

@@ -6,30 +6,18 @@
 #include <functional>
 
 #include "platform/error.h"
+#include "tests/support/error_of.h"
 #include "tests/support/fakes.h"
 
 namespace tb {
 namespace {
 
+using testing::ErrorOf;
+using testing::Print;
 using testing::StationDir;
 
 // Every byte a pull list sends, including those a text-mode channel would change.
 const std::string kRawBytes = std::string("A\r\nB\nC\x0C\xF1\x1A", 9) + std::string(1, '\0') + "\xFF";
-
-void Print(Printer& printer, const std::string& bytes) {
-  auto channel = printer.Open();
-  channel->Write(bytes);
-  channel->Close();
-}
-
-int ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 TEST(LptPrinter, AFileIsAppendedToByteForByte) {
   StationDir station;

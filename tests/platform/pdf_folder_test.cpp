@@ -10,12 +10,15 @@
 
 #include "platform/error.h"
 #include "platform/lpt_printer.h"
+#include "tests/support/error_of.h"
 #include "tests/support/fakes.h"
 #include "tests/support/printed_pdf.h"
 
 namespace tb {
 namespace {
 
+using testing::ErrorOf;
+using testing::Print;
 using testing::StationDir;
 
 // 15 March 1991, 08:30:00 local time.
@@ -32,21 +35,6 @@ std::time_t Morning() {
 
 PagePrinter FolderPrinter(const std::string& dir, const std::string& program = "PICKPRT") {
   return PagePrinter(std::make_unique<PdfFolder>(dir, [] { return Morning(); }), program);
-}
-
-void Print(Printer& printer, const std::string& bytes) {
-  auto channel = printer.Open();
-  channel->Write(bytes);
-  channel->Close();
-}
-
-int ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return e.number();
-  }
-  return 0;
 }
 
 std::vector<std::string> Names(const std::filesystem::path& dir) {
