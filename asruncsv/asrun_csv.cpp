@@ -43,7 +43,7 @@ std::string LogRows(const std::vector<asrun::Record>& records) {
     } else {
       fields.resize(11);
     }
-    rows += csv::Row(fields);
+    csv::AppendRow(rows, fields);
   }
   return rows;
 }

@@ -4,8 +4,14 @@ namespace tb::csv {
 
 namespace {
 
+bool NeedsQuotes(const std::string& field) {
+  for (char c : field)
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  return false;
+}
+
 void AppendField(std::string& row, const std::string& field) {
-  if (field.find_first_of(",\"\r\n") == std::string::npos) {
+  if (!NeedsQuotes(field)) {
     row += field;
     return;
   }
@@ -19,13 +25,18 @@ void AppendField(std::string& row, const std::string& field) {
 
 }  // namespace
 
+void AppendRow(std::string& text, std::span<const std::string> fields) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) text += ',';
+    AppendField(text, fields[i]);
+  }
+  text += "\r\n";
+}
+
 std::string Row(std::span<const std::string> fields) {
   std::string row;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) row += ',';
-    AppendField(row, fields[i]);
-  }
-  return row + "\r\n";
+  AppendRow(row, fields);
+  return row;
 }
 
 }  // namespace tb::csv

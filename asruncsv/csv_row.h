@@ -7,5 +7,7 @@
 namespace tb::csv {
 
 std::string Row(std::span<const std::string> fields);
+// The same row added to the end of `text`.
+void AppendRow(std::string& text, std::span<const std::string> fields);
 
 }  // namespace tb::csv

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 #include <limits>
-#include <map>
 #include <string>
+#include <unordered_map>
 
 #include "records/asrun_fields.h"
 #include "records/count_plays.h"
@@ -55,22 +55,16 @@ class Matcher {
   }
 
  private:
-  // The untaken plays of the cart's cassette, in log order.
-  std::vector<std::size_t> Candidates(std::size_t cart) const {
-    std::vector<std::size_t> free;
-    auto it = playsOf_.find(schedule_[cart].cassette);
-    if (it == playsOf_.end()) return free;
-    for (std::size_t p : it->second)
-      if (!taken_[plays_[p].record]) free.push_back(p);
-    return free;
-  }
-
-  // The candidate that ranks lowest (the first of equals); none when every rank is empty.
+  // Among the untaken plays of the cart's cassette, the one that ranks lowest (the first in
+  // log order of equals); none when every rank is empty.
   template <typename Rank>
   std::optional<std::size_t> Best(std::size_t cart, Rank rank) const {
     std::optional<std::size_t> best;
+    auto it = playsOf_.find(schedule_[cart].cassette);
+    if (it == playsOf_.end()) return best;
     long long bestRank = std::numeric_limits<long long>::max();
-    for (std::size_t p : Candidates(cart)) {
+    for (std::size_t p : it->second) {
+      if (taken_[plays_[p].record]) continue;
       std::optional<long long> r = rank(plays_[p]);
       if (r && *r < bestRank) {
         best = p;
@@ -124,7 +118,7 @@ class Matcher {
 
   const std::vector<ScheduledCart>& schedule_;
   std::vector<Play> plays_;
-  std::map<std::string, std::vector<std::size_t>> playsOf_;  // cassette: plays in log order
+  std::unordered_map<std::string, std::vector<std::size_t>> playsOf_;  // plays in log order
   std::vector<bool> taken_;                                  // by log record
   std::vector<std::optional<int>> when_;                     // by log record
   Reconciliation result_;

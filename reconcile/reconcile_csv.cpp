@@ -40,7 +40,7 @@ std::string ReconciliationCsv(const std::vector<ScheduledCart>& schedule,
                                     csv::Text(cart.title),
                                     csv::Time(cart.scheduled)};
     AddPlayFields(row, outcome.play ? &log[*outcome.play] : nullptr, outcome.offset);
-    csv += csv::Row(row);
+    csv::AppendRow(csv, row);
   }
   for (std::size_t r : result.unscheduled) {
     const asrun::Record& play = log[r];
@@ -51,7 +51,7 @@ std::string ReconciliationCsv(const std::vector<ScheduledCart>& schedule,
                                     csv::Title(play),
                                     csv::Time(asrun::TimeAt(play, asrun::kScheduledSeconds))};
     AddPlayFields(row, &play, std::nullopt);
-    csv += csv::Row(row);
+    csv::AppendRow(csv, row);
   }
   return csv;
 }

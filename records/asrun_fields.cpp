@@ -7,6 +7,9 @@
 namespace tb::asrun {
 
 std::string TwoDigits(int value) {
+  if (value >= 0 && value < 100) {
+    return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+  }
   std::string digits = std::to_string(value);
   if (value < 10) digits.insert(digits.begin(), '0');
   return digits;
@@ -60,7 +63,12 @@ std::optional<playlist::BcdTime> TimeAt(const Record& record, std::size_t second
 }
 
 std::string ClockText(const playlist::BcdTime& time) {
-  return TwoDigits(time.hours) + ":" + TwoDigits(time.minutes) + ":" + TwoDigits(time.seconds);
+  std::string text = TwoDigits(time.hours);
+  text += ':';
+  text += TwoDigits(time.minutes);
+  text += ':';
+  text += TwoDigits(time.seconds);
+  return text;
 }
 
 std::string TimeField(const Record& record, std::size_t secondsOffset) {
@@ -75,10 +83,12 @@ std::string DurationField(const Record& record) {
 }
 
 std::string DurationText(const Record& record) {
-  return TwoDigits(BcdValue(record[kDurationHours])) + ":" +
-         TwoDigits(BcdValue(record[kDurationMinutes])) + ":" +
-         TwoDigits(BcdValue(record[kDurationSeconds])) + ":" +
-         TwoDigits(BcdValue(record[kDurationFrames]));
+  std::string text = ClockText({BcdValue(record[kDurationHours]),
+                                BcdValue(record[kDurationMinutes]),
+                                BcdValue(record[kDurationSeconds])});
+  text += ':';
+  text += TwoDigits(BcdValue(record[kDurationFrames]));
+  return text;
 }
 
 std::string RecordLine(const Record& record) {

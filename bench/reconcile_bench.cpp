@@ -1,0 +1,223 @@
+// RECONCILE on a whole day (four lists, 1,800 carts, the as-run log of all of them but two
+// missed carts, two late breaks and a fault) against reading the same files with cat, and
+// against RECONCILE's bare process start (--help); ASRUNCSV of the day's log against cat of it.
+// Usage: tb_reconcile_bench BIN_DIR [runs]
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/playlist_record.h"
+#include "records/asrun_record.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tb;
+
+constexpr int kLists = 4;
+constexpr int kBreaksPerList = 75;
+constexpr int kCartsPerBreak = 6;
+constexpr int kCarts = kLists * kBreaksPerList * kCartsPerBreak;
+constexpr int kBreakSeconds = 24 * 3600 / (kLists * kBreaksPerList);  // from 06:00 round the clock
+constexpr int kCartSeconds = 30;
+
+playlist::BcdTime TimeOfDay(int second) {
+  second %= 24 * 3600;
+  return {second / 3600, second / 60 % 60, second % 60};
+}
+
+void PutClock(asrun::Record& r, std::size_t secondsOffset, int second) {
+  playlist::BcdTime t = TimeOfDay(second);
+  r[secondsOffset] = playlist::PackedBcd(t.seconds);
+  r[secondsOffset + 1] = playlist::PackedBcd(t.minutes);
+  r[secondsOffset + 2] = playlist::PackedBcd(t.hours);
+}
+
+// The four lists in the station directory and the log of their day on drive B:.
+void WriteDay() {
+  asrun::Record date;
+  date.fill(0xFF);
+  date[asrun::kKind] = asrun::kDateRecord;
+  date[asrun::kLogDay] = 0x18;
+  date[asrun::kLogMonth] = 0x03;
+  date[asrun::kLogYear] = 0x91;
+  std::string log(date.begin(), date.end());
+  int cart = 0;
+  for (int l = 0; l < kLists; ++l) {
+    std::string list;
+    int number = 1;
+    for (int b = 0; b < kBreaksPerList; ++b) {
+      const int breakNumber = l * kBreaksPerList + b;
+      const int start = 6 * 3600 + breakNumber * kBreakSeconds;
+      std::string event = playlist::RecordTemplate();
+      event[playlist::kKind] = static_cast<char>(playlist::kEventKind);
+      playlist::SetNumber(event, number++);
+      char title[17];
+      std::snprintf(title, sizeof title, "%-16s", ("BREAK " + std::to_string(breakNumber)).c_str());
+      event.replace(playlist::kTitle, playlist::kTitleLength, title);
+      playlist::SetClock(event, playlist::kDuration, TimeOfDay(kCartsPerBreak * kCartSeconds));
+      event[playlist::kNoDuration] = 0;
+      list += event;
+      const int late = breakNumber == 40 || breakNumber == 200 ? 95 : 0;
+      for (int c = 0; c < kCartsPerBreak; ++c, ++cart) {
+        const std::string id = std::to_string(1000 + cart * 7 % 9000) + "    ";
+        std::string rec = playlist::RecordTemplate();
+        rec[playlist::kKind] = static_cast<char>(playlist::kCartKind);
+        playlist::SetNumber(rec, number++);
+        if (c == 0) playlist::SetClock(rec, playlist::kTime, TimeOfDay(start));
+        rec.replace(playlist::kCartId, playlist::kCartIdLength, id);
+        rec[playlist::kNoDuration] = 1;
+        list += rec;
+        if (cart == 100 || cart == 1500) continue;  // missed
+        asrun::Record play;
+        play.fill(0xFF);
+        play[asrun::kKind] = asrun::kEventKind;
+        std::copy(rec.begin() + 13, rec.begin() + 16, play.begin() + asrun::kScheduledSeconds);
+        std::copy(id.begin(), id.end(), play.begin() + asrun::kCassette);
+        std::copy(title, title + 16, play.begin() + asrun::kTitle);
+        PutClock(play, asrun::kActualSeconds, start + late + 2 + c * kCartSeconds);
+        play[asrun::kDurationFrames] = 0x00;
+        play[asrun::kDurationSeconds] = playlist::PackedBcd(kCartSeconds);
+        play[asrun::kDurationMinutes] = play[asrun::kDurationHours] = 0x00;
+        play[asrun::kVtr] = static_cast<std::uint8_t>(cart % 4 + 1);
+        play[asrun::kLogDay] = 0x18;
+        play[asrun::kLogMonth] = 0x03;
+        play[asrun::kLogYear] = 0x91;
+        if (cart == 900) play[asrun::kError1] = asrun::kSkipped;
+        log.append(play.begin(), play.end());
+      }
+    }
+    std::ofstream(std::string(1, static_cast<char>('A' + l)) + "-MON.LST", std::ios::binary) << list;
+  }
+  std::ofstream("drive-b/ASRUN.LOG", std::ios::binary) << log;
+}
+
+// Runs argv in the current directory, stdin from /dev/null and output to a file; returns the
+// wall time in ms, or a negative value when the program fails (RECONCILE's 1, exceptions found,
+// is its normal answer here).
+double RunOnce(const std::vector<std::string>& argv) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  if (spawned != 0 || waitpid(pid, &status, 0) != pid) return -1;
+  const auto end = std::chrono::steady_clock::now();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) return -1;
+  return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+std::string Contents(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct Timing {
+  double median = 0, min = 0, max = 0;
+};
+
+std::string scratchDir;
+
+[[noreturn]] void Fail(const std::string& why) {
+  std::fprintf(stderr, "tb_reconcile_bench: %s\n", why.c_str());
+  fs::current_path(fs::temp_directory_path());
+  fs::remove_all(scratchDir);
+  std::exit(1);
+}
+
+Timing Time(int runs, const std::vector<std::string>& argv) {
+  std::vector<double> times;
+  for (int i = 0; i <= runs; ++i) {
+    const double ms = RunOnce(argv);
+    if (ms < 0) Fail(argv[0] + " failed: " + Contents("out.txt"));
+    if (i > 0) times.push_back(ms);  // the first run warms the page cache and the loader
+  }
+  std::sort(times.begin(), times.end());
+  return {times[times.size() / 2], times.front(), times.back()};
+}
+
+void Report(const char* what, const Timing& t) {
+  std::printf("%-44s %8.2f ms  (min %.2f, max %.2f)\n", what, t.median, t.min, t.max);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s BIN_DIR [runs]\n", argv[0]);
+    return 2;
+  }
+  const std::string reconcile = (fs::absolute(argv[1]) / "RECONCILE").string();
+  const std::string asruncsv = (fs::absolute(argv[1]) / "ASRUNCSV").string();
+  const int runs = std::max(1, argc > 2 ? std::atoi(argv[2]) : 21);
+  scratchDir = (fs::temp_directory_path() / "tb-reconcile-bench.XXXXXX").string();
+  if (!mkdtemp(scratchDir.data())) return 1;
+  fs::current_path(scratchDir);
+  fs::create_directory("drive-b");
+  setenv("TB_DRIVE_B", (scratchDir + "/drive-b").c_str(), 1);
+  setenv("TB_LPT1", (scratchDir + "/printer.prn").c_str(), 1);
+  unsetenv("TB_LPT1_STATUS");
+  WriteDay();
+
+  const Timing compare = Time(runs, {reconcile, "MON", "--no-print"});
+  const std::string summary = Contents("out.txt");
+  const std::string expected = "RECONCILE: MON: 1795 aired, 2 late, 0 early, 1 fault, 2 missed, "
+                               "0 unscheduled; RECON-MON.CSV written\n";
+  if (summary != expected) Fail("RECONCILE found another day: " + summary);
+  const std::string csv = Contents("RECON-MON.CSV");
+  if (std::count(csv.begin(), csv.end(), '\n') != kCarts + 1) Fail("RECON-MON.CSV lacks rows");
+  const Timing printed = Time(runs, {reconcile, "MON"});
+  const Timing cat = Time(runs, {"cat", "A-MON.LST", "B-MON.LST", "C-MON.LST", "D-MON.LST",
+                                 "drive-b/ASRUN.LOG"});
+  const Timing start = Time(runs, {reconcile, "--help"});
+  const Timing exported = Time(runs, {asruncsv, "drive-b/ASRUN.LOG"});
+  const std::string rows = Contents("out.txt");
+  if (std::count(rows.begin(), rows.end(), '\n') != kCarts - 2 + 2) Fail("ASRUNCSV lacks rows");
+  const Timing catLog = Time(runs, {"cat", "drive-b/ASRUN.LOG"});
+  const Timing exportStart = Time(runs, {asruncsv, "--help"});
+  const std::uintmax_t logBytes = fs::file_size("drive-b/ASRUN.LOG");
+  const std::uintmax_t listBytes = fs::file_size("A-MON.LST") * kLists;
+  fs::current_path(fs::temp_directory_path());
+  fs::remove_all(scratchDir);
+
+  std::printf("%d lists, %d carts, %ju bytes; ASRUN.LOG %ju bytes; %d runs\n", kLists, kCarts,
+              listBytes, logBytes, runs);
+  Report("RECONCILE MON --no-print (compare, CSV)", compare);
+  Report("RECONCILE MON (and the printed report)", printed);
+  Report("cat of the lists and the log", cat);
+  Report("RECONCILE --help (process start, no work)", start);
+  const double ratio = compare.median / cat.median;
+  std::printf("%-44s %8.2f x\n", "RECONCILE MON --no-print / cat", ratio);
+  std::printf("%-44s %8.2f x\n", "RECONCILE MON / cat", printed.median / cat.median);
+  std::printf("%-44s %8.2f ms\n", "work beyond process start (MON - --help)",
+              compare.median - start.median);
+  Report("ASRUNCSV drive-b/ASRUN.LOG", exported);
+  Report("cat drive-b/ASRUN.LOG", catLog);
+  Report("ASRUNCSV --help (process start, no work)", exportStart);
+  std::printf("%-44s %8.2f x\n", "ASRUNCSV / cat", exported.median / catLog.median);
+  if (ratio >= 5) {
+    std::printf("goal missed: under 5 x cat\n");
+    return 1;
+  }
+  return 0;
+}
