@@ -90,10 +90,10 @@ int main(int argc, char** argv) {
   dos::WriteAll(asrun::kLogFile, FullLog());
   NullPrinter printer;
   double printout = MedianMs(runs, [&] {
-    std::vector<asrun::Record> log = asrun::ReadAsRunLog();
+    asrun::AsRunLog log = asrun::ReadAsRunLog();
     PlayCounts table;
-    asrun::CountPlays(log, table);
-    asrun::PrintAsRunLog(printer, log);
+    asrun::CountPlays(log.records, table);
+    asrun::PrintAsRunLog(printer, log.records);
   });
   Report("as-run printout, 600 records", printout, "a plain copy",
          MedianMs(runs, [] { dos::WriteAll("B:COPY.LOG", dos::ReadAll(asrun::kLogFile)); }));

@@ -79,6 +79,7 @@ std::string Lpt1() { return Get("TB_LPT1", "LPT1.PRN"); }
 std::uint8_t Lpt1Status() { return static_cast<std::uint8_t>(Numeric(kLpt1Status)); }
 std::string DriveB() { return Get("TB_DRIVE_B", "drive-b"); }
 std::string PasswordFile() { return Get("TB_PASSWORD_FILE", "TBUTIL.PWD"); }
+std::string Archive() { return Get("TB_ARCHIVE", "ASRUN"); }
 std::string LogFile() { return Get("TB_LOG", "TBUTIL.LOG"); }
 std::string Colours() { return Get("TB_COLOURS", "pc"); }
 

@@ -20,6 +20,9 @@ std::uint8_t Lpt1Status();
 std::string DriveB();
 // Where the engineering password hashes are kept (TB_PASSWORD_FILE, default "TBUTIL.PWD").
 std::string PasswordFile();
+// The folder keeping every as-run log seen and the ledger of those counted (TB_ARCHIVE,
+// default "ASRUN").
+std::string Archive();
 // The station log, one line per event (TB_LOG, default "TBUTIL.LOG").
 std::string LogFile();
 // How the PC's colours reach the terminal (TB_COLOURS): "pc", the default, or "terminal".

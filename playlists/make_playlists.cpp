@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/asrun_archive.h"
 #include "platform/deferred_signals.h"
 #include "platform/dos_files.h"
 #include "platform/error.h"
@@ -122,6 +123,9 @@ void RequireBuiltLists(const std::string& day) {
     console.SetColor(0, 3);
     RunStep(app, "tb2.bat", BuildScript(day, mode));
     RequireBuiltLists(day);
+    // The copy script deletes B:ASRUN.LOG: it is kept in the as-run archive first, or the job
+    // stops here and the day is put back, with drive B: as it was.
+    archive::KeepDriveBLogIfPresent();
 
     stage = DayStage::Copying;
     ShowCopyScreen(console);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "archive/asrun_archive.h"
 #include "platform/dos_files.h"
 #include "platform/error.h"
 #include "platform/bounded_read.h"
@@ -32,11 +33,12 @@ std::vector<Record> Split(std::string_view bytes, const std::string& name) {
 
 }  // namespace
 
-std::vector<Record> ReadAsRunLog() {
+AsRunLog ReadAsRunLog() {
   // An oversized file is refused before it is read into memory; record by record, the table
   // would be full before a partial record at the end showed.
   RequireRoom(dos::FileSize(kLogFile), kMaxRecords, "ASRUN.LOG");
-  return SplitRecords(dos::ReadAll(kLogFile));
+  archive::KeptLog kept = archive::KeepDriveBLog(kMaxRecords * kRecordSize);
+  return {kept.id, SplitRecords(kept.bytes)};
 }
 
 std::vector<Record> SplitRecords(std::string_view bytes) {

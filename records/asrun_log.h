@@ -7,14 +7,22 @@
 #include <string_view>
 #include <vector>
 
+#include "archive/log_identity.h"
 #include "platform/error.h"
 #include "records/asrun_record.h"
 
 namespace tb::asrun {
 
-// B:ASRUN.LOG for the printout's table. Raises 53 for a missing log, 71 when drive B: is not
-// ready, 62 for a partial last record and 9 for a log of more than 600 records.
-std::vector<Record> ReadAsRunLog();
+struct AsRunLog {
+  archive::LogIdentity id;
+  std::vector<Record> records;
+};
+
+// B:ASRUN.LOG for the printout's table, kept in the as-run archive before anything else is
+// done with it. Raises 53 for a missing log, 71 when drive B: is not ready, 9 for a log of
+// more than 600 records (refused unread), the archive's error when the copy cannot be kept
+// (61 for a full disk), then 62 for a partial last record.
+AsRunLog ReadAsRunLog();
 std::vector<Record> SplitRecords(std::string_view bytes);
 
 // Where a log to export or reconcile is read from: B:ASRUN.LOG, or any file by its path (an

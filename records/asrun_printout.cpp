@@ -1,9 +1,10 @@
 #include "records/asrun_printout.h"
 
-#include "platform/dos_files.h"
+#include "archive/ledger.h"
 #include "records/asrun_listing.h"
 #include "records/asrun_log.h"
 #include "records/count_plays.h"
+#include "records/counted_once.h"
 #include "records/play_counts.h"
 #include "records/print_task_screens.h"
 #include "records/status_window.h"
@@ -14,6 +15,10 @@ namespace tb {
 namespace {
 
 constexpr PrintMenu kMenu{15, 70, "-Print the AS-RUN Log. ", "(Insert the TapeBank disk!)"};
+
+// Shown in place of the rewriting and printing texts for a log the ledger has counted.
+constexpr std::string_view kCountedBefore = "  Counted before: no plays added...   ";
+static_assert(kCountedBefore.size() == 38, "the status texts are all 38 wide");
 
 }  // namespace
 
@@ -33,15 +38,22 @@ void AsRunPrintout(App& app) {
 
   ShowStatus(console, "  Reading the AS-RUN log...           ");
   app.trap = ErrorTrap::General;
-  std::vector<asrun::Record> log = asrun::ReadAsRunLog();
+  asrun::AsRunLog log = asrun::ReadAsRunLog();
+  archive::Ledger ledger = archive::ReadLedger();
+  const archive::LedgerEntry* counted = archive::Find(ledger, log.id.hash);
+  // A printout that failed after its count still owes the usage block.
+  const bool usageOwed = !counted || !counted->usageAdded;
 
-  ShowStatus(console, "  Rewriting CASSETTE USAGE REPORT...  ");
-  asrun::CountPlays(log, counts);
-  SavePlayCounts(counts);
-
-  ShowStatus(console, "  Now printing the AS-RUN LOG....     ");
-  std::string usageBlock = asrun::PrintAsRunLog(app.dev.printer, log);
-  dos::Append(kUsageReportFile, usageBlock);
+  if (counted) {
+    ShowStatus(console, kCountedBefore);
+  } else {
+    ShowStatus(console, "  Rewriting CASSETTE USAGE REPORT...  ");
+    int plays = asrun::CountPlays(log.records, counts);
+    ledger = SaveCountedPlays(counts, log.id, plays, app.dev.clock.Now(), ledger);
+    ShowStatus(console, "  Now printing the AS-RUN LOG....     ");
+  }
+  std::string usageBlock = asrun::PrintAsRunLog(app.dev.printer, log.records);
+  if (usageOwed) AddUsageBlock(usageBlock, log.id.hash, ledger);
   EndProgram(app);
 }
 

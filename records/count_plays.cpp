@@ -11,7 +11,8 @@ std::string CassetteText(const Record& record) {
   return text;
 }
 
-void CountPlays(const std::vector<Record>& records, PlayCounts& counts) {
+int CountPlays(const std::vector<Record>& records, PlayCounts& counts) {
+  int plays = 0;
   for (const Record& record : records) {
     if (record[kKind] == kDateRecord) continue;
     std::string text = CassetteText(record);
@@ -21,7 +22,9 @@ void CountPlays(const std::vector<Record>& records, PlayCounts& counts) {
       throw Error(err::SubscriptOutOfRange, "cassette number " + text);
     }
     counts.AddPlay(static_cast<int>(number));
+    ++plays;
   }
+  return plays;
 }
 
 }  // namespace tb::asrun

@@ -9,8 +9,8 @@ namespace tb::asrun {
 
 // A record's cassette text (trailing spaces removed) counts when, compared as text, it lies
 // from "1000" to "9999"; its rounded numeric value must then be 1000 to 9999, else error 9.
-// Error codes do not matter: a skipped cassette counts as played.
-void CountPlays(const std::vector<Record>& records, PlayCounts& counts);
+// Error codes do not matter: a skipped cassette counts as played. Returns the plays added.
+int CountPlays(const std::vector<Record>& records, PlayCounts& counts);
 
 // The cassette number text of a record: offsets 16-23 without trailing spaces.
 std::string CassetteText(const Record& record);

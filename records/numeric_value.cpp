@@ -14,20 +14,14 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-double RadixValue(std::string_view digits, int radix) {
-  double value = 0;
-  for (char c : digits) {
-    int d = std::isxdigit(static_cast<unsigned char>(c))
-                ? (IsDigit(c) ? c - '0' : std::toupper(static_cast<unsigned char>(c)) - 'A' + 10)
-                : radix;
-    if (d >= radix) break;
-    value = value * radix + d;
-  }
-  return value;
-}
+// The length of the longest prefix of `s` that forms a decimal number (0 when it has no
+// digit), and where its exponent letter stands, if it has one.
+struct DecimalPrefix {
+  std::size_t length = 0;
+  std::size_t exponent = std::string::npos;
+};
 
-// The longest prefix of `s` that forms a decimal number, rewritten for strtod (D becomes E).
-std::string DecimalPrefix(const std::string& s) {
+DecimalPrefix FindDecimalPrefix(const std::string& s) {
   std::size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   std::size_t digits = 0;
@@ -36,34 +30,70 @@ std::string DecimalPrefix(const std::string& s) {
     ++i;
     while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
   }
-  if (digits == 0) return "0";
-  std::size_t mantissaEnd = i;
+  if (digits == 0) return {};
   if (i < s.size() && std::strchr("EeDd", s[i])) {
     std::size_t j = i + 1;
     if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
     std::size_t expDigits = j;
     while (j < s.size() && IsDigit(s[j])) ++j;
-    if (j > expDigits) {
-      std::string number = s.substr(0, j);
-      number[i] = 'E';
-      return number;
-    }
+    if (j > expDigits) return {j, i};
   }
-  return s.substr(0, mantissaEnd);
+  return {i, std::string::npos};
+}
+
+std::string Compact(std::string_view text) {
+  std::string compact;
+  for (char c : text)
+    if (!IsBlank(c)) compact += c;
+  return compact;
+}
+
+// The radix of a text that starts with &H or &O, else 0.
+int RadixOf(const std::string& compact) {
+  if (compact.size() < 2 || compact[0] != '&') return 0;
+  char radix = static_cast<char>(std::toupper(static_cast<unsigned char>(compact[1])));
+  return radix == 'H' ? 16 : radix == 'O' ? 8 : 0;
+}
+
+int DigitValue(char c) {
+  if (IsDigit(c)) return c - '0';
+  if (!std::isxdigit(static_cast<unsigned char>(c))) return 99;
+  return std::toupper(static_cast<unsigned char>(c)) - 'A' + 10;
+}
+
+double RadixValue(std::string_view digits, int radix) {
+  double value = 0;
+  for (char c : digits) {
+    int d = DigitValue(c);
+    if (d >= radix) break;
+    value = value * radix + d;
+  }
+  return value;
 }
 
 }  // namespace
 
 double NumericValue(std::string_view text) {
-  std::string compact;
-  for (char c : text)
-    if (!IsBlank(c)) compact += c;
-  if (compact.size() >= 2 && compact[0] == '&') {
-    char radix = static_cast<char>(std::toupper(static_cast<unsigned char>(compact[1])));
-    if (radix == 'H') return RadixValue(std::string_view(compact).substr(2), 16);
-    if (radix == 'O') return RadixValue(std::string_view(compact).substr(2), 8);
+  std::string compact = Compact(text);
+  if (int radix = RadixOf(compact)) return RadixValue(std::string_view(compact).substr(2), radix);
+  DecimalPrefix prefix = FindDecimalPrefix(compact);
+  if (prefix.length == 0) return 0;
+  std::string number = compact.substr(0, prefix.length);
+  if (prefix.exponent != std::string::npos) number[prefix.exponent] = 'E';  // D as well as E
+  return std::strtod(number.c_str(), nullptr);
+}
+
+bool IsNumberText(std::string_view text) {
+  std::string compact = Compact(text);
+  if (int radix = RadixOf(compact)) {
+    std::string_view digits = std::string_view(compact).substr(2);
+    if (digits.empty()) return false;
+    for (char c : digits)
+      if (DigitValue(c) >= radix) return false;
+    return true;
   }
-  return std::strtod(DecimalPrefix(compact).c_str(), nullptr);
+  std::size_t length = FindDecimalPrefix(compact).length;
+  return length > 0 && length == compact.size();
 }
 
 double RoundHalfEven(double value) {

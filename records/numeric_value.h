@@ -9,6 +9,10 @@ namespace tb {
 
 double NumericValue(std::string_view text);
 
+// The text, blanks aside, is one number of that form and nothing else ("12.5", "&H1F", " 4 0 ";
+// not "", "abc", "12x").
+bool IsNumberText(std::string_view text);
+
 // To the nearest integer, halves to the even neighbour (12.5 gives 12, 13.5 gives 14).
 double RoundHalfEven(double value);
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/damaged_file.h"
 #include "platform/dos_files.h"
 #include "platform/error.h"
 #include "platform/program_end.h"
@@ -11,6 +12,9 @@
 namespace tb {
 
 namespace {
+
+// Far beyond any count file, short of an unbounded read.
+constexpr std::size_t kPlayCountFileLimit = std::size_t{1} << 20;
 
 std::int16_t CountFromValue(double value) {
   // A count line past the 16-bit range is kept at its end rather than failing the load.
@@ -48,30 +52,74 @@ std::string PlayCountFileText(const PlayCounts& counts) {
   return text;
 }
 
-PlayCounts ReadPlayCountFile() {
+PlayCounts ParsePlayCountText(std::string_view text, const std::string& file) {
+  auto damaged = [&](int number, const std::string& problem) {
+    return DamagedFile(number, file, problem);
+  };
   PlayCounts counts;
-  dos::TextInput in(kPlayCountFile);
-  for (int cassette = kFirstCassette; !in.AtEnd(); ++cassette) {
-    std::string line = in.ReadLine();
-    counts.Set(cassette, CountFromValue(NumericValue(line)));
+  std::size_t at = 0;
+  int lines = 0;
+  while (at < text.size()) {
+    // A line ends at CR LF, CR or LF, as a text file is read.
+    std::size_t end = text.find_first_of("\r\n\x1A", at);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(at, end - at);
+    ++lines;
+    if (end < text.size() && text[end] == '\x1A') {
+      throw damaged(err::InputPastEnd, "a 1Ah byte on line " + std::to_string(lines));
+    }
+    if (lines > kCassetteCount) throw damaged(err::SubscriptOutOfRange, "over 9000 lines");
+    if (!IsNumberText(line)) {
+      throw damaged(err::DiskMediaError, "line " + std::to_string(lines) + " is not a count");
+    }
+    counts.Set(kFirstCassette + lines - 1, CountFromValue(NumericValue(line)));
+    at = end;
+    if (at < text.size() && text[at] == '\r') ++at;
+    if (at < text.size() && text[at] == '\n') ++at;
+  }
+  if (lines < kCassetteCount) {
+    throw damaged(err::InputPastEnd, std::to_string(lines) + " lines, not 9000");
   }
   return counts;
 }
 
+PlayCounts ReadPlayCountFile(const std::string& file) {
+  std::string text;
+  try {
+    text = dos::ReadAll(file, kPlayCountFileLimit);
+  } catch (const FileTooLarge&) {
+    throw DamagedFile(err::SubscriptOutOfRange, file, "far over 9000 lines");
+  }
+  return ParsePlayCountText(text, file);
+}
+
 PlayCounts LoadPlayCounts(App& app) {
   app.trap = ErrorTrap::MissingFile;
+  // A damaged file goes to the error window; the trap ends the program for any other error.
+  try {
+    FinishInterruptedChange();
+  } catch (const DamagedFile&) {
+    app.trap = ErrorTrap::General;
+    throw;
+  } catch (const Error& e) {
+    throw ProgramEnd{e.number()};
+  }
   bool created = false;
   for (;;) {
     try {
       PlayCounts counts = ReadPlayCountFile();
       app.trap = ErrorTrap::None;
       return counts;
+    } catch (const DamagedFile&) {
+      app.trap = ErrorTrap::General;
+      throw;
     } catch (const Error& e) {
       // The trap creates a missing file once and reads it; everything else ends the program.
       if (e.number() != err::FileNotFound || created) throw ProgramEnd{e.number()};
     }
     try {
-      SavePlayCounts(PlayCounts{});
+      // A new file, not a save: there is no earlier generation to keep.
+      dos::WriteAll(kPlayCountFile, PlayCountFileText(PlayCounts{}));
     } catch (const Error& e) {
       throw ProgramEnd{e.number()};
     }
@@ -79,8 +127,16 @@ PlayCounts LoadPlayCounts(App& app) {
   }
 }
 
-void SavePlayCounts(const PlayCounts& counts) {
-  dos::ReplaceAtomically(kPlayCountFile, PlayCountFileText(counts));
+RecordsChange CountsChange(const PlayCounts& counts) {
+  RecordsChange change;
+  std::filesystem::path current = dos::Resolve(kPlayCountFile);
+  change.Put(current, PlayCountFileText(counts));
+  if (dos::Exists(kPlayCountFile)) {
+    change.Put(dos::Resolve(kPreviousCountFile), dos::ReadAll(kPlayCountFile, kPlayCountFileLimit));
+  }
+  return change;
 }
+
+void SavePlayCounts(const PlayCounts& counts) { CountsChange(counts).Commit(); }
 
 }  // namespace tb

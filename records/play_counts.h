@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "records/records_change.h"
 #include "shell/app.h"
 
 namespace tb {
@@ -14,6 +16,8 @@ inline constexpr int kFirstCassette = 1000;
 inline constexpr int kLastCassette = 9999;
 inline constexpr int kCassetteCount = kLastCassette - kFirstCassette + 1;
 inline constexpr const char* kPlayCountFile = "cassette.rpt";
+// The generation before the last save.
+inline constexpr const char* kPreviousCountFile = "cassette.bak";
 
 class PlayCounts {
  public:
@@ -32,16 +36,27 @@ class PlayCounts {
 // The whole file as written: 9,000 count lines.
 std::string PlayCountFileText(const PlayCounts& counts);
 
-// Reads cassette.rpt; a count line is read as its numeric value, rounded, and kept within the
-// 16-bit range. Lines missing at the end count 0; a 9,001st line raises 9.
-PlayCounts ReadPlayCountFile();
+// The counts of a play-count file's text, which must be 9,000 count lines and nothing else:
+// each line read as its numeric value, rounded and kept within the 16-bit range. Anything
+// else raises DamagedFile naming `file`: 62 for a file that ends early (fewer lines, or a 1Ah
+// byte), 9 for more than 9,000 lines, 72 for a line that is not a number.
+PlayCounts ParsePlayCountText(std::string_view text, const std::string& file);
 
-// Loads the counts under the missing-file trap: a missing cassette.rpt is created with zeros
-// and read; any other error ends the program without a message and with the screen as it is.
-// Afterwards no trap is installed.
+// Reads and checks cassette.rpt (or, given its name, cassette.bak).
+PlayCounts ReadPlayCountFile(const std::string& file = kPlayCountFile);
+
+// Loads the counts under the missing-file trap, after finishing a save that a crash
+// interrupted: a missing cassette.rpt is created with zeros and read. A damaged cassette.rpt
+// (or journal) installs the general trap and raises its DamagedFile, so the error window
+// names it and nothing is rewritten; any other error ends the program without a message and
+// with the screen as it is. Afterwards no trap is installed.
 PlayCounts LoadPlayCounts(App& app);
 
-// Replaces cassette.rpt as a whole: a failure at any point leaves the old file or the new.
+// The change that saves the counts: cassette.rpt replaced, its contents until then kept as
+// cassette.bak.
+RecordsChange CountsChange(const PlayCounts& counts);
+
+// Commits CountsChange: a failure at any point leaves the old files or the new.
 void SavePlayCounts(const PlayCounts& counts);
 
 }  // namespace tb

@@ -3,6 +3,7 @@
 #include "platform/dos_files.h"
 #include "records/asrun_listing.h"
 #include "records/print_task_screens.h"
+#include "records/records_change.h"
 #include "records/usage_listing.h"
 #include "shell/alarm.h"
 #include "shell/check_password.h"
@@ -32,6 +33,7 @@ void UsageReportPrintout(App& app) {
 
   Console& console = app.dev.console;
   Message(console, 15, "Printing the USAGE REPORT...");
+  FinishInterruptedChange();  // a usage block may be waiting in it
   PrintUsageReport(app.dev.printer, app.dev.clock);
   SendClosingFormFeed(app.dev.printer);
   Alarm(app.dev.speaker);

@@ -1,5 +1,6 @@
 #include "shell/error_window.h"
 
+#include "platform/damaged_file.h"
 #include "platform/error.h"
 #include "platform/program_end.h"
 #include "screen/menurtns.h"
@@ -24,9 +25,20 @@ std::pair<std::string, std::string> ErrorLines(int number) {
   }
 }
 
-void ErrorWindow(App& app, int number) {
+std::pair<std::string, std::string> ErrorLines(const Error& error) {
+  if (const auto* damaged = dynamic_cast<const DamagedFile*>(&error)) {
+    return {damaged->file() + " is damaged: " + damaged->problem() + "!",
+            "It is left as it was. Inform Engineering. Press ESCape."};
+  }
+  return ErrorLines(error.number());
+}
+
+void ErrorWindow(App& app, int number) { ErrorWindow(app, Error(number)); }
+
+void ErrorWindow(App& app, const Error& error) {
   Console& console = app.dev.console;
-  auto [first, second] = ErrorLines(number);
+  const int number = error.number();
+  auto [first, second] = ErrorLines(error);
   station_log::ErrorShown(number);
   console.Flush();
   Alarm(app.dev.speaker);

@@ -102,7 +102,7 @@ void MainMenu(App& app, const TaskTable& tasks) {
       ErrorWindow(app, e.number());
     } catch (const Error& e) {
       if (app.trap != ErrorTrap::General) throw;
-      ErrorWindow(app, e.number());
+      ErrorWindow(app, e);
     }
   }
 }

@@ -91,7 +91,10 @@ void PipelineStation::FeedLog() {
 DirState PipelineStation::State() const {
   DirState state;
   for (const std::string& name : dir.Files()) {
-    if (!name.ends_with(".bat")) state[name] = Tag(dir.Read(name));
+    // The as-run archive is a folder of its own, checked by its own tests.
+    if (!name.ends_with(".bat") && !std::filesystem::is_directory(dir.Path() / name)) {
+      state[name] = Tag(dir.Read(name));
+    }
   }
   if (std::filesystem::is_directory(dir.DriveB())) {
     for (const std::string& name : dir.DriveBFiles()) {

@@ -9,6 +9,7 @@
 #include "platform/error.h"
 #include "platform/program_end.h"
 #include "records/asrun_listing.h"
+#include "shell/main_menu.h"
 #include "tests/records/records_fixture.h"
 #include "tests/support/fake_app.h"
 
@@ -153,18 +154,27 @@ TEST(AsRunPrintoutTask, LogErrorsChangeNothing) {
   }
 }
 
-TEST(AsRunPrintoutTask, BadPlayCountFileEndsTheProgramSilently) {
+// A damaged cassette.rpt stops the task in the error window that names it: nothing is saved
+// or printed, and Enter leads back to the main menu.
+TEST(AsRunPrintoutTask, DamagedPlayCountFileStopsInTheErrorWindow) {
   AsRunRun t;
-  std::string lines;
-  for (int i = 0; i < 9001; ++i) lines += " 0 \r\n";
+  const std::string lines = CountFile({}) + " 0 \r\n";
   t.dir.Write("cassette.rpt", lines);
   t.WriteLog({Play("1234")});
-  t.station.keyboard.Type("PY");
-  EXPECT_EQ(t.Run(), err::SubscriptOutOfRange);
-  EXPECT_EQ(CheckText(t.station.console, 11, 21, " Reading the CASSETTE USAGE REPORT... ", 15, 4), "");
-  EXPECT_EQ(t.station.speaker.plays, 0);
+  TaskTable tasks;
+  tasks[1] = AsRunPrintout;
+  t.station.keyboard.Type("APY");
+  EXPECT_THROW(StartTbutil(t.station.app, tasks), InputEnded);
+  EXPECT_NE(t.station.console.RowText(11).find("cassette.rpt is damaged: over 9000 lines!"),
+            std::string::npos)
+      << t.station.console.RowText(11);
+  EXPECT_NE(t.station.console.RowText(13).find(
+                "It is left as it was. Inform Engineering. Press ESCape."),
+            std::string::npos);
+  EXPECT_EQ(t.station.speaker.plays, 1);
   EXPECT_EQ(t.station.printer.output, "");
   EXPECT_EQ(t.dir.Read("cassette.rpt"), lines);
+  EXPECT_EQ(t.dir.Files(), std::vector<std::string>{"cassette.rpt"});
 }
 
 TEST(AsRunPrintoutTask, PrinterFaultAfterTheSaveLeavesTheUsageFileAlone) {

@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/damaged_file.h"
 #include "platform/error.h"
 #include "platform/program_end.h"
+#include "shell/error_window.h"
+#include "tests/records/records_fixture.h"
 #include "tests/support/fake_app.h"
 
 namespace tb {
@@ -58,21 +61,65 @@ TEST_F(PlayCountFile, LineOfACassetteLoadsAndSavesUnchanged) {
   EXPECT_EQ(dir.Read("cassette.rpt"), file);
 }
 
-TEST_F(PlayCountFile, ShortFileLoadsItsLinesAndSavesAllNineThousand) {
-  dir.Write("cassette.rpt", Lines(100, " 3 "));
+TEST_F(PlayCountFile, LinesAreReadAsNumericValues) {
+  dir.Write("cassette.rpt",
+            "12.5\r\n13.5\r\n&H1F\r\n4 0\r\n99999\r\n-99999\r\n1E2\r\n" + Lines(8993, " 0 "));
   PlayCounts counts = LoadPlayCounts(station.app);
-  EXPECT_EQ(counts.Get(1000), 3);
-  EXPECT_EQ(counts.Get(1099), 3);
-  EXPECT_EQ(counts.Get(1100), 0);
-  SavePlayCounts(counts);
-  EXPECT_EQ(dir.Read("cassette.rpt"), Lines(100, " 3 ") + Lines(8900, " 0 "));
+  const int expected[] = {12, 14, 31, 40, 32767, -32768, 100};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(counts.Get(1000 + i), expected[i]) << "line " << i + 1;
 }
 
-TEST_F(PlayCountFile, LinesAreReadAsNumericValues) {
-  dir.Write("cassette.rpt", "12.5\r\n13.5\r\nabc\r\n&H1F\r\n4 0\r\n99999\r\n-99999\r\n\r\n1E2");
+// A file that is not 9,000 count lines is never rewritten: the load stops with the file named
+// in the error window, and every byte stays.
+TEST(PlayCountLoad, DamagedFileIsNamedAndLeftAsItWas) {
+  const std::string nines = Lines(11, " 9 ");
+  const struct {
+    std::string file;
+    int number;
+    std::string firstLine;
+  } cases[] = {
+      {nines + "\x1A" + Lines(8989, " 9 "), err::InputPastEnd,
+       "cassette.rpt is damaged: a 1Ah byte on line 12!"},
+      {Lines(100, " 3 "), err::InputPastEnd, "cassette.rpt is damaged: 100 lines, not 9000!"},
+      {Lines(499, " 1 ") + "abc\r\n" + Lines(8500, " 1 "), err::DiskMediaError,
+       "cassette.rpt is damaged: line 500 is not a count!"},
+      {Lines(6, " 1 ") + "\r\n" + Lines(8993, " 1 "), err::DiskMediaError,
+       "cassette.rpt is damaged: line 7 is not a count!"},
+      {"12x\r\n" + Lines(8999, " 1 "), err::DiskMediaError,
+       "cassette.rpt is damaged: line 1 is not a count!"},
+      {Lines(9001, " 1 "), err::SubscriptOutOfRange, "cassette.rpt is damaged: over 9000 lines!"},
+  };
+  for (const auto& c : cases) {
+    StationDir dir;
+    FakeStation station;
+    dir.Write("cassette.rpt", c.file);
+    try {
+      LoadPlayCounts(station.app);
+      ADD_FAILURE() << c.firstLine << ": loaded";
+    } catch (const DamagedFile& e) {
+      EXPECT_EQ(e.number(), c.number) << c.firstLine;
+      EXPECT_EQ(ErrorLines(e).first, c.firstLine);
+      EXPECT_EQ(ErrorLines(e).second, "It is left as it was. Inform Engineering. Press ESCape.");
+    }
+    EXPECT_EQ(station.app.trap, ErrorTrap::General) << "the error window shows it";
+    EXPECT_EQ(dir.Read("cassette.rpt"), c.file) << c.firstLine;
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"cassette.rpt"}) << c.firstLine;
+  }
+}
+
+TEST_F(PlayCountFile, EverySaveKeepsThePreviousGenerationAsBak) {
+  const std::string first = CountFile({{1234, 1}});
+  dir.Write("cassette.rpt", first);
   PlayCounts counts = LoadPlayCounts(station.app);
-  const int expected[] = {12, 14, 0, 31, 40, 32767, -32768, 0, 100};
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(counts.Get(1000 + i), expected[i]) << "line " << i + 1;
+  counts.AddPlay(1234);
+  SavePlayCounts(counts);
+  EXPECT_EQ(dir.Read("cassette.rpt"), CountFile({{1234, 2}}));
+  EXPECT_EQ(dir.Read("cassette.bak"), first);
+  counts.AddPlay(1234);
+  SavePlayCounts(counts);
+  EXPECT_EQ(dir.Read("cassette.bak"), CountFile({{1234, 2}}));
+  EXPECT_EQ(dir.Files(), (std::vector<std::string>{"cassette.bak", "cassette.rpt"}))
+      << "no journal left";
 }
 
 TEST_F(PlayCountFile, CountsStopAtTheTop) {
@@ -85,41 +132,20 @@ TEST_F(PlayCountFile, CountsStopAtTheTop) {
   EXPECT_THROW(counts.Get(999), Error);
 }
 
-// Any load failure but a missing file ends the program silently: no error window, nothing
-// drawn, the file as it was.
-TEST(PlayCountLoad, BadFileEndsTheProgramWithoutAMessage) {
-  struct Case {
-    std::string name;
-    std::function<void(const StationDir&)> setUp;
-    int status;  // 0: any nonzero status
-  };
-  const Case cases[] = {
-      {"9,001 lines", [](const StationDir& d) { d.Write("cassette.rpt", Lines(9001, " 1 ")); },
-       err::SubscriptOutOfRange},
-      {"a directory",
-       [](const StationDir& d) { std::filesystem::create_directory(d.Path() / "cassette.rpt"); }, 0},
-  };
-  for (const Case& c : cases) {
-    StationDir dir;
-    FakeStation station;
-    c.setUp(dir);
-    bool isFile = std::filesystem::is_regular_file(dir.Path() / "cassette.rpt");
-    std::string before = isFile ? dir.Read("cassette.rpt") : "";
-    try {
-      LoadPlayCounts(station.app);
-      ADD_FAILURE() << c.name << ": loaded";
-    } catch (const ProgramEnd& end) {
-      EXPECT_NE(end.status, 0) << c.name;
-      if (c.status != 0) {
-        EXPECT_EQ(end.status, c.status) << c.name;
-      }
-    }
-    EXPECT_EQ(station.console.RowText(1), std::string(80, ' ')) << c.name;
-    EXPECT_EQ(station.speaker.plays, 0) << c.name;
-    if (isFile) {
-      EXPECT_EQ(dir.Read("cassette.rpt"), before) << c.name;
-    }
+// A load that fails for any other reason than a missing or damaged file ends the program
+// silently: no error window, nothing drawn, the file as it was.
+TEST(PlayCountLoad, UnreadableFileEndsTheProgramWithoutAMessage) {
+  StationDir dir;
+  FakeStation station;
+  std::filesystem::create_directory(dir.Path() / "cassette.rpt");
+  try {
+    LoadPlayCounts(station.app);
+    ADD_FAILURE() << "loaded";
+  } catch (const ProgramEnd& end) {
+    EXPECT_NE(end.status, 0);
   }
+  EXPECT_EQ(station.console.RowText(1), std::string(80, ' '));
+  EXPECT_EQ(station.speaker.plays, 0);
 }
 
 // A save killed at any point of its writing leaves the old file or the new one, complete.

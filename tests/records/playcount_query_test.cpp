@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/program_end.h"
+#include "shell/main_menu.h"
 #include "tests/records/records_fixture.h"
 
 namespace tb {
@@ -81,18 +82,18 @@ TEST(PlayCountQuery, ReadingScreenAndMissingFile) {
 
 }
 
-TEST(PlayCountQuery, BadFileEndsTheProgramOnTheReadingScreen) {
+TEST(PlayCountQuery, DamagedFileStopsInTheErrorWindow) {
   QueryRun t;
-  t.dir.Write("cassette.rpt", CountFile({}) + " 0 \r\n");  // 9,001 lines
-  int status = 0;
-  try {
-    t.Run("1234\r");
-  } catch (const ProgramEnd& end) {
-    status = end.status;
-  }
-  EXPECT_NE(status, 0);
-  EXPECT_EQ(CheckText(t.station.console, 10, 21, " Reading the CASSETTE USAGE REPORT... ", 15, 1), "");
-  EXPECT_EQ(CheckText(t.station.console, 12, 33, "Please wait...", 15, 1), "");
+  const std::string lines = CountFile({}).substr(5);  // 8,999 lines
+  t.dir.Write("cassette.rpt", lines);
+  TaskTable tasks;
+  tasks[5] = PlayCountQuery;
+  t.station.keyboard.Type("CTAPE\r");
+  EXPECT_THROW(StartTbutil(t.station.app, tasks), InputEnded);
+  EXPECT_NE(t.station.console.RowText(11).find("cassette.rpt is damaged: 8999 lines, not 9000!"),
+            std::string::npos)
+      << t.station.console.RowText(11);
+  EXPECT_EQ(t.dir.Read("cassette.rpt"), lines);
 }
 
 TEST(PlayCountQuery, ResetChangesOnlyThatCassettesLine) {

@@ -1,0 +1,102 @@
+#include "archive/ledger.h"
+
+#include <cerrno>
+#include <charconv>
+#include <sys/stat.h>
+
+#include "archive/asrun_archive.h"
+#include "platform/bounded_read.h"
+#include "platform/damaged_file.h"
+
+namespace tb::archive {
+
+namespace {
+
+bool HexDigits(std::string_view text, std::size_t count) {
+  if (text.size() != count) return false;
+  for (char c : text)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
+// Digits where the form has 9, other characters as they stand.
+bool Fits(std::string_view text, std::string_view form) {
+  if (text.size() != form.size()) return false;
+  for (std::size_t i = 0; i < form.size(); ++i) {
+    bool ok = form[i] == '9' ? (text[i] >= '0' && text[i] <= '9') : text[i] == form[i];
+    if (!ok) return false;
+  }
+  return true;
+}
+
+std::vector<std::string_view> Fields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t space = line.find(' ', start);
+    fields.push_back(line.substr(start, space - start));
+    if (space == std::string_view::npos) return fields;
+    start = space + 1;
+  }
+}
+
+}  // namespace
+
+std::filesystem::path LedgerPath() { return Folder() / kLedgerName; }
+
+std::string LedgerText(const Ledger& ledger) {
+  std::string text;
+  for (const LedgerEntry& e : ledger) {
+    text += e.hash + " " + e.date + " " + e.when + " " + std::to_string(e.plays) + " " +
+            (e.usageAdded ? "added" : "owed") + " " + e.counts + "\r\n";
+  }
+  return text;
+}
+
+std::optional<LedgerEntry> ParseLedgerLine(std::string_view line) {
+  std::vector<std::string_view> f = Fields(line);
+  if (f.size() != 6 || !HexDigits(f[0], 64) || !Fits(f[1], "9999-99-99") ||
+      !Fits(f[2], "9999-99-99T99:99:99") || !HexDigits(f[5], kNameHashDigits) ||
+      (f[4] != "owed" && f[4] != "added")) {
+    return std::nullopt;
+  }
+  LedgerEntry e;
+  auto [end, ec] = std::from_chars(f[3].data(), f[3].data() + f[3].size(), e.plays);
+  if (ec != std::errc() || end != f[3].data() + f[3].size() || e.plays < 0) return std::nullopt;
+  e.hash = f[0];
+  e.date = f[1];
+  e.when = f[2];
+  e.usageAdded = f[4] == "added";
+  e.counts = f[5];
+  return e;
+}
+
+Ledger ReadLedger() {
+  std::filesystem::path path = LedgerPath();
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) return {};
+  std::string text = ReadRegularFile(path, kDefaultReadLimit, Device::File, kLedgerName);
+  Ledger ledger;
+  std::size_t start = 0;
+  for (int number = 1; start < text.size(); ++number) {
+    std::size_t end = text.find("\r\n", start);
+    std::optional<LedgerEntry> entry =
+        end == std::string::npos ? std::nullopt
+                                 : ParseLedgerLine(std::string_view(text).substr(start, end - start));
+    if (!entry) {
+      throw DamagedFile(err::DiskMediaError, kLedgerName,
+                        "line " + std::to_string(number) + " is not an entry");
+    }
+    ledger.push_back(*entry);
+    start = end + 2;
+  }
+  return ledger;
+}
+
+const LedgerEntry* Find(const Ledger& ledger, std::string_view hash) {
+  for (const LedgerEntry& e : ledger)
+    if (e.hash == hash) return &e;
+  return nullptr;
+}
+
+}  // namespace tb::archive

@@ -1,0 +1,44 @@
+#pragma once
+// The ledger of the as-run logs whose plays have been counted: LEDGER.TXT in the archive, one
+// line per log, "HASH DATE WHEN PLAYS USAGE COUNTS" and CR LF:
+//   HASH   the log's SHA-256 (64 hex digits)
+//   DATE   the log's date, YYYY-MM-DD
+//   WHEN   when it was counted, YYYY-MM-DDTHH:MM:SS (local time)
+//   PLAYS  the plays it added
+//   USAGE  "owed" until its usage block is in TB_USAGE.RPT, then "added"
+//   COUNTS the first 12 hex digits of the SHA-256 of cassette.rpt as that count left it
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tb::archive {
+
+inline constexpr const char* kLedgerName = "LEDGER.TXT";
+
+struct LedgerEntry {
+  std::string hash;
+  std::string date;
+  std::string when;
+  int plays = 0;
+  bool usageAdded = false;
+  std::string counts;
+  bool operator==(const LedgerEntry&) const = default;
+};
+
+using Ledger = std::vector<LedgerEntry>;
+
+std::filesystem::path LedgerPath();
+
+std::string LedgerText(const Ledger& ledger);
+std::optional<LedgerEntry> ParseLedgerLine(std::string_view line);
+
+// The ledger's entries; none when it is missing. A line that is not an entry raises
+// DamagedFile (72) naming it.
+Ledger ReadLedger();
+
+// The entry of the log with that hash, or nothing.
+const LedgerEntry* Find(const Ledger& ledger, std::string_view hash);
+
+}  // namespace tb::archive

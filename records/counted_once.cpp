@@ -1,0 +1,39 @@
+#include "records/counted_once.h"
+
+#include <cstdio>
+
+#include "archive/sha256.h"
+#include "platform/dos_files.h"
+#include "records/asrun_listing.h"
+
+namespace tb {
+
+std::string IsoDateTime(const DateTime& t) {
+  char text[80];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day,
+                t.hour, t.minute, t.second);
+  return text;
+}
+
+archive::Ledger SaveCountedPlays(const PlayCounts& counts, const archive::LogIdentity& log,
+                                 int plays, const DateTime& now, archive::Ledger ledger) {
+  RecordsChange change = CountsChange(counts);
+  std::string countsHash = archive::Sha256Hex(change.files().front().second);
+  ledger.push_back({log.hash, log.date, IsoDateTime(now), plays, false,
+                    countsHash.substr(0, archive::kNameHashDigits)});
+  change.Put(archive::LedgerPath(), archive::LedgerText(ledger));
+  change.Commit();
+  return ledger;
+}
+
+void AddUsageBlock(const std::string& block, const std::string& hash, archive::Ledger ledger) {
+  for (archive::LedgerEntry& e : ledger)
+    if (e.hash == hash) e.usageAdded = true;
+  std::string usage = dos::Exists(kUsageReportFile) ? dos::ReadAll(kUsageReportFile) : "";
+  RecordsChange change;
+  change.Put(dos::Resolve(kUsageReportFile), usage + block);
+  change.Put(archive::LedgerPath(), archive::LedgerText(ledger));
+  change.Commit();
+}
+
+}  // namespace tb
