@@ -13,7 +13,10 @@ namespace tb::common {
 // ends the file.
 class SetupFileReader {
  public:
+  // The reader keeps a view of the contents, which must outlive it: a temporary string is
+  // refused here rather than read after it is gone.
   explicit SetupFileReader(std::string_view contents);
+  explicit SetupFileReader(std::string&&) = delete;
 
   // The line's first `maxLength` characters (fewer at its end); the rest of the line is
   // skipped. "" at the end of the file.

@@ -50,7 +50,8 @@ TEST(SetupFileReader, TimesAndNumbers) {
 
 TEST(SetupFileReader, NumberThatDoesNotConvertIsError106) {
   for (const std::string bad : {"12A", "1.5", "x", "40000"}) {
-    SetupFileReader reader(bad + "\r\n");
+    const std::string contents = bad + "\r\n";
+    SetupFileReader reader(contents);
     try {
       reader.ReadNumber();
       ADD_FAILURE() << bad << " converted";

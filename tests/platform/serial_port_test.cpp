@@ -31,6 +31,14 @@ std::string Pattern(std::size_t n) {
   return bytes;
 }
 
+// Field by field: the struct's padding holds whatever the compiler left there.
+bool SameSettings(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && a.c_line == b.c_line &&
+         std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0 && cfgetispeed(&a) == cfgetispeed(&b) &&
+         cfgetospeed(&a) == cfgetospeed(&b);
+}
+
 class PtyLine : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -73,7 +81,7 @@ TEST_F(PtyLine, OpensRaw9600EightBitsNoParityWithoutKernelFlowControlAndRestores
   port_->Close();
   termios after{};
   ASSERT_EQ(tcgetattr(slave_, &after), 0);
-  EXPECT_EQ(std::memcmp(&after, &before_, sizeof after), 0);
+  EXPECT_TRUE(SameSettings(after, before_));
 }
 
 TEST(Com1PortOpen, ADeviceThatCannotBeOpenedOrIsNoSerialLineIsError68) {
@@ -188,6 +196,8 @@ TEST_F(PtyLine, AFlowByteTheLineCannotTakeHoldsUpNothing) {
 TEST_F(PtyLine, AWaitThatKeepsFailingIsNotSpunOn) {
   int status = testing::RunInChild([&] {
     OpenCom1();
+    Send("r");
+    if (ReadBytes(1) != "r") return 2;  // the receiver is under way
     rlimit few{};
     getrlimit(RLIMIT_NOFILE, &few);
     few.rlim_cur = 1;
