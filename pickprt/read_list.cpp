@@ -17,14 +17,18 @@ std::string BcdDigits(std::uint8_t b) {
 
 PullList ReadPullList(const std::string& fileName, bool takeStartText,
                       const std::function<void(std::size_t)>& onNewCart) {
-  const std::string data = dos::ReadAll(fileName);
+  return PullListOf(dos::ReadAll(fileName), fileName, takeStartText, onNewCart);
+}
+
+PullList PullListOf(std::string_view data, const std::string& fileName, bool takeStartText,
+                    const std::function<void(std::size_t)>& onNewCart) {
   if (data.size() % kPlaylistRecordSize != 0) {
     throw Error(err::InputPastEnd, fileName + " ends inside a record");
   }
   PullList list{fileName, {}, {}};
   std::unordered_set<std::string> seen;
   for (std::size_t at = 0; at < data.size(); at += kPlaylistRecordSize) {
-    const std::string_view record = std::string_view(data).substr(at, kPlaylistRecordSize);
+    const std::string_view record = data.substr(at, kPlaylistRecordSize);
     if (at == 0 && takeStartText) {
       list.startText = BcdDigits(playlist::Byte(record, playlist::kTimeHours)) +
                        BcdDigits(playlist::Byte(record, playlist::kTimeMinutes));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "pickprt/pull_list.h"
 
@@ -18,5 +19,8 @@ std::string BcdDigits(std::uint8_t b);
 // after each cart added. Raises the file's error, and 62 for a file that ends inside a record.
 PullList ReadPullList(const std::string& fileName, bool takeStartText,
                       const std::function<void(std::size_t)>& onNewCart);
+// The same from the file's bytes.
+PullList PullListOf(std::string_view data, const std::string& fileName, bool takeStartText,
+                    const std::function<void(std::size_t)>& onNewCart);
 
 }  // namespace tb::pickprt
