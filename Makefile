@@ -10,7 +10,7 @@ DESTDIR ?=
 # Builds print warnings and errors only: no directory chatter from the nested makes.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all build test demo deps bench clean install package
+.PHONY: all build test test-asan test-tsan fuzz demo deps bench clean install package
 
 all: build
 
@@ -18,9 +18,10 @@ deps:
 	@scripts/install-deps
 
 # Ninja where it is installed (install-deps brings it), for a quiet and quick build.
+CONFIGURE = cmake -S . $$(command -v ninja >/dev/null && echo -GNinja) --log-level=WARNING
+
 $(BUILD_DIR)/CMakeCache.txt: | deps
-	@cmake -S . -B $(BUILD_DIR) $$(command -v ninja >/dev/null && echo -GNinja) \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo --log-level=WARNING $(CMAKE_ARGS) >/dev/null
+	@$(CONFIGURE) -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) >/dev/null
 
 build: deps $(BUILD_DIR)/CMakeCache.txt
 	@cmake --build $(BUILD_DIR) -j $(JOBS) -- --quiet
@@ -36,6 +37,40 @@ install: build
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
+# The checks CI adds to `make test` (.ci/run), each built with clang in a folder of its own:
+#   make test-asan   the suite under AddressSanitizer and UndefinedBehaviorSanitizer (the
+#                    install checks left out: they test packaging, not the programs' memory)
+#   make test-tsan   the serial and terminal tests under ThreadSanitizer
+#   make fuzz        every fuzz target for FUZZ_SECONDS from its seeds, in the test-asan build
+# Any report fails the test it came from.
+ASAN_DIR ?= build-asan
+TSAN_DIR ?= build-tsan
+FUZZ_SECONDS ?= 20
+SANITIZED = -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DTB_WERROR=OFF -DTB_TEST_TIMEOUT=180
+ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-suppressions.txt:print_suppressions=0
+TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+
+$(ASAN_DIR)/CMakeCache.txt: | deps
+	@$(CONFIGURE) -B $(ASAN_DIR) $(SANITIZED) -DTB_SANITIZE=address,undefined -DTB_FUZZ=ON >/dev/null
+
+$(TSAN_DIR)/CMakeCache.txt: | deps
+	@$(CONFIGURE) -B $(TSAN_DIR) $(SANITIZED) -DTB_SANITIZE=thread >/dev/null
+
+test-asan: deps $(ASAN_DIR)/CMakeCache.txt
+	@cmake --build $(ASAN_DIR) -j $(JOBS) -- --quiet
+	@$(ASAN_ENV) scripts/run-tests $(ASAN_DIR) $(JOBS) -LE '^install$$'
+
+test-tsan: deps $(TSAN_DIR)/CMakeCache.txt
+	@cmake --build $(TSAN_DIR) -j $(JOBS) --target platform_tests station_traffic_sim_tests -- --quiet
+	@$(TSAN_ENV) scripts/run-tests $(TSAN_DIR) $(JOBS) -L '^(platform|station_traffic_sim)$$'
+
+fuzz: deps $(ASAN_DIR)/CMakeCache.txt
+	@cmake --build $(ASAN_DIR) -j $(JOBS) --target $(patsubst fuzz/%.cpp,%,$(wildcard fuzz/*_fuzz.cpp)) -- --quiet
+	@$(ASAN_ENV) fuzz/run $(ASAN_DIR) $(FUZZ_SECONDS) $(JOBS)
+
 demo: build
 	@scripts/demo
 
@@ -43,4 +78,4 @@ bench: build
 	@bench/run
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR)
