@@ -50,7 +50,10 @@ int OpenRegularFile(const std::filesystem::path& path, Device device, const std:
 
 std::string ReadRegularFile(const std::filesystem::path& path, std::size_t limit, Device device,
                             const std::string& what, Links links) {
-  int fd = OpenRegularFile(path, device, what, links);
+  return ReadOpenFile(OpenRegularFile(path, device, what, links), limit, device, what);
+}
+
+std::string ReadOpenFile(int fd, std::size_t limit, Device device, const std::string& what) {
   std::string data;
   char buffer[65536];
   for (;;) {

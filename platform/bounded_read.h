@@ -33,4 +33,7 @@ int OpenRegularFile(const std::filesystem::path& path, Device device, const std:
 std::string ReadRegularFile(const std::filesystem::path& path, std::size_t limit, Device device,
                             const std::string& what, Links links = Links::Follow);
 
+// The rest of an open file, at most `limit` bytes (FileTooLarge past it); closes `fd`.
+std::string ReadOpenFile(int fd, std::size_t limit, Device device, const std::string& what);
+
 }  // namespace tb

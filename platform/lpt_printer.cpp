@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <linux/lp.h>
 #include <linux/ppdev.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <string_view>
 
 #include "platform/error.h"
@@ -27,12 +29,16 @@ namespace {
 constexpr unsigned kParportMajor = 99;  // ppdev: /dev/parportN
 constexpr unsigned kUsbMajor = 180;     // usblp: /dev/usb/lpN
 
-enum class Kind { LpDevice, UsbDevice, ParportDevice, File, Command };
+enum class Kind { LpDevice, UsbDevice, ParportDevice, Fifo, File, Command };
+
+// How often a FIFO without a reader is tried again while the write limit runs.
+constexpr int kFifoRetryMs = 50;
 
 Kind KindOf(const std::string& target) {
   if (target.starts_with('|')) return Kind::Command;
   struct stat st {};
   if (::stat(target.c_str(), &st) == 0) {
+    if (S_ISFIFO(st.st_mode)) return Kind::Fifo;
     if (!S_ISCHR(st.st_mode)) return Kind::File;
     if (major(st.st_rdev) == kParportMajor) return Kind::ParportDevice;
     if (major(st.st_rdev) == kUsbMajor) return Kind::UsbDevice;
@@ -49,9 +55,29 @@ Kind KindOf(const std::string& target) {
   RaiseErrno(e, Device::Printer, what);
 }
 
+[[noreturn]] void RaiseStalled(const std::string& what, std::chrono::milliseconds limit) {
+  throw Error(err::DeviceFault, what + ": nothing taken for " +
+                                    std::to_string(limit.count() / 1000) + " s");
+}
+
+// Waits until the descriptor takes bytes again; false when `limit` passes first.
+bool WaitForRoom(int fd, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    pollfd room{fd, POLLOUT, 0};
+    int ready = ::poll(&room, 1, static_cast<int>(left.count()));
+    if (ready > 0) return true;
+    if (ready < 0 && errno != EINTR) return true;  // the write then says what is wrong
+  }
+}
+
 // SIGPIPE is held back meanwhile, so that a print command that has ended makes the write fail
-// (EPIPE, a device fault) instead of killing the program.
-void WriteFully(int fd, std::string_view bytes, const std::string& what) {
+// (EPIPE, a device fault) instead of killing the program. On a non-blocking descriptor (a
+// FIFO) a write that can take nothing for `stallLimit` is a device fault.
+void WriteFully(int fd, std::string_view bytes, const std::string& what,
+                std::chrono::milliseconds stallLimit = {}) {
   sigset_t pipeOnly;
   sigset_t previous;
   sigemptyset(&pipeOnly);
@@ -61,10 +87,14 @@ void WriteFully(int fd, std::string_view bytes, const std::string& what) {
   sigpending(&pendingBefore);
   const bool wasPending = sigismember(&pendingBefore, SIGPIPE);
   int failure = 0;
+  bool stalled = false;
   while (!bytes.empty()) {
     ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
+      const bool limited = errno == EAGAIN && stallLimit.count() > 0;
+      if (limited && WaitForRoom(fd, stallLimit)) continue;
+      stalled = limited;
       failure = errno;
       break;
     }
@@ -75,7 +105,21 @@ void WriteFully(int fd, std::string_view bytes, const std::string& what) {
     sigtimedwait(&pipeOnly, nullptr, &now);
   }
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  if (stalled) RaiseStalled(what, stallLimit);
   if (failure) RaiseErrno(failure, Device::Printer, what);
+}
+
+// A FIFO named by TB_LPT1 on purpose: opened without blocking, waiting at most `limit` for
+// its reader.
+int OpenFifo(const std::string& target, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) return fd;
+    if (errno != ENXIO && errno != EINTR) RaiseOpenError(errno, target);
+    if (std::chrono::steady_clock::now() >= end) RaiseStalled(target, limit);
+    ::poll(nullptr, 0, kFifoRetryMs);
+  }
 }
 
 [[noreturn]] void RaiseClosed(const std::string& what) {
@@ -85,8 +129,13 @@ void WriteFully(int fd, std::string_view bytes, const std::string& what) {
 // A device or a file.
 class FdChannel : public PrinterChannel {
  public:
-  FdChannel(int fd, std::string what, bool parport, int* openDeviceFd)
-      : fd_(fd), what_(std::move(what)), parport_(parport), openDeviceFd_(openDeviceFd) {
+  FdChannel(int fd, std::string what, bool parport, int* openDeviceFd,
+            std::chrono::milliseconds stallLimit = {})
+      : fd_(fd),
+        what_(std::move(what)),
+        parport_(parport),
+        openDeviceFd_(openDeviceFd),
+        stallLimit_(stallLimit) {
     if (openDeviceFd_) *openDeviceFd_ = fd_;
   }
   ~FdChannel() override {
@@ -94,7 +143,7 @@ class FdChannel : public PrinterChannel {
   }
   void Write(std::string_view bytes) override {
     if (fd_ < 0) RaiseClosed(what_);
-    WriteFully(fd_, bytes, what_);
+    WriteFully(fd_, bytes, what_, stallLimit_);
   }
   void Close() override {
     if (fd_ < 0) return;
@@ -114,6 +163,7 @@ class FdChannel : public PrinterChannel {
   std::string what_;
   bool parport_;
   int* openDeviceFd_;
+  std::chrono::milliseconds stallLimit_;
 };
 
 // What a print command writes to its standard error, kept in memory (never blocking the
@@ -307,12 +357,20 @@ class ReportedJob : public PrinterChannel {
   bool closed_ = false;
 };
 
-std::unique_ptr<PrinterChannel> OpenChannel(const std::string& target, int* openDeviceFd) {
+std::unique_ptr<PrinterChannel> OpenChannel(const std::string& target, int* openDeviceFd,
+                                            std::chrono::milliseconds fifoLimit) {
   const Kind kind = KindOf(target);
   if (kind == Kind::Command) return std::make_unique<CommandChannel>(target.substr(1));
+  if (kind == Kind::Fifo) {
+    return std::make_unique<FdChannel>(OpenFifo(target, fifoLimit), target, false, nullptr, fifoLimit);
+  }
   const bool isFile = kind == Kind::File;
-  int flags = O_WRONLY | O_CLOEXEC | (isFile ? O_CREAT | O_APPEND : 0);
+  // A print file is never written through a link: a device is named as itself.
+  int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | (isFile ? O_CREAT | O_APPEND | O_NOFOLLOW : 0);
   int fd = ::open(target.c_str(), flags, 0644);
+  if (fd < 0 && isFile && errno == ELOOP) {
+    throw FileRefused(target + " is a symbolic link, not a regular file: not written");
+  }
   if (fd < 0) RaiseOpenError(errno, target);
   const bool parport = kind == Kind::ParportDevice;
   if (parport && ::ioctl(fd, PPCLAIM) != 0) {
@@ -334,8 +392,9 @@ std::uint8_t PortStatusOfUsb(int usbStatus) {
 
 LptPrinter::LptPrinter() : LptPrinter(settings::Lpt1(), settings::Lpt1Status()) {}
 
-LptPrinter::LptPrinter(std::string target, std::uint8_t fallbackStatus)
-    : target_(std::move(target)), fallbackStatus_(fallbackStatus) {
+LptPrinter::LptPrinter(std::string target, std::uint8_t fallbackStatus,
+                       std::chrono::milliseconds fifoLimit)
+    : target_(std::move(target)), fallbackStatus_(fallbackStatus), fifoLimit_(fifoLimit) {
   if (IsPagePrinterTarget(target_)) pages_ = MakePagePrinter(target_);
 }
 
@@ -343,7 +402,7 @@ void SetPrintJobListener(PrintJobListener listener) { Listener() = std::move(lis
 
 std::unique_ptr<PrinterChannel> LptPrinter::Open() {
   try {
-    if (!pages_) return std::make_unique<ReportedJob>(OpenChannel(target_, &openDeviceFd_), target_);
+    if (!pages_) return std::make_unique<ReportedJob>(OpenChannel(target_, &openDeviceFd_, fifoLimit_), target_);
     // A printer of pages also says where the job's document went (a file, a queue's job).
     return std::make_unique<ReportedJob>(pages_->Open(), target_,
                                          [this] { return pages_->LastJob().destination; });
@@ -357,7 +416,7 @@ std::unique_ptr<PrinterChannel> LptPrinter::Open() {
 std::uint8_t LptPrinter::Status() {
   if (pages_) return pages_->Status();
   const Kind kind = KindOf(target_);
-  if (kind == Kind::File || kind == Kind::Command) return fallbackStatus_;
+  if (kind == Kind::File || kind == Kind::Fifo || kind == Kind::Command) return fallbackStatus_;
   int fd = openDeviceFd_;
   const bool own = fd < 0;
   if (own) {

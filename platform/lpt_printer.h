@@ -3,10 +3,13 @@
 //   a device (/dev/usb/lp0, /dev/lp0, /dev/parport0): opened write-only for each channel;
 //   "|command": each channel is piped to /bin/sh -c command, and Close waits for it;
 //   "pdf:DIR", "cups:QUEUE": a printer of pages (platform/page_printer.h);
-//   anything else: a plain file that each channel appends to.
+//   a FIFO: written as the program that reads it takes the bytes; when it takes none (or
+//   none reads it) for the write limit, 30 s, that is a device fault (25), never a hang;
+//   anything else: a plain file that each channel appends to (never through a link).
 // Bytes pass unchanged (no line-end translation). Failures raise the printer's PC errors:
 // out of paper 27, device fault 25, an unreachable printer 68. Every job is reported to the
 // print-job listener, whatever the form of TB_LPT1.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -32,11 +35,15 @@ struct PrintJobReport {
 using PrintJobListener = std::function<void(const PrintJobReport&)>;
 void SetPrintJobListener(PrintJobListener listener);
 
+// How long a FIFO may take nothing before the write is a device fault.
+inline constexpr std::chrono::milliseconds kFifoWriteLimit{30000};
+
 class LptPrinter : public Printer {
  public:
   // The printer of TB_LPT1, with TB_LPT1_STATUS where no status can be read.
   LptPrinter();
-  LptPrinter(std::string target, std::uint8_t fallbackStatus);
+  LptPrinter(std::string target, std::uint8_t fallbackStatus,
+             std::chrono::milliseconds fifoLimit = kFifoWriteLimit);
 
   // Channels must be closed or destroyed before the printer.
   std::unique_ptr<PrinterChannel> Open() override;
@@ -50,6 +57,7 @@ class LptPrinter : public Printer {
  private:
   std::string target_;
   std::uint8_t fallbackStatus_;
+  std::chrono::milliseconds fifoLimit_;
   // The descriptor of an open device channel: lp and usblp devices open only once, so the
   // status is read through it meanwhile.
   int openDeviceFd_ = -1;

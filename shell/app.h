@@ -1,5 +1,8 @@
 #pragma once
 // The program-wide state of tbutil: its devices and the one error trap setting.
+#include <string>
+#include <string_view>
+
 #include "platform/clock.h"
 #include "platform/command_interpreter.h"
 #include "platform/console.h"
@@ -16,6 +19,9 @@ class PasswordCheck {
  public:
   virtual ~PasswordCheck() = default;
   virtual bool Accepts(std::string_view entry) = 0;
+  // After a refused entry: why the setting itself could not be used (a password file that
+  // others could have written), or "" when the entry was simply wrong.
+  virtual std::string Refusal() const { return ""; }
 };
 
 struct Devices {

@@ -43,6 +43,12 @@ void CheckPassword(App& app) {
   }
   station_log::PasswordRefused();
   Verdict(app, "ACCESS DENIED!");
+  if (std::string why = app.dev.password.Refusal(); !why.empty()) {
+    // A password file that cannot be trusted: the engineer at the keyboard learns why.
+    console.SetColor(15, 1);
+    CenterText(console, why.substr(0, 76), 17, 0);
+    console.Flush();
+  }
   Alarm(app.dev.speaker);
   app.dev.clock.Pause(3000, &app.dev.keyboard);
   throw ShowMainMenu{};

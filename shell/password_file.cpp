@@ -2,6 +2,8 @@
 
 #include <crypt.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <memory>
@@ -10,6 +12,7 @@
 
 #include "platform/ascii_case.h"
 #include "platform/error.h"
+#include "platform/bounded_read.h"
 #include "platform/private_file.h"
 #include "platform/secret_input.h"
 
@@ -58,9 +61,46 @@ bool LooksLikeHash(const std::string& line) {
   return true;
 }
 
-// The two hashes, or none for a missing or malformed file.
-std::optional<std::array<std::string, 2>> ReadHashes(const std::string& path) {
-  std::optional<std::string> text = ReadSmallFile(path, kMaxFileBytes);
+// Why a password file may not be trusted: anyone but its owner (this user or root) could
+// have put a password of their own into it.
+std::string UntrustedBecause(const std::string& path, const struct stat& info) {
+  if (info.st_mode & (S_IWGRP | S_IWOTH)) {
+    return path + " can be written by others than its owner: every entry refused";
+  }
+  if (info.st_uid != ::geteuid() && info.st_uid != 0) {
+    return path + " belongs to another user: every entry refused";
+  }
+  return "";
+}
+
+// The file's text, or none for a missing or unreadable file and one not to be trusted (the
+// reason in `refusal`).
+std::optional<std::string> ReadTrusted(const std::string& path, std::string& refusal) {
+  refusal.clear();
+  int fd = -1;
+  try {
+    fd = OpenRegularFile(path, Device::File, path, Links::Refuse);
+  } catch (const FileRefused& e) {
+    refusal = e.reason() + ": every entry refused";
+    return std::nullopt;
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !(refusal = UntrustedBecause(path, info)).empty()) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  try {
+    return ReadOpenFile(fd, kMaxFileBytes, Device::File, path);
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+}
+
+// The two hashes, or none for a missing, malformed or untrusted file.
+std::optional<std::array<std::string, 2>> ReadHashes(const std::string& path, std::string& refusal) {
+  std::optional<std::string> text = ReadTrusted(path, refusal);
   if (!text) return std::nullopt;
   std::array<std::string, 2> hashes;
   std::size_t pos = 0;
@@ -80,9 +120,8 @@ std::optional<std::array<std::string, 2>> ReadHashes(const std::string& path) {
 PasswordFile::PasswordFile(std::string path) : path_(std::move(path)) {}
 
 bool PasswordFile::Accepts(std::string_view entry) {
-  if (entry.empty() || entry.size() > kMaxSetting) return false;
-  std::optional<std::array<std::string, 2>> hashes = ReadHashes(path_);
-  if (!hashes) return false;
+  std::optional<std::array<std::string, 2>> hashes = ReadHashes(path_, refusal_);
+  if (!hashes || entry.empty() || entry.size() > kMaxSetting) return false;
   std::string phrase(entry);
   WipeOnExit wipe(phrase);
   return Matches(phrase, (*hashes)[0]) || Matches(phrase, (*hashes)[1]);

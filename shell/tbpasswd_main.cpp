@@ -66,6 +66,9 @@ int main(int argc, char** argv) {
   const std::string path = tb::settings::PasswordFile();
   try {
     tb::PasswordFile::Write(path, *setting);
+  } catch (const tb::FileRefused& e) {
+    Refuse(e.reason());
+    return 1;
   } catch (const tb::Error& e) {
     Refuse("cannot write " + path + " (" + std::string(tb::ErrorName(e.number())) + ")");
     return 1;

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <thread>
 #include <functional>
 
 #include "platform/error.h"
@@ -105,6 +112,44 @@ TEST(LptPrinter, TheDefaultPrinterFollowsTheSettings) {
   ::unsetenv("TB_LPT1");
   ::unsetenv("TB_LPT1_STATUS");
   EXPECT_EQ(station.Read("station.prn"), "x");
+}
+
+// TB_LPT1 naming a FIFO: its reader gets every byte; a FIFO that nobody reads, or whose reader
+// takes nothing more, is a device fault once the write limit has passed, never a hang.
+TEST(LptPrinter, AFifoThatTakesNothingIsADeviceFaultAfterTheLimit) {
+  StationDir station;
+  ASSERT_EQ(::mkfifo("LPT1.FIFO", 0600), 0);
+  const auto limit = std::chrono::milliseconds(300);
+  LptPrinter printer("LPT1.FIFO", 223, limit);
+  EXPECT_EQ(printer.Status(), 223);
+
+  EXPECT_EQ(ErrorOf([&] { Print(printer, "no reader"); }), err::DeviceFault);
+
+  std::string received;
+  std::thread reader([&] {
+    int fd = ::open("LPT1.FIFO", O_RDONLY);
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) received.append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+  });
+  const std::string job(200000, 'p');  // far more than the FIFO holds at once
+  Print(printer, job);
+  reader.join();
+  EXPECT_TRUE(received == job);
+
+  int idle = ::open("LPT1.FIFO", O_RDONLY | O_NONBLOCK);  // open, but never read
+  ASSERT_GE(idle, 0);
+  EXPECT_EQ(ErrorOf([&] { Print(printer, job); }), err::DeviceFault);
+  ::close(idle);
+}
+
+TEST(LptPrinter, APrintFileIsNeverWrittenThroughALink) {
+  StationDir station;
+  station.Write("ELSEWHERE", "outside");
+  std::filesystem::create_symlink(station.Path() / "ELSEWHERE", "LPT1.PRN");
+  LptPrinter printer("LPT1.PRN", 223);
+  EXPECT_EQ(ErrorOf([&] { Print(printer, "job"); }), err::PathFileAccessError);
+  EXPECT_EQ(station.Read("ELSEWHERE"), "outside");
 }
 
 }  // namespace

@@ -54,6 +54,17 @@ TEST(CheckPassword, RefusedEntryShowsDeniedSoundsTheAlarmAndAbandons) {
   }
 }
 
+// A password file that cannot be trusted refuses the right entry too, and the window says why.
+TEST(CheckPassword, AnUntrustedPasswordFileIsNamedUnderTheRefusal) {
+  FakeStation station;
+  station.password.refusal = "TBUTIL.PWD can be written by others than its owner: every entry refused";
+  station.keyboard.Type("TAPE");
+  station.keyboard.Add(kEnter);
+  EXPECT_THROW(CheckPassword(station.app), ShowMainMenu);
+  EXPECT_EQ(TextAt(station.console, 15, 33, 14), "ACCESS DENIED!");
+  EXPECT_EQ(CheckText(station.console, 17, 5, station.password.refusal, 15, 1), "");
+}
+
 TEST(CheckPassword, WhatIsTypedNeverReachesTheScreen) {
   FakeStation station;
   const std::string typed = "1234567890#$%&=+";  // characters the screen shows nowhere

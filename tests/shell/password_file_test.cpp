@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/error.h"
@@ -96,6 +100,55 @@ TEST_F(PasswordFileTest, UnwritablePlaceRaisesAndLeavesNothing) {
     EXPECT_EQ(e.number(), err::FileNotFound);
   }
   EXPECT_TRUE(dir_.Files().empty());
+}
+
+// A password file that someone else could have written opens nothing, and says why; a path
+// that is a link, a FIFO or a device is never replaced by tbpasswd.
+TEST_F(PasswordFileTest, AFileOthersCouldHaveWrittenIsRefused) {
+  PasswordFile::Write((dir_.Path() / "GOOD.PWD").string(), "TAPE");
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    const char* because;
+  };
+  const Case cases[] = {
+      {"group-writable", [](const std::string& p) { ::chmod(p.c_str(), 0620); }, "written by others"},
+      {"world-writable", [](const std::string& p) { ::chmod(p.c_str(), 0602); }, "written by others"},
+      {"a link", [this](const std::string& p) {
+         std::filesystem::remove(p);
+         std::filesystem::create_symlink(dir_.Path() / "GOOD.PWD", p);
+       }, "a symbolic link"},
+      {"a FIFO", [](const std::string& p) {
+         std::filesystem::remove(p);
+         ::mkfifo(p.c_str(), 0600);
+       }, "a FIFO"},
+  };
+  for (const Case& c : cases) {
+    PasswordFile::Write(path_, "TAPE");
+    c.make(path_);
+    PasswordFile password(path_);
+    EXPECT_FALSE(password.Accepts("TAPE")) << c.what;
+    EXPECT_NE(password.Refusal().find(c.because), std::string::npos) << c.what << ": " << password.Refusal();
+    EXPECT_NE(password.Refusal().find("TBUTIL.PWD"), std::string::npos) << c.what;
+    std::filesystem::remove(path_);
+  }
+  if (::geteuid() == 0) {  // only root can give the file away
+    PasswordFile::Write(path_, "TAPE");
+    ASSERT_EQ(::chown(path_.c_str(), 65534, 65534), 0);
+    PasswordFile password(path_);
+    EXPECT_FALSE(password.Accepts("TAPE"));
+    EXPECT_NE(password.Refusal().find("belongs to another user"), std::string::npos);
+  }
+
+  std::filesystem::remove(path_);
+  ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);
+  EXPECT_THROW(PasswordFile::Write(path_, "TAPE"), FileRefused);
+  EXPECT_TRUE(std::filesystem::is_fifo(path_));
+  std::filesystem::remove(path_);
+  std::filesystem::create_symlink("/dev/null", path_);
+  EXPECT_THROW(PasswordFile::Write(path_, "TAPE"), FileRefused);
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  EXPECT_TRUE(std::filesystem::is_symlink(path_));
 }
 
 }  // namespace

@@ -39,7 +39,11 @@ class FakePassword : public PasswordCheck {
  public:
   std::string upper = "TAPE";
   std::string lower = "tape";
-  bool Accepts(std::string_view entry) override { return entry == upper || entry == lower; }
+  std::string refusal;  // set: the password file itself is refused, with this reason
+  bool Accepts(std::string_view entry) override {
+    return refusal.empty() && (entry == upper || entry == lower);
+  }
+  std::string Refusal() const override { return refusal; }
 };
 
 // Every device of tbutil as a fake, and the App over them.
