@@ -1,25 +1,22 @@
 // LISTBLD on the largest realistic extract (a full broadcast day, every event carrying 18 carts)
 // against cp of the same file, and against LISTBLD's bare process start (HELP, which ends at once
 // without a terminal). Usage: tb_listbld_bench path/to/LISTBLD [runs]
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bench/process_timing.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using tb::bench::Timing;
+namespace bench = tb::bench;
 
 constexpr int kEventSeconds = 50;  // one event every 50 s from 06:00:00 round the clock
 constexpr int kEvents = 24 * 3600 / kEventSeconds;
@@ -50,32 +47,6 @@ void WriteFullDay(const std::string& name) {
   std::ofstream(name, std::ios::binary) << data;
 }
 
-// Runs argv in the current directory, stdin from /dev/null and output to a file; returns the
-// wall time in ms, or a negative value when the program fails.
-double RunOnce(const std::vector<std::string>& argv) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  if (spawned != 0 || waitpid(pid, &status, 0) != pid) return -1;
-  const auto end = std::chrono::steady_clock::now();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return std::chrono::duration<double, std::milli>(end - start).count();
-}
-
-struct Timing {
-  double median = 0, min = 0, max = 0;
-};
-
 std::string scratchDir;
 
 [[noreturn]] void Fail(const std::string& why) {
@@ -86,19 +57,14 @@ std::string scratchDir;
 }
 
 Timing Time(int runs, const std::vector<std::string>& argv) {
-  std::vector<double> times;
-  for (int i = 0; i <= runs; ++i) {
-    const double ms = RunOnce(argv);
-    if (ms < 0) Fail(argv[0] + " " + argv[1] + " failed (see its exit status)");
-    if (i > 0) times.push_back(ms);  // the first run warms the page cache and the loader
+  Timing timing;
+  if (!bench::Time(runs, argv, timing)) {
+    Fail(argv[0] + " " + argv[1] + " failed (see its exit status)");
   }
-  std::sort(times.begin(), times.end());
-  return {times[times.size() / 2], times.front(), times.back()};
+  return timing;
 }
 
-void Report(const char* what, const Timing& t) {
-  std::printf("%-40s %8.2f ms  (min %.2f, max %.2f)\n", what, t.median, t.min, t.max);
-}
+void Report(const char* what, const Timing& t) { bench::Report(what, t, 40); }
 
 // The lists A, B, ... that the build left.
 std::vector<std::string> ListNames() {

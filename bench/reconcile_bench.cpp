@@ -2,29 +2,24 @@
 // missed carts, two late breaks and a fault) against reading the same files with cat, and
 // against RECONCILE's bare process start (--help); ASRUNCSV of the day's log against cat of it.
 // Usage: tb_reconcile_bench BIN_DIR [runs]
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/process_timing.h"
 #include "common/playlist_record.h"
 #include "records/asrun_record.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace tb;
+using bench::Timing;
 
 constexpr int kLists = 4;
 constexpr int kBreaksPerList = 75;
@@ -104,37 +99,10 @@ void WriteDay() {
   std::ofstream("drive-b/ASRUN.LOG", std::ios::binary) << log;
 }
 
-// Runs argv in the current directory, stdin from /dev/null and output to a file; returns the
-// wall time in ms, or a negative value when the program fails (RECONCILE's 1, exceptions found,
-// is its normal answer here).
-double RunOnce(const std::vector<std::string>& argv) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  if (spawned != 0 || waitpid(pid, &status, 0) != pid) return -1;
-  const auto end = std::chrono::steady_clock::now();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) return -1;
-  return std::chrono::duration<double, std::milli>(end - start).count();
-}
-
 std::string Contents(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
-
-struct Timing {
-  double median = 0, min = 0, max = 0;
-};
 
 std::string scratchDir;
 
@@ -145,20 +113,14 @@ std::string scratchDir;
   std::exit(1);
 }
 
+// RECONCILE's status 1, exceptions found, is its normal answer here.
 Timing Time(int runs, const std::vector<std::string>& argv) {
-  std::vector<double> times;
-  for (int i = 0; i <= runs; ++i) {
-    const double ms = RunOnce(argv);
-    if (ms < 0) Fail(argv[0] + " failed: " + Contents("out.txt"));
-    if (i > 0) times.push_back(ms);  // the first run warms the page cache and the loader
-  }
-  std::sort(times.begin(), times.end());
-  return {times[times.size() / 2], times.front(), times.back()};
+  Timing timing;
+  if (!bench::Time(runs, argv, timing, 1)) Fail(argv[0] + " failed: " + Contents("out.txt"));
+  return timing;
 }
 
-void Report(const char* what, const Timing& t) {
-  std::printf("%-44s %8.2f ms  (min %.2f, max %.2f)\n", what, t.median, t.min, t.max);
-}
+void Report(const char* what, const Timing& t) { bench::Report(what, t, 44); }
 
 }  // namespace
 
