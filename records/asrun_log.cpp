@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "archive/asrun_archive.h"
+#include "platform/bounded_read.h"
 #include "platform/dos_files.h"
 #include "platform/error.h"
-#include "platform/bounded_read.h"
 
 namespace tb::asrun {
 
@@ -57,7 +57,12 @@ std::vector<Record> ReadLog(const LogSource& source) {
   } catch (const FileTooLarge&) {
     RequireRoom(kMaxLogRecords * kRecordSize + 1, kMaxLogRecords, source.name);
   }
-  return Split(bytes, source.name);
+  return SplitLog(bytes, source.name);
+}
+
+std::vector<Record> SplitLog(std::string_view bytes, const std::string& name) {
+  RequireRoom(bytes.size(), kMaxLogRecords, name);
+  return Split(bytes, name);
 }
 
 }  // namespace tb::asrun
