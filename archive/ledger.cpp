@@ -1,4 +1,5 @@
 #include "archive/ledger.h"
+#include "archive/log_identity.h"
 
 #include <cerrno>
 #include <charconv>

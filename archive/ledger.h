@@ -6,7 +6,9 @@
 //   WHEN   when it was counted, YYYY-MM-DDTHH:MM:SS (local time)
 //   PLAYS  the plays it added
 //   USAGE  "owed" until its usage block is in TB_USAGE.RPT, then "added"
-//   COUNTS the first 12 hex digits of the SHA-256 of cassette.rpt as that count left it
+//   COUNTS the first 12 hex digits of the SHA-256 of cassette.rpt as it was before the count
+//          (the cassette.bak the count left), by which a restore of cassette.bak knows that
+//          it undoes this count
 #include <filesystem>
 #include <optional>
 #include <string>

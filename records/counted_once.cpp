@@ -18,9 +18,10 @@ std::string IsoDateTime(const DateTime& t) {
 archive::Ledger SaveCountedPlays(const PlayCounts& counts, const archive::LogIdentity& log,
                                  int plays, const DateTime& now, archive::Ledger ledger) {
   RecordsChange change = CountsChange(counts);
-  std::string countsHash = archive::Sha256Hex(change.files().front().second);
+  // The counts before this one, which the change keeps as cassette.bak.
+  const std::string& previous = change.files().size() > 1 ? change.files()[1].second : "";
   ledger.push_back({log.hash, log.date, IsoDateTime(now), plays, false,
-                    countsHash.substr(0, archive::kNameHashDigits)});
+                    archive::Sha256Hex(previous).substr(0, archive::kNameHashDigits)});
   change.Put(archive::LedgerPath(), archive::LedgerText(ledger));
   change.Commit();
   return ledger;

@@ -52,8 +52,8 @@ PlayCounts ReadPlayCountFile(const std::string& file = kPlayCountFile);
 // with the screen as it is. Afterwards no trap is installed.
 PlayCounts LoadPlayCounts(App& app);
 
-// The change that saves the counts: cassette.rpt replaced, its contents until then kept as
-// cassette.bak.
+// The change that saves the counts: cassette.rpt replaced first, then its contents until now
+// kept as cassette.bak (when there was a cassette.rpt).
 RecordsChange CountsChange(const PlayCounts& counts);
 
 // Commits CountsChange: a failure at any point leaves the old files or the new.

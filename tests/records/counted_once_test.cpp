@@ -59,6 +59,7 @@ struct Evening {
   std::string Usage() const { return dir.Has("TB_USAGE.RPT") ? dir.Read("TB_USAGE.RPT") : ""; }
 };
 
+// `counts`: cassette.rpt as it was before the count.
 std::string LedgerLine(const std::string& log, const std::string& date, int plays,
                        const std::string& usage, const std::string& counts) {
   return archive::Sha256Hex(log) + " " + date + " 1991-03-15T08:30:00 " + std::to_string(plays) +
@@ -70,10 +71,11 @@ TEST(CountedOnce, AReprintAddsNothingAndPrintsTheSame) {
   e.Log(kLog);
   Evening::Run first = e.Print();
   ASSERT_EQ(first.ending, "end 0");
+  const std::string start = CountFile({{1234, 7}});
   const std::string counts = CountFile({{1234, 9}, {9999, 1}});
   EXPECT_EQ(e.dir.Read("cassette.rpt"), counts);
   const std::string usage = e.Usage();
-  EXPECT_EQ(e.Ledger(), LedgerLine(kLog, "1991-03-15", 3, "added", counts));
+  EXPECT_EQ(e.Ledger(), LedgerLine(kLog, "1991-03-15", 3, "added", start));
   EXPECT_EQ(e.dir.Read("ASRUN/ASRUN-1991-03-15-" + archive::Sha256Hex(kLog).substr(0, 12) + ".LOG"),
             kLog);
 
@@ -82,7 +84,7 @@ TEST(CountedOnce, AReprintAddsNothingAndPrintsTheSame) {
   EXPECT_EQ(again.printed, first.printed) << "the printout itself is the same";
   EXPECT_EQ(e.dir.Read("cassette.rpt"), counts);
   EXPECT_EQ(e.Usage(), usage) << "no second usage block";
-  EXPECT_EQ(e.Ledger(), LedgerLine(kLog, "1991-03-15", 3, "added", counts));
+  EXPECT_EQ(e.Ledger(), LedgerLine(kLog, "1991-03-15", 3, "added", start));
   EXPECT_EQ(e.dir.Read("cassette.bak"), CountFile({{1234, 7}})) << "nothing was saved";
   EXPECT_EQ(fs::directory_iterator(e.dir.Path() / "ASRUN") == fs::directory_iterator(), false);
   EXPECT_EQ(std::distance(fs::directory_iterator(e.dir.Path() / "ASRUN"), fs::directory_iterator()), 2)
@@ -94,8 +96,8 @@ TEST(CountedOnce, AReprintAddsNothingAndPrintsTheSame) {
   const std::string more = CountFile({{1000, 1}, {1234, 9}, {9999, 1}});
   EXPECT_EQ(e.dir.Read("cassette.rpt"), more);
   EXPECT_EQ(e.dir.Read("cassette.bak"), counts);
-  EXPECT_EQ(e.Ledger(), LedgerLine(kLog, "1991-03-15", 3, "added", counts) +
-                            LedgerLine(kOtherLog, "1991-03-16", 1, "added", more));
+  EXPECT_EQ(e.Ledger(), LedgerLine(kLog, "1991-03-15", 3, "added", start) +
+                            LedgerLine(kOtherLog, "1991-03-16", 1, "added", counts));
   EXPECT_GT(e.Usage().size(), usage.size());
 }
 
@@ -123,7 +125,7 @@ TEST(CountedOnce, APrinterFailureThenARetryCountsOnce) {
   EXPECT_EQ(e.dir.Read("cassette.rpt"), good.dir.Read("cassette.rpt"));
   EXPECT_EQ(e.Usage(), "");
   const std::string counts = CountFile({{1234, 9}, {9999, 1}});
-  EXPECT_EQ(e.Ledger(), LedgerLine(kLog, "1991-03-15", 3, "owed", counts));
+  EXPECT_EQ(e.Ledger(), LedgerLine(kLog, "1991-03-15", 3, "owed", CountFile({{1234, 7}})));
 
   EXPECT_EQ(e.Print().ending, "end 0");
   EXPECT_EQ(e.dir.Read("cassette.rpt"), counts);
@@ -161,8 +163,8 @@ TEST(CountedOnce, AKillAtEveryWriteLeavesCountsAndLedgerConsistent) {
   Evening e;
   const std::string before = CountFile({{1234, 7}});
   const std::string after = CountFile({{1234, 9}, {9999, 1}});
-  const std::string counted = LedgerLine(kLog, "1991-03-15", 3, "owed", after);
-  const std::string added = LedgerLine(kLog, "1991-03-15", 3, "added", after);
+  const std::string counted = LedgerLine(kLog, "1991-03-15", 3, "owed", before);
+  const std::string added = LedgerLine(kLog, "1991-03-15", 3, "added", before);
   auto lay = [&] {
     for (const auto& entry : fs::directory_iterator(e.dir.Path()))
       if (entry.path().filename() != "drive-b") fs::remove_all(entry.path());

@@ -1,0 +1,19 @@
+#include "tbrecords/log_plays.h"
+
+#include "archive/asrun_archive.h"
+#include "platform/error.h"
+#include "records/asrun_log.h"
+#include "records/count_plays.h"
+
+namespace tb::records_tool {
+
+std::optional<int> LogPlays(const std::string& archivedName) {
+  try {
+    PlayCounts scratch;
+    return asrun::CountPlays(asrun::SplitRecords(archive::ReadArchived(archivedName)), scratch);
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace tb::records_tool

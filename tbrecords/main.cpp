@@ -1,0 +1,12 @@
+// tbrecords: the engineers' check of cassette.rpt, the as-run archive and its ledger.
+#include <iostream>
+
+#include "platform/settings.h"
+#include "standard_options/standard_options.h"
+#include "tbrecords/run_tbrecords.h"
+
+int main(int argc, char** argv) {
+  tb::settings::CheckAtStart("tbrecords");
+  return tb::records_tool::RunTbrecords(tb::options::Arguments(argc, argv), std::cin, std::cout,
+                                        std::cerr);
+}

@@ -1,0 +1,95 @@
+#include "tbrecords/records_check.h"
+
+#include <map>
+
+#include "archive/asrun_archive.h"
+#include "archive/ledger.h"
+#include "archive/sha256.h"
+#include "platform/damaged_file.h"
+#include "platform/dos_files.h"
+#include "records/play_counts.h"
+#include "tbrecords/log_plays.h"
+
+namespace tb::records_tool {
+
+namespace {
+
+std::string Reason(const Error& e) {
+  if (const auto* damaged = dynamic_cast<const DamagedFile*>(&e)) {
+    return damaged->file() + " is damaged: " + damaged->problem();
+  }
+  return e.what();
+}
+
+// A count file as the program would load it; the reason when it would not.
+void CheckCountFile(const std::string& file, bool required, CheckReport& report) {
+  if (!dos::Exists(file)) {
+    if (required) report.problems.push_back(file + " is missing, though logs have been counted");
+    return;
+  }
+  try {
+    ReadPlayCountFile(file);
+    report.facts.push_back(file + ": 9000 counts");
+  } catch (const Error& e) {
+    report.problems.push_back(Reason(e));
+  }
+}
+
+}  // namespace
+
+CheckReport CheckRecords() {
+  CheckReport report;
+  archive::Ledger ledger;
+  bool ledgerRead = true;
+  try {
+    ledger = archive::ReadLedger();
+  } catch (const Error& e) {
+    report.problems.push_back(Reason(e));
+    ledgerRead = false;
+  }
+  CheckCountFile(kPlayCountFile, !ledger.empty(), report);
+  CheckCountFile(kPreviousCountFile, false, report);
+
+  // Every copy holds the bytes its name says; by full hash, the copies of the ledger's logs.
+  std::map<std::string, std::string> copies;  // hash -> name
+  std::size_t whole = 0;
+  for (const archive::ArchivedLog& log : archive::ArchivedLogs()) {
+    try {
+      std::string hash = archive::Sha256Hex(archive::ReadArchived(log.name));
+      if (hash.substr(0, archive::kNameHashDigits) != log.parts.hashStart) {
+        report.problems.push_back(log.name + ": its bytes do not match its name");
+        continue;
+      }
+      copies[hash] = log.name;
+      ++whole;
+    } catch (const Error& e) {
+      report.problems.push_back(log.name + ": " + e.what());
+    }
+  }
+  report.facts.push_back("archive " + archive::Folder().string() + ": " + std::to_string(whole) +
+                         " logs");
+  if (!ledgerRead) return report;
+
+  std::map<std::string, int> seen;
+  for (std::size_t i = 0; i < ledger.size(); ++i) {
+    const archive::LedgerEntry& e = ledger[i];
+    const std::string where = std::string(archive::kLedgerName) + " line " + std::to_string(i + 1) +
+                              " (" + e.date + ", " + e.hash.substr(0, archive::kNameHashDigits) + ")";
+    if (++seen[e.hash] == 2) report.problems.push_back(where + ": the log is listed twice");
+    auto copy = copies.find(e.hash);
+    if (copy == copies.end()) {
+      report.problems.push_back(where + ": the log is not in the archive");
+      continue;
+    }
+    std::optional<int> plays = LogPlays(copy->second);
+    if (!plays || *plays != e.plays) {
+      report.problems.push_back(where + ": " + std::to_string(e.plays) + " plays, but the log has " +
+                                (plays ? std::to_string(*plays) : "none that count"));
+    }
+  }
+  report.facts.push_back(std::string(archive::kLedgerName) + ": " + std::to_string(ledger.size()) +
+                         " logs counted");
+  return report;
+}
+
+}  // namespace tb::records_tool

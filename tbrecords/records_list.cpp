@@ -1,0 +1,47 @@
+#include "tbrecords/records_list.h"
+
+#include <cstdio>
+
+#include "archive/asrun_archive.h"
+#include "archive/ledger.h"
+#include "archive/sha256.h"
+#include "tbrecords/log_plays.h"
+
+namespace tb::records_tool {
+
+namespace {
+
+std::string Row(const std::string& date, const std::string& log, const std::string& plays,
+                const std::string& counted) {
+  char row[160];
+  std::snprintf(row, sizeof row, "%-10s  %-12s  %5s  %s\n", date.c_str(), log.c_str(),
+                plays.c_str(), counted.c_str());
+  return row;
+}
+
+}  // namespace
+
+std::string ListText() {
+  const archive::Ledger ledger = archive::ReadLedger();
+  std::string text = Row("date", "log", "plays", "counted");
+  for (const archive::ArchivedLog& log : archive::ArchivedLogs()) {
+    const archive::LedgerEntry* entry = nullptr;
+    try {
+      entry = archive::Find(ledger, archive::Sha256Hex(archive::ReadArchived(log.name)));
+    } catch (const Error&) {
+      text += Row(log.parts.date, log.parts.hashStart, "-", "unreadable (tbrecords check)");
+      continue;
+    }
+    if (entry) {
+      text += Row(log.parts.date, log.parts.hashStart, std::to_string(entry->plays),
+                  entry->when + (entry->usageAdded ? "" : ", usage block owed"));
+    } else {
+      std::optional<int> plays = LogPlays(log.name);
+      text += Row(log.parts.date, log.parts.hashStart, plays ? std::to_string(*plays) : "-",
+                  "not counted");
+    }
+  }
+  return text;
+}
+
+}  // namespace tb::records_tool

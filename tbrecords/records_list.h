@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+namespace tb::records_tool {
+
+// One line per log in the archive, by date: its date, the 12 hex digits of its name, its
+// plays, and when it was counted or "not counted" (with "usage block owed" while it is).
+std::string ListText();
+
+}  // namespace tb::records_tool

@@ -1,0 +1,54 @@
+#include "tbrecords/restore_counts.h"
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "archive/ledger.h"
+#include "archive/log_identity.h"
+#include "archive/sha256.h"
+#include "platform/ascii_case.h"
+#include "platform/dos_files.h"
+#include "records/play_counts.h"
+#include "records/records_change.h"
+
+namespace tb::records_tool {
+
+int RestoreCounts(std::istream& in, std::ostream& out) {
+  if (!dos::Exists(kPreviousCountFile)) {
+    out << "There is no " << kPreviousCountFile << " to put back: nothing was changed.\n";
+    return 1;
+  }
+  ReadPlayCountFile(kPreviousCountFile);  // a damaged one is refused, naming it
+  const std::string previous = dos::ReadAll(kPreviousCountFile);
+  archive::Ledger ledger = archive::ReadLedger();
+  const bool undoesCount = !ledger.empty() && ledger.back().counts ==
+                                                  archive::Sha256Hex(previous).substr(0, archive::kNameHashDigits);
+
+  out << kPreviousCountFile << " holds the play counts as they were before the last save.\n";
+  if (undoesCount) {
+    const archive::LedgerEntry& e = ledger.back();
+    out << "That save counted the as-run log of " << e.date << " ("
+        << e.hash.substr(0, archive::kNameHashDigits) << ", " << e.plays << " plays, on " << e.when
+        << "); the ledger will list it as not counted again.\n";
+  }
+  out << "Put " << kPreviousCountFile << " back as " << kPlayCountFile << "? (y/N) " << std::flush;
+  std::string answer;
+  std::getline(in, answer);
+  answer = UpperAscii(answer);
+  if (answer != "Y" && answer != "YES") {
+    out << "Nothing was changed.\n";
+    return 1;
+  }
+  RecordsChange change;
+  change.Put(dos::Resolve(kPlayCountFile), previous);
+  if (undoesCount) {
+    ledger.pop_back();
+    change.Put(archive::LedgerPath(), archive::LedgerText(ledger));
+  }
+  change.Commit();
+  out << kPlayCountFile << " is back as it was before the last save.\n";
+  return 0;
+}
+
+}  // namespace tb::records_tool

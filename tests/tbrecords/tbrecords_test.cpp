@@ -1,0 +1,202 @@
+#include "tbrecords/run_tbrecords.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+
+#include "archive/asrun_archive.h"
+#include "archive/ledger.h"
+#include "archive/sha256.h"
+#include "platform/program_end.h"
+#include "records/asrun_printout.h"
+#include "records/play_counts.h"
+#include "records/records_change.h"
+#include "tests/records/records_fixture.h"
+
+namespace tb::records_tool {
+namespace {
+
+using namespace tb::testing;
+namespace fs = std::filesystem;
+
+const std::string kMonday = LogBytes({DateRecord(0x12, 0x28, 0x26), Play("1234", 1), Play("2000", 2)});
+const std::string kTuesday = LogBytes({DateRecord(0x12, 0x29, 0x26), Play("1234", 3)});
+
+struct Station {
+  StationDir dir;
+  struct Result {
+    int status;
+    std::string out, err;
+  };
+  Result Run(const std::vector<std::string>& args, const std::string& answer = "") const {
+    std::istringstream in(answer);
+    std::ostringstream out, err;
+    int status = RunTbrecords(args, in, out, err);
+    return {status, out.str(), err.str()};
+  }
+  // The evening job on a fresh tbutil.
+  void PrintLog(const std::string& log) const {
+    dir.Write("drive-b/ASRUN.LOG", log);
+    FakeStation station;
+    station.keyboard.Type("PY");
+    try {
+      AsRunPrintout(station.app);
+    } catch (const ProgramEnd&) {
+    }
+  }
+  std::string Archived(const std::string& log, const std::string& date) const {
+    return "ASRUN/ASRUN-" + date + "-" + archive::Sha256Hex(log).substr(0, 12) + ".LOG";
+  }
+};
+
+TEST(Tbrecords, ANewStationAndACountedOneAreWhole) {
+  Station s;
+  Station::Result empty = s.Run({"check"});
+  EXPECT_EQ(empty.status, 0) << empty.out;
+  EXPECT_NE(empty.out.find("The records are whole."), std::string::npos);
+
+  s.PrintLog(kMonday);
+  s.PrintLog(kTuesday);
+  Station::Result check = s.Run({"check"});
+  EXPECT_EQ(check.status, 0) << check.out;
+  EXPECT_EQ(check.out,
+            "cassette.rpt: 9000 counts\ncassette.bak: 9000 counts\narchive ASRUN: 2 logs\n"
+            "LEDGER.TXT: 2 logs counted\nThe records are whole.\n");
+}
+
+TEST(Tbrecords, CheckNamesWhatIsNotWhole) {
+  const struct {
+    std::string name;
+    std::function<void(const Station&)> damage;
+    std::string problem;
+  } cases[] = {
+      {"count file", [](const Station& s) { s.dir.Write("cassette.rpt", CountFile({}).substr(0, 55) + "\x1A"); },
+       "cassette.rpt is damaged: a 1Ah byte on line 12"},
+      {"missing counts", [](const Station& s) { fs::remove(s.dir.Path() / "cassette.rpt"); },
+       "cassette.rpt is missing, though logs have been counted"},
+      {"archived copy",
+       [](const Station& s) { s.dir.Write(s.Archived(kMonday, "2026-12-28"), kTuesday); },
+       "its bytes do not match its name"},
+      {"lost copy", [](const Station& s) { fs::remove(s.dir.Path() / s.Archived(kMonday, "2026-12-28")); },
+       "the log is not in the archive"},
+      {"plays", [](const Station& s) {
+         std::string ledger = s.dir.Read("ASRUN/LEDGER.TXT");
+         ledger.replace(ledger.find(" 2 added"), 8, " 3 added");
+         s.dir.Write("ASRUN/LEDGER.TXT", ledger);
+       },
+       "3 plays, but the log has 2"},
+      {"twice", [](const Station& s) {
+         std::string ledger = s.dir.Read("ASRUN/LEDGER.TXT");
+         s.dir.Write("ASRUN/LEDGER.TXT", ledger + ledger);
+       },
+       "the log is listed twice"},
+      {"ledger line", [](const Station& s) {
+         s.dir.Write("ASRUN/LEDGER.TXT", s.dir.Read("ASRUN/LEDGER.TXT") + "counted\r\n");
+       },
+       "LEDGER.TXT is damaged: line 2 is not an entry"},
+  };
+  for (const auto& c : cases) {
+    Station s;
+    s.PrintLog(kMonday);
+    c.damage(s);
+    Station::Result check = s.Run({"check"});
+    EXPECT_EQ(check.status, 1) << c.name << "\n" << check.out;
+    EXPECT_NE(check.out.find("NOT WHOLE: "), std::string::npos) << c.name;
+    EXPECT_NE(check.out.find(c.problem), std::string::npos) << c.name << "\n" << check.out;
+    EXPECT_NE(check.out.find(" found."), std::string::npos) << c.name << "\n" << check.out;
+  }
+}
+
+TEST(Tbrecords, ListShowsEveryArchivedLog) {
+  Station s;
+  s.PrintLog(kMonday);
+  // Tuesday's log was kept by the daily job but never printed.
+  s.dir.Write("drive-b/ASRUN.LOG", kTuesday);
+  archive::KeepDriveBLogIfPresent();
+  Station::Result list = s.Run({"list"});
+  EXPECT_EQ(list.status, 0);
+  EXPECT_EQ(list.out,
+            "date        log           plays  counted\n"
+            "2026-12-28  " + archive::Sha256Hex(kMonday).substr(0, 12) + "      2  1991-03-15T08:30:00\n"
+            "2026-12-29  " + archive::Sha256Hex(kTuesday).substr(0, 12) + "      1  not counted\n");
+}
+
+TEST(Tbrecords, RestoreCountsUndoesTheLastCountAfterAsking) {
+  Station s;
+  s.PrintLog(kMonday);
+  const std::string afterMonday = s.dir.Read("cassette.rpt");
+  const std::string mondayLedger = s.dir.Read("ASRUN/LEDGER.TXT");
+  s.PrintLog(kTuesday);
+  const std::string afterTuesday = s.dir.Read("cassette.rpt");
+
+  Station::Result declined = s.Run({"restore-counts"}, "n\n");
+  EXPECT_EQ(declined.status, 1);
+  EXPECT_NE(declined.out.find("That save counted the as-run log of 2026-12-29"), std::string::npos)
+      << declined.out;
+  EXPECT_NE(declined.out.find("Nothing was changed."), std::string::npos);
+  EXPECT_EQ(s.dir.Read("cassette.rpt"), afterTuesday);
+
+  Station::Result restored = s.Run({"restore-counts"}, "y\n");
+  EXPECT_EQ(restored.status, 0) << restored.out;
+  EXPECT_EQ(s.dir.Read("cassette.rpt"), afterMonday);
+  EXPECT_EQ(s.dir.Read("cassette.bak"), afterMonday);
+  EXPECT_EQ(s.dir.Read("ASRUN/LEDGER.TXT"), mondayLedger);
+  EXPECT_EQ(s.Run({"check"}).status, 0);
+  // Tuesday's log is not counted any more: printed again, it counts.
+  s.PrintLog(kTuesday);
+  EXPECT_EQ(s.dir.Read("cassette.rpt"), afterTuesday);
+}
+
+TEST(Tbrecords, RestoreAfterAResetLeavesTheLedger) {
+  Station s;
+  s.PrintLog(kMonday);
+  const std::string counted = s.dir.Read("cassette.rpt");
+  const std::string ledger = s.dir.Read("ASRUN/LEDGER.TXT");
+  PlayCounts counts = ReadPlayCountFile();
+  counts.Set(1234, 0);  // as the cassette report's reset saves it
+  SavePlayCounts(counts);
+  Station::Result restored = s.Run({"restore-counts"}, "yes\n");
+  EXPECT_EQ(restored.status, 0);
+  EXPECT_EQ(restored.out.find("That save counted"), std::string::npos);
+  EXPECT_EQ(s.dir.Read("cassette.rpt"), counted);
+  EXPECT_EQ(s.dir.Read("ASRUN/LEDGER.TXT"), ledger);
+}
+
+TEST(Tbrecords, NothingToRestoreOrADamagedBak) {
+  Station s;
+  Station::Result none = s.Run({"restore-counts"}, "y\n");
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.out, "There is no cassette.bak to put back: nothing was changed.\n");
+  s.dir.Write("cassette.rpt", CountFile({{1234, 1}}));
+  s.dir.Write("cassette.bak", CountFile({}).substr(5));
+  Station::Result damaged = s.Run({"restore-counts"}, "y\n");
+  EXPECT_EQ(damaged.status, 2);
+  EXPECT_NE(damaged.err.find("cassette.bak is damaged: 8999 lines, not 9000"), std::string::npos)
+      << damaged.err;
+  EXPECT_EQ(s.dir.Read("cassette.rpt"), CountFile({{1234, 1}}));
+}
+
+TEST(Tbrecords, AnInterruptedSaveIsFinishedFirst) {
+  Station s;
+  RecordsChange::Files files = {{"cassette.rpt", CountFile({{1000, 4}})}};
+  s.dir.Write(kJournalFile, JournalText(files));
+  Station::Result check = s.Run({"check"});
+  EXPECT_EQ(check.out.substr(0, 47), "An interrupted save was finished from RECORDS.J");
+  EXPECT_EQ(s.dir.Read("cassette.rpt"), CountFile({{1000, 4}}));
+  EXPECT_FALSE(s.dir.Has(kJournalFile));
+}
+
+TEST(Tbrecords, CommandLine) {
+  Station s;
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{}, {"verify"}, {"check", "list"}}) {
+    Station::Result r = s.Run(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.rfind("tbrecords: ", 0), 0u) << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace tb::records_tool
