@@ -65,6 +65,26 @@ unsigned char TildeScan(int n) {
   }
 }
 
+// The row and column of a cursor position report, ESC [ row ; col R.
+std::optional<CursorPosition> PositionOf(std::string_view seq) {
+  if (seq.size() < 6 || seq[1] != '[' || seq.back() != 'R') return std::nullopt;
+  std::string_view params = seq.substr(2, seq.size() - 3);
+  std::size_t semicolon = params.find(';');
+  auto number = [](std::string_view digits) {
+    int value = 0;
+    if (digits.empty() || digits.size() > 5) return 0;
+    for (char d : digits) {
+      if (d < '0' || d > '9') return 0;
+      value = value * 10 + (d - '0');
+    }
+    return value;
+  };
+  if (semicolon == std::string_view::npos) return std::nullopt;
+  CursorPosition at{number(params.substr(0, semicolon)), number(params.substr(semicolon + 1))};
+  if (at.row == 0 || at.col == 0) return std::nullopt;
+  return at;
+}
+
 // The scan code of a complete ESC [ or ESC O sequence; 0 for one no PC key matches.
 unsigned char SequenceScan(std::string_view seq) {
   char final = seq.back();
@@ -139,7 +159,11 @@ void KeyDecoder::AddToEscape(std::uint8_t byte) {
   if (byte >= 0x40 && byte <= 0x7E && !linuxFunctionKey) {
     std::string seq = held_ + static_cast<char>(byte);
     held_.clear();
-    if (seq == "\x1bOM") {
+    std::optional<CursorPosition> report = awaitingReport_ ? PositionOf(seq) : std::nullopt;
+    if (report) {
+      report_ = report;
+      awaitingReport_ = false;
+    } else if (seq == "\x1bOM") {
       Emit(Key(1, keys::Enter));  // the keypad's Enter in application mode
     } else if (unsigned char scan = SequenceScan(seq)) {
       Emit(Ext(scan));

@@ -4,6 +4,7 @@
 // (ESC [ A and ESC O A, ESC [ 1 2 ~ and ESC O Q ...) all give the same PC key.
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "platform/keyboard.h"
@@ -12,6 +13,13 @@ namespace tb {
 
 // How long the input must stay idle before a held Esc is a key of its own.
 inline constexpr int kEscapeWaitMs = 50;
+
+// Where the terminal says its cursor is, rows and columns from 1.
+struct CursorPosition {
+  int row = 0;
+  int col = 0;
+  bool operator==(const CursorPosition&) const = default;
+};
 
 class KeyDecoder {
  public:
@@ -23,7 +31,18 @@ class KeyDecoder {
   bool Holding() const { return !held_.empty(); }
 
   bool HasKey() const { return !keys_.empty(); }
+  const Key& Next() const { return keys_.front(); }
   Key Take();
+
+  // The terminal has been asked where its cursor is: the next report (ESC [ row ; col R) is
+  // the answer, not a key (it reads like Shift+F3 otherwise).
+  void AwaitPositionReport() {
+    awaitingReport_ = true;
+    report_.reset();
+  }
+  void StopAwaitingPositionReport() { awaitingReport_ = false; }
+  // The answer, once it has come.
+  std::optional<CursorPosition> PositionReport() const { return report_; }
 
  private:
   void AddFresh(std::uint8_t byte);
@@ -34,6 +53,8 @@ class KeyDecoder {
   std::string held_;
   std::deque<Key> keys_;
   bool afterCr_ = false;
+  bool awaitingReport_ = false;
+  std::optional<CursorPosition> report_;
 };
 
 }  // namespace tb

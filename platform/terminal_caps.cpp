@@ -62,6 +62,10 @@ std::optional<TerminalCaps> TerminalCaps::Load(const char* term) {
   caps.cnorm_ = Str("cnorm");
   caps.clear_ = Str("clear");
   caps.bel_ = Str("bel");
+  caps.sc_ = Str("sc");
+  caps.rc_ = Str("rc");
+  // Only the report form that the keyboard reads back.
+  if (Str("u6") == "\x1b[%i%d;%dR") caps.u7_ = Str("u7");
   caps.colours_ = tigetnum("colors");
   caps.lines_ = std::max(tigetnum("lines"), 0);
   caps.columns_ = std::max(tigetnum("cols"), 0);

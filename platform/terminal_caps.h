@@ -26,6 +26,10 @@ class TerminalCaps {
   const std::string& ShowCursor() const { return cnorm_; }
   const std::string& Clear() const { return clear_; }
   const std::string& BellSound() const { return bel_; }
+  // Asks the terminal to report where its cursor is (ESC [ row ; col R); empty: no way.
+  const std::string& CursorReportRequest() const { return u7_; }
+  const std::string& SaveCursor() const { return sc_; }
+  const std::string& RestoreCursor() const { return rc_; }
   int Colours() const { return colours_; }
   // The entry's own size, for a terminal that cannot tell its window size (0 when none).
   int Lines() const { return lines_; }
@@ -39,7 +43,7 @@ class TerminalCaps {
   TerminalCaps() = default;
 
   std::string cup_, hpa_, cuf_, ech_, el_, setaf_, setab_;
-  std::string sgr0_, bold_, blink_, civis_, cnorm_, clear_, bel_;
+  std::string sgr0_, bold_, blink_, civis_, cnorm_, clear_, bel_, u7_, sc_, rc_;
   int colours_ = 0;
   int lines_ = 0;
   int columns_ = 0;

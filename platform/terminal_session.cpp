@@ -19,6 +19,7 @@
 #include "platform/terminal_restore.h"
 #include "platform/terminal_sink.h"
 #include "platform/tty_keyboard.h"
+#include "platform/window_size_signal.h"
 
 namespace tb {
 
@@ -26,6 +27,13 @@ namespace {
 
 constexpr int kIn = 0;
 constexpr int kOut = 1;
+
+// Set for the programs a full-screen program runs: its screen stays on the terminal and is
+// drawn again afterwards, so they draw over it and leave the cursor alone.
+constexpr const char* kScreenOwned = "TB_SCREEN_OWNED";
+
+// How long a terminal may take to say where its cursor is (an ssh line included).
+constexpr int kCursorReportWaitMs = 300;
 
 void WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -68,27 +76,6 @@ std::optional<TerminalCaps> CapsOfOutput() {
   return TerminalCaps::Load(nullptr);
 }
 
-}  // namespace
-
-struct TerminalSession::Impl {
-  explicit Impl(Mode sessionMode)
-      : mode(sessionMode), caps(CapsOfOutput()), inTty(isatty(kIn)) {}
-
-  Mode mode;
-  std::optional<TerminalCaps> caps;
-  bool inTty;
-  std::optional<TerminalSink> sink;
-  std::optional<Console> console;
-  std::optional<TtyKeyboard> keyboard;
-  std::optional<SystemSpeaker> speaker;
-  termios cooked{};
-  termios raw{};
-  std::size_t undoStep = terminal_restore::kNoStep;
-  bool ended = false;
-};
-
-namespace {
-
 // The window size, or where the terminal cannot tell it (a serial line), its type's size.
 winsize SizeOf(int fd, const std::optional<TerminalCaps>& caps) {
   winsize size{};
@@ -102,6 +89,77 @@ winsize SizeOf(int fd, const std::optional<TerminalCaps>& caps) {
   return size;
 }
 
+bool TooSmall(const winsize& size) { return size.ws_row < kRows || size.ws_col < kCols; }
+
+// A screen left blank in black (Quit clears it) leaves the prompt at its top; any other
+// still stands on the terminal when the program has ended.
+bool ClearedBlack(const Console& console) {
+  for (int r = 1; r <= kRows; ++r) {
+    for (int c = 1; c <= kCols; ++c) {
+      Cell cell = console.At(r, c);
+      if (cell.ch != ' ' || (cell.attr & 0x70) != 0) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+struct TerminalSession::Impl : ScreenKeeper {
+  explicit Impl(Mode sessionMode)
+      : mode(sessionMode),
+        caps(CapsOfOutput()),
+        inTty(isatty(kIn)),
+        fromShell(sessionMode == Mode::Overlay && caps && std::getenv(kScreenOwned) == nullptr) {}
+
+  int ResizeFd() const override { return resize ? resize->Fd() : -1; }
+  void Resized() override {
+    resize->Drain();
+    ShowScreen(true);
+  }
+  void Repaint() override { ShowScreen(true); }
+  bool HoldingKeys() const override { return tooSmall; }
+
+  // The whole screen again for the window's size, or while it is too small one line asking
+  // for a larger one; `clear` starts from a cleared terminal, else from unknown contents.
+  void ShowScreen(bool clear) {
+    winsize size = SizeOf(kOut, caps);
+    sink->Resize(size.ws_row, size.ws_col);
+    tooSmall = TooSmall(size);
+    if (tooSmall) {
+      sink->ShowInstead("Please make the window at least 80 x 25 (it is " +
+                        std::to_string(size.ws_col) + " x " + std::to_string(size.ws_row) + ")");
+      return;
+    }
+    if (clear) {
+      sink->Repaint();
+    } else {
+      sink->ForgetScreen();
+    }
+    console->Flush();
+  }
+
+  Mode mode;
+  std::optional<TerminalCaps> caps;
+  bool inTty;
+  // An Overlay program started from a shell, not under a full-screen program: it leaves the
+  // shell's prompt on a fresh line below all it drew.
+  bool fromShell;
+  std::optional<int> firstFreeRow;  // the first row below the shell's output, from 0
+  std::optional<WindowSizeSignal> resize;
+  bool tooSmall = false;
+  std::optional<TerminalSink> sink;
+  std::optional<Console> console;
+  std::optional<TtyKeyboard> keyboard;
+  std::optional<SystemSpeaker> speaker;
+  termios cooked{};
+  termios raw{};
+  std::size_t undoStep = terminal_restore::kNoStep;
+  bool ended = false;
+};
+
+namespace {
+
 // Why FullScreen cannot run here, or empty.
 std::string FullScreenRefusal(bool haveCaps, const winsize& size) {
   if (!isatty(kIn) || !isatty(kOut)) return "needs a terminal for its keyboard and screen";
@@ -110,7 +168,7 @@ std::string FullScreenRefusal(bool haveCaps, const winsize& size) {
     return std::string("cannot drive terminal type \"") + (term ? term : "") +
            "\" (set TERM to the terminal's type, e.g. xterm-256color)";
   }
-  if (size.ws_row < kRows || size.ws_col < kCols) {
+  if (TooSmall(size)) {
     return "needs a terminal of at least 80 x 25 characters; this one is " +
            std::to_string(size.ws_col) + " x " + std::to_string(size.ws_row);
   }
@@ -129,13 +187,19 @@ TerminalSession::TerminalSession(Mode mode) : impl_(std::make_unique<Impl>(mode)
   if (s.caps) {
     s.sink.emplace(*s.caps, size.ws_row ? size.ws_row : kRows, size.ws_col ? size.ws_col : kCols,
                    [this](std::string_view bytes) {
-                     // The undo learns of a colour change before the terminal sees it.
+                     // The undo learns of a colour change before the terminal sees it, and an
+                     // interrupted program from a shell of how far down it has drawn.
                      terminal_restore::Replace(impl_->undoStep, impl_->sink->UndoBytes());
+                     if (impl_->fromShell) {
+                       terminal_restore::SetAbnormalPrefix(
+                           kOut, impl_->sink->FreshLineBytes(impl_->firstFreeRow));
+                     }
                      WriteAll(kOut, bytes);
                    });
   }
   s.console.emplace(s.sink ? &*s.sink : nullptr);
-  s.keyboard.emplace(kIn, *s.console);
+  if (mode == Mode::FullScreen) s.resize.emplace();
+  s.keyboard.emplace(kIn, *s.console, mode == Mode::FullScreen ? &s : nullptr);
   s.speaker.emplace([this] { impl_->console->Bell(); }, s.inTty ? kIn : -1);
 
   terminal_restore::InstallSignalHandlers();
@@ -151,10 +215,21 @@ TerminalSession::TerminalSession(Mode mode) : impl_(std::make_unique<Impl>(mode)
   if (s.sink) {
     s.undoStep = terminal_restore::PushBytes(kOut, s.sink->UndoBytes());
     if (mode == Mode::FullScreen) {
-      // An abnormal end reports below the screen, not over it.
+      // An end that leaves the screen standing puts the cursor below it, not inside it.
       terminal_restore::SetAbnormalPrefix(kOut, s.caps->MoveTo(kRows - 1, 0) + "\r\n");
+      ::setenv(kScreenOwned, "1", 1);
       s.sink->ClearTerminal();
     }
+  }
+  if (s.fromShell) {
+    if (s.inTty && !s.caps->CursorReportRequest().empty()) {
+      auto at = s.keyboard->AskCursorPosition(
+          [&s] { WriteAll(kOut, s.caps->CursorReportRequest()); }, kCursorReportWaitMs);
+      // A cursor after text on its row: that row is the shell's too.
+      if (at) s.firstFreeRow = at->col == 1 ? at->row - 1 : at->row;
+    }
+    if (!s.firstFreeRow) WriteAll(kOut, s.caps->SaveCursor());
+    terminal_restore::SetAbnormalPrefix(kOut, s.sink->FreshLineBytes(s.firstFreeRow));
   }
 }
 
@@ -174,6 +249,10 @@ void TerminalSession::Suspend() {
 void TerminalSession::Resume() {
   Impl& s = *impl_;
   if (s.inTty) SetKeyboardMode(s.raw, "raw mode again");
+  if (s.sink && s.mode == Mode::FullScreen) {
+    s.ShowScreen(false);  // the window may have changed size meanwhile
+    return;
+  }
   if (s.sink) s.sink->ForgetScreen();
   s.console->Flush();
 }
@@ -183,7 +262,17 @@ void TerminalSession::End(bool abnormal) {
   if (s.ended) return;
   s.ended = true;
   s.console->Flush();
-  terminal_restore::RunAll(abnormal);
+  bool below = abnormal;
+  if (s.sink && s.mode == Mode::FullScreen) {
+    below = below || s.tooSmall || !ClearedBlack(*s.console);
+    // A cleared screen leaves the prompt where clearing put the cursor: at its top.
+    if (!below) s.sink->LeaveCursorAt(s.console->CursorRow(), s.console->CursorCol());
+  }
+  if (s.fromShell) {
+    s.sink->LeaveOnFreshLine(s.firstFreeRow);
+    below = false;  // already there
+  }
+  terminal_restore::RunAll(below);
 }
 
 int RunProgram(std::string_view programName, TerminalSession::Mode mode,

@@ -20,6 +20,7 @@ TerminalSink::TerminalSink(const TerminalCaps& caps, int rows, int cols, Writer 
       write_(std::move(write)) {}
 
 void TerminalSink::Present(const Console& console) {
+  if (suspended_) return;  // the window is too small: a repaint follows
   bool cleared = console.ClearedSinceFlush();
   if (cleared) ClearLike(console.ClearedWith());
   DrawCells(console, true);
@@ -65,6 +66,7 @@ void TerminalSink::DrawCells(const Console& console, bool inheritedPass) {
         MoveTo(r - 1, c - 1);
         UseRendition(cell);
         out_ += erase;  // the cursor stays where the run begins
+        lowestDrawn_ = std::max(lowestDrawn_, r - 1);
         for (int i = 0; i < run; ++i) shown_[(r - 1) * kCols + (c - 1 + i)] = Shown{cell, true};
         c += run - 1;
         continue;
@@ -75,6 +77,7 @@ void TerminalSink::DrawCells(const Console& console, bool inheritedPass) {
       UseRendition(cell);
       out_ += Cp437Glyph(cell.ch);
       shown_[(r - 1) * kCols + (c - 1)] = Shown{cell, true};
+      lowestDrawn_ = std::max(lowestDrawn_, r - 1);
       // After the last column the terminal's cursor waits to wrap: take it as unknown.
       if (c == kCols) {
         curRow_ = curCol_ = -1;
@@ -108,9 +111,7 @@ void TerminalSink::UseRendition(const Cell& cell) {
   }
   // Text drawn before the program chose colours keeps the terminal's own rendition; once the
   // program has changed it, the terminal's default is the nearest there is.
-  if (rendition_ == Rendition::Original || rendition_ == Rendition::Reset) return;
-  out_ += caps_.Reset();
-  rendition_ = Rendition::Reset;
+  ResetRendition();
 }
 
 void TerminalSink::UseAttribute(std::uint8_t attr) {
@@ -122,7 +123,7 @@ void TerminalSink::UseAttribute(std::uint8_t attr) {
   bool wasBold = (attr_ & 0x08) && caps_.Colours() < 16;
   bool wasBlink = attr_ & 0x80;
   bool full = rendition_ != Rendition::Known || (wasBold && !boldBright) || (wasBlink && !blink);
-  if (full) out_ += caps_.Reset();
+  if (full && rendition_ != Rendition::Reset) out_ += caps_.Reset();  // else at defaults already
   int termFg = TerminalColour(fg) + (fg >= 8 && !boldBright ? 8 : 0);
   if (full || (attr_ & 0x0F) != fg) {
     if (boldBright && (full || !wasBold)) out_ += caps_.Bold();
@@ -178,6 +179,8 @@ void TerminalSink::ClearLike(const Cell& blank) {
 
 void TerminalSink::EmitClear(const Cell& blank) {
   out_ += caps_.Clear();
+  terminalCleared_ = true;
+  lowestDrawn_ = -1;
   shown_.fill(Shown{blank, true});
   curRow_ = curCol_ = 0;
 }
@@ -188,6 +191,63 @@ void TerminalSink::ForgetScreen() {
   rendition_ = Rendition::Unknown;
   curRow_ = curCol_ = -1;
   cursorVisibilityKnown_ = false;
+}
+
+void TerminalSink::Resize(int rows, int cols) {
+  rows_ = std::min(rows, kRows);
+  cols_ = std::min(cols, kCols);
+  terminalRows_ = rows;
+  terminalCols_ = cols;
+}
+
+void TerminalSink::ResetRendition() {
+  if (rendition_ == Rendition::Original || rendition_ == Rendition::Reset) return;
+  out_ += caps_.Reset();
+  rendition_ = Rendition::Reset;
+}
+
+void TerminalSink::Repaint() {
+  suspended_ = false;
+  if (caps_.Clear().empty()) {
+    ForgetScreen();
+    return;
+  }
+  ResetRendition();
+  EmitClear(Cell{});
+  repaintAll_ = true;
+  cursorVisibilityKnown_ = false;
+}
+
+void TerminalSink::ShowInstead(std::string_view line) {
+  ResetRendition();
+  out_ += caps_.Clear();
+  std::string_view shown = line.substr(0, static_cast<std::size_t>(std::max(terminalCols_, 0)));
+  int col = std::max(0, (terminalCols_ - static_cast<int>(shown.size())) / 2);
+  out_ += caps_.MoveTo(std::max(terminalRows_ - 1, 0) / 2, col);
+  out_ += shown;
+  out_ += caps_.HideCursor();
+  Send();
+  ForgetScreen();
+  suspended_ = true;
+}
+
+std::string TerminalSink::FreshLineBytes(std::optional<int> firstFreeRow) const {
+  if (!terminalCleared_ && lowestDrawn_ < 0 && !firstFreeRow) return caps_.RestoreCursor();
+  int row = terminalCleared_ ? 0 : firstFreeRow.value_or(0);
+  row = std::max(row, lowestDrawn_ + 1);
+  if (row < terminalRows_) return caps_.MoveTo(row, 0);
+  return caps_.MoveTo(terminalRows_ - 1, 0) + "\r\n";
+}
+
+void TerminalSink::LeaveOnFreshLine(std::optional<int> firstFreeRow) {
+  out_ += FreshLineBytes(firstFreeRow);
+  curRow_ = curCol_ = -1;
+  Send();
+}
+
+void TerminalSink::LeaveCursorAt(int row, int col) {
+  MoveTo(row - 1, col - 1);
+  Send();
 }
 
 void TerminalSink::HandOver(const Console& console) {

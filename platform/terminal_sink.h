@@ -3,6 +3,7 @@
 // short cursor moves, colours only when they change, one write per flush.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,23 @@ class TerminalSink : public ConsoleSink {
   // The bytes that undo the sink's changes: attributes reset (once any was set), cursor shown.
   std::string UndoBytes() const;
 
+  // The terminal's window has a new size (the sink still draws 25 x 80 at most).
+  void Resize(int rows, int cols);
+  // Draws the whole console afresh at the next Present, on a terminal cleared first.
+  void Repaint();
+  // Shows only `line`, centred on the cleared terminal, cursor hidden, and nothing of the
+  // console until Repaint (a window too small for the screen).
+  void ShowInstead(std::string_view line);
+
+  // For a program drawn over a shell's output: the move to the start of the first line below
+  // all that the program drew and all that was on the terminal before it (`firstFreeRow`,
+  // from 0, as the terminal reported it; when unknown, only what the program drew counts,
+  // and a program that drew nothing puts the cursor back where SaveCursor kept it).
+  std::string FreshLineBytes(std::optional<int> firstFreeRow) const;
+  void LeaveOnFreshLine(std::optional<int> firstFreeRow);
+  // The terminal's cursor to the console's position (rows and columns from 1), shown or not.
+  void LeaveCursorAt(int row, int col);
+
  private:
   enum class Rendition { Original, Reset, Known, Unknown };
   struct Shown {
@@ -50,6 +68,7 @@ class TerminalSink : public ConsoleSink {
   int BlankRun(const Console& console, int row, int col, int last) const;
   void DrawCells(const Console& console, bool inheritedPass);
   void MoveTo(int row, int col);
+  void ResetRendition();
   void UseRendition(const Cell& cell);
   void UseAttribute(std::uint8_t attr);
   void PlaceCursor(const Console& console, bool wrote);
@@ -74,6 +93,9 @@ class TerminalSink : public ConsoleSink {
   bool cursorVisibilityKnown_ = true;
   int consoleRow_ = 1;
   int consoleCol_ = 1;
+  int lowestDrawn_ = -1;         // the lowest row drawn on since the terminal was cleared
+  bool terminalCleared_ = false;  // whatever the terminal showed before is gone
+  bool suspended_ = false;        // ShowInstead until Repaint
 };
 
 // The terminal colour of a PC colour number 0-7 (PC 1 blue is terminal 4, PC 4 red terminal 1).

@@ -9,11 +9,26 @@
 
 namespace tb {
 
+namespace {
+
+constexpr char kCtrlL = 12;
+
+using SteadyClock = std::chrono::steady_clock;
+
+int MsLeft(SteadyClock::time_point deadline) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
+  return static_cast<int>(std::max<long long>(left.count(), 0));
+}
+
+}  // namespace
+
 bool TtyKeyboard::Read(int ms) {
   if (ended_) return false;
-  pollfd p{fd_, POLLIN, 0};
-  int ready = poll(&p, 1, ms);
+  pollfd p[2] = {{fd_, POLLIN, 0}, {keeper_ ? keeper_->ResizeFd() : -1, POLLIN, 0}};
+  int ready = poll(p, 2, ms);
   if (ready <= 0) return false;  // timed out, or a signal came: the caller looks again
+  if (p[1].revents & POLLIN) keeper_->Resized();
+  if (!(p[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) return false;
   unsigned char buffer[256];
   ssize_t n = read(fd_, buffer, sizeof buffer);
   if (n < 0 && (errno == EINTR || errno == EAGAIN)) return false;
@@ -33,11 +48,20 @@ void TtyKeyboard::Settle() {
   }
 }
 
+bool TtyKeyboard::KeyReady() {
+  while (decoder_.HasKey() && !(keeper_ && keeper_->HoldingKeys())) {
+    if (!keeper_ || decoder_.Next() != Key(1, kCtrlL)) return true;
+    decoder_.Take();
+    keeper_->Repaint();
+  }
+  return false;
+}
+
 Key TtyKeyboard::Poll() {
   console_.Flush();
   Read(0);
   Settle();
-  if (decoder_.HasKey()) return decoder_.Take();
+  if (KeyReady()) return decoder_.Take();
   if (ended_) throw InputEnded{};
   return {};
 }
@@ -45,7 +69,7 @@ Key TtyKeyboard::Poll() {
 Key TtyKeyboard::Wait() {
   console_.Flush();
   for (;;) {
-    if (decoder_.HasKey()) return decoder_.Take();
+    if (KeyReady()) return decoder_.Take();
     if (ended_) throw InputEnded{};
     Read(-1);
     Settle();
@@ -54,15 +78,27 @@ Key TtyKeyboard::Wait() {
 
 bool TtyKeyboard::WaitReady(int ms) {
   console_.Flush();
-  using Clock = std::chrono::steady_clock;
-  auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+  auto deadline = SteadyClock::now() + std::chrono::milliseconds(ms);
   for (;;) {
-    if (decoder_.HasKey() || ended_) return true;
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    Read(static_cast<int>(std::max<long long>(left.count(), 0)));
+    if (KeyReady() || ended_) return true;
+    int left = MsLeft(deadline);
+    Read(left);
     Settle();
-    if (left.count() <= 0) return decoder_.HasKey() || ended_;
+    if (left == 0) return KeyReady() || ended_;
   }
+}
+
+std::optional<CursorPosition> TtyKeyboard::AskCursorPosition(const std::function<void()>& ask,
+                                                             int ms) {
+  decoder_.AwaitPositionReport();
+  ask();
+  auto deadline = SteadyClock::now() + std::chrono::milliseconds(ms);
+  while (!decoder_.PositionReport() && !ended_ && MsLeft(deadline) > 0) {
+    Read(MsLeft(deadline));
+  }
+  Settle();
+  decoder_.StopAwaitingPositionReport();
+  return decoder_.PositionReport();
 }
 
 }  // namespace tb

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
+#include "tests/support/case_name.h"
 
 namespace tb {
 namespace {
@@ -159,6 +162,80 @@ TEST_F(SinkTest, LongBlankRunsAreErasedButNeverPastWhatTheProgramWrote) {
   console_.ShowCursor(false);
   EXPECT_EQ(Flush(), "\x1b[10;5H\x1b[20X\x1b[25Gx\x1b[?25l");
 }
+
+TEST_F(SinkTest, ARepaintClearsTheTerminalInItsOwnColoursAndDrawsEveryCell) {
+  sink_.ClearTerminal();
+  console_.SetColor(7, 1);
+  console_.WriteAt(3, 5, "menu");
+  console_.ShowCursor(false);
+  Flush();
+  sink_.Repaint();
+  std::string repaint = Flush();
+  EXPECT_TRUE(repaint.starts_with(kReset + "\x1b[H\x1b[2J\x1b[3;5H\x1b[37m\x1b[44mmenu")) << repaint;
+  EXPECT_TRUE(repaint.ends_with("\x1b[?25l")) << "the cursor's state is sent again";
+}
+
+TEST_F(SinkTest, ATooSmallWindowShowsOnlyItsLineUntilTheRepaint) {
+  sink_.ClearTerminal();
+  console_.SetColor(7, 1);
+  console_.WriteAt(1, 1, "menu");
+  Flush();
+  writes_.clear();
+  sink_.Resize(20, 60);
+  sink_.ShowInstead("Please make the window at least 80 x 25 (it is 60 x 20)");
+  ASSERT_EQ(writes_.size(), 1u);
+  EXPECT_EQ(writes_[0], kReset + "\x1b[H\x1b[2J\x1b[10;3HPlease make the window at least 80 x 25 (it is 60 x 20)\x1b[?25l");
+  console_.WriteAt(2, 1, "more");
+  EXPECT_EQ(Flush(), "") << "nothing of the console meanwhile";
+  sink_.Resize(25, 80);
+  sink_.Repaint();
+  std::string repaint = Flush();
+  EXPECT_NE(repaint.find("menu"), std::string::npos);
+  EXPECT_NE(repaint.find("more"), std::string::npos);
+}
+
+struct FreshLineCase {
+  const char* name;
+  int terminalRows;
+  std::optional<int> firstFreeRow;  // as the terminal reported it, from 0
+  std::function<void(Console&)> draw;
+  const char* move;
+};
+
+class SinkFreshLine : public ::testing::TestWithParam<FreshLineCase> {};
+
+TEST_P(SinkFreshLine, APromptAfterTheProgramStartsBelowAllOfItAndOfTheShellsOutput) {
+  const FreshLineCase& c = GetParam();
+  TerminalCaps caps = *TerminalCaps::Load("xterm-256color");
+  std::string sent;
+  TerminalSink sink(caps, c.terminalRows, 80, [&](std::string_view b) { sent += b; });
+  Console console(&sink);
+  c.draw(console);
+  console.Flush();
+  sent.clear();
+  sink.LeaveOnFreshLine(c.firstFreeRow);
+  EXPECT_EQ(sent, c.move);
+  EXPECT_EQ(sink.FreshLineBytes(c.firstFreeRow), c.move);
+}
+
+const auto kProgress = [](Console& c) { c.WriteAt(1, 1, "Processing A-MON   "); };
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SinkFreshLine,
+    ::testing::Values(
+        FreshLineCase{"NothingDrawn", 25, 9, [](Console&) {}, "\x1b[10;1H"},
+        FreshLineCase{"NothingDrawnNoReport", 25, std::nullopt, [](Console&) {}, "\x1b" "8"},
+        FreshLineCase{"ProgressAboveTheShellsOutput", 25, 9, kProgress, "\x1b[10;1H"},
+        FreshLineCase{"DrawnBelowTheShellsOutput", 25, 3,
+                      [](Console& c) { c.WriteAt(12, 30, "x"); }, "\x1b[13;1H"},
+        FreshLineCase{"NoReportOnlyTheDrawingCounts", 25, std::nullopt, kProgress, "\x1b[2;1H"},
+        FreshLineCase{"AMessageOnTheClearedScreen", 25, 20,
+                      [](Console& c) {
+                        c.Clear();
+                        c.Print("No TUE log file found.  Program aborted.");
+                      },
+                      "\x1b[2;1H"},
+        FreshLineCase{"AtTheBottomTheTerminalScrolls", 40, 40, kProgress, "\x1b[40;1H\r\n"}),
+    testing::CaseName());
 
 TEST_F(SinkTest, HandOverLeavesTheConsolesColoursAndShowsTheCursor) {
   console_.SetColor(15, 1);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace tb {
@@ -62,6 +63,74 @@ TEST_F(TtyKeyboardTest, NothingWaitingIsAnEmptyPollAndTheConsoleIsShownFirst) {
   EXPECT_TRUE(keyboard_->WaitReady(0));
   EXPECT_EQ(keyboard_->Poll(), "x");
   EXPECT_EQ(keyboard_->PollFd(), fds_[0]);
+}
+
+// A window that a test makes too small and large again through a pipe of its own.
+class TestKeeper : public ScreenKeeper {
+ public:
+  TestKeeper() { EXPECT_EQ(pipe(fds), 0); }
+  ~TestKeeper() override {
+    close(fds[0]);
+    close(fds[1]);
+  }
+  void Signal(bool tooSmall) {
+    pendingSmall = tooSmall;
+    ASSERT_EQ(write(fds[1], "w", 1), 1);
+  }
+  int ResizeFd() const override { return fds[0]; }
+  void Resized() override {
+    char byte;
+    ASSERT_EQ(read(fds[0], &byte, 1), 1);
+    small = pendingSmall;
+    ++resizes;
+  }
+  void Repaint() override { ++repaints; }
+  bool HoldingKeys() const override { return small; }
+
+  int fds[2] = {-1, -1};
+  bool pendingSmall = false;
+  bool small = false;
+  int resizes = 0;
+  int repaints = 0;
+};
+
+TEST_F(TtyKeyboardTest, WhileTheWindowIsTooSmallKeysAreHeldAndCtrlLRepaintsInsteadOfBeingAKey) {
+  TestKeeper keeper;
+  keyboard_.emplace(fds_[0], console_, &keeper);
+  keeper.Signal(true);
+  Type("q\x0c");
+  EXPECT_EQ(keyboard_->Poll(), "");  // the window shrank: nothing yet, the keys held
+  EXPECT_EQ(keeper.resizes, 1);
+  EXPECT_FALSE(keyboard_->WaitReady(20));
+  keeper.Signal(false);
+  EXPECT_EQ(keyboard_->Wait(), "q");  // back to size: the held keys come, in order
+  Type("x");
+  EXPECT_EQ(keyboard_->Wait(), "x");
+  EXPECT_EQ(keeper.repaints, 1);
+  EXPECT_EQ(keeper.resizes, 2);
+}
+
+TEST_F(TtyKeyboardTest, WithoutAKeeperCtrlLIsAKeyAsOnThePc) {
+  Type("\x0c");
+  EXPECT_EQ(keyboard_->Wait(), "\x0c");
+}
+
+TEST_F(TtyKeyboardTest, TheCursorPositionIsReadFromTheAnswerAndTypedKeysStay) {
+  std::string asked;
+  auto at = keyboard_->AskCursorPosition(
+      [&] {
+        asked = "yes";
+        Type("a\x1b[12;1Rb");
+      },
+      1000);
+  EXPECT_EQ(asked, "yes");
+  EXPECT_EQ(at, (CursorPosition{12, 1}));
+  EXPECT_EQ(keyboard_->Wait(), "a");
+  EXPECT_EQ(keyboard_->Wait(), "b");
+  // No answer: none, after the wait; a later Shift+F3 is the F3 key again.
+  EXPECT_FALSE(keyboard_->AskCursorPosition([] {}, 20).has_value());
+  Type("\x1b[1;2R");
+  EXPECT_EQ(keyboard_->Wait(), keys::Extended(keys::ScanF1 + 2));
 }
 
 }  // namespace
