@@ -9,8 +9,14 @@ int RunDayScript(App& app, std::string_view name, const ScriptLines& lines) {
   dos::OutputFile script(name, dos::OutputFile::Mode::Create);
   for (const std::string& line : lines) script.WriteLine(line);
   script.Close();
-  app.dev.console.Flush();  // the screen stays on the terminal while the script runs
-  const int status = app.dev.interpreter.Run(std::string(name));
+  int status = 0;
+  try {
+    app.dev.console.Flush();  // the screen stays on the terminal while the script runs
+    status = app.dev.interpreter.Run(std::string(name));
+  } catch (...) {
+    dos::Remove(name);  // a script that could not be run is not left behind either
+    throw;
+  }
   station_log::ScriptRan(name, status);
   dos::Remove(name);
   return status;

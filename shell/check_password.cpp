@@ -46,7 +46,7 @@ void CheckPassword(App& app) {
   if (std::string why = app.dev.password.Refusal(); !why.empty()) {
     // A password file that cannot be trusted: the engineer at the keyboard learns why.
     console.SetColor(15, 1);
-    CenterText(console, why.substr(0, 76), 17, 0);
+    CenterText(console, why.substr(0, 74), 17, 0);  // within the blue panel's frame
     console.Flush();
   }
   Alarm(app.dev.speaker);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -63,12 +64,12 @@ bool LooksLikeHash(const std::string& line) {
 
 // Why a password file may not be trusted: anyone but its owner (this user or root) could
 // have put a password of their own into it.
-std::string UntrustedBecause(const std::string& path, const struct stat& info) {
+std::string UntrustedBecause(const std::string& name, const struct stat& info) {
   if (info.st_mode & (S_IWGRP | S_IWOTH)) {
-    return path + " can be written by others than its owner: every entry refused";
+    return name + " can be written by others than its owner: every entry refused";
   }
   if (info.st_uid != ::geteuid() && info.st_uid != 0) {
-    return path + " belongs to another user: every entry refused";
+    return name + " belongs to another user: every entry refused";
   }
   return "";
 }
@@ -77,9 +78,11 @@ std::string UntrustedBecause(const std::string& path, const struct stat& info) {
 // reason in `refusal`).
 std::optional<std::string> ReadTrusted(const std::string& path, std::string& refusal) {
   refusal.clear();
+  // Named by its file name: the reason fits the one line the password window has for it.
+  const std::string name = std::filesystem::path(path).filename().string();
   int fd = -1;
   try {
-    fd = OpenRegularFile(path, Device::File, path, Links::Refuse);
+    fd = OpenRegularFile(path, Device::File, name, Links::Refuse);
   } catch (const FileRefused& e) {
     refusal = e.reason() + ": every entry refused";
     return std::nullopt;
@@ -87,7 +90,7 @@ std::optional<std::string> ReadTrusted(const std::string& path, std::string& ref
     return std::nullopt;
   }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !(refusal = UntrustedBecause(path, info)).empty()) {
+  if (::fstat(fd, &info) != 0 || !(refusal = UntrustedBecause(name, info)).empty()) {
     ::close(fd);
     return std::nullopt;
   }

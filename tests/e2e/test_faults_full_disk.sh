@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The daily job on a full disk, against the real programs, as an operator runs it (M, C, A, Y:
+# no pull lists, Monday): the station directory on a small tmpfs, and each write of the job
+# cut short with ENOSPC by a fault library (LD_PRELOAD): tbutil's log, EXTRACT's extract,
+# LISTBLD's lists, tbcmd's copy to drive B:. After each: the error window with 61, tbutil's
+# status 61, and the day's files on the PC and on drive B: byte for byte as before (a failed
+# copy leaves the new lists complete on the PC instead). Usage: test_faults_full_disk.sh BIN_DIR
+set -uo pipefail
+
+# A mount namespace of its own, so the tmpfs is the test's alone and goes with it.
+if [ -z "${TB_FAULTS_NAMESPACE:-}" ]; then
+  for how in "-m" "-rm"; do
+    if unshare $how true 2>/dev/null; then
+      TB_FAULTS_NAMESPACE=$how exec unshare $how bash "$0" "$@"
+    fi
+  done
+  export TB_FAULTS_NAMESPACE=none
+fi
+
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/daily_job.sh"
+e2e_skip_without_tmux
+e2e_start faults-disk "${1:-}" tbutil tbcmd traffic-sim LISTBLD EXTRACT
+readonly e2e_limit=100
+faults="$bin/../faults/libtb_fault_injection.so"
+[ -f "$faults" ] || { echo "FAIL: $faults is missing"; exit 1; }
+mounted=()
+trap 'for m in "${mounted[@]}"; do umount "$m"; done; e2e_cleanup' EXIT
+
+full_disk_run() {  # run [VAR=VALUE...]
+  local run=$1 before
+  shift
+  before=$(day_files "$run")
+  job_start "$run" "$@" && job_daily "$run" &&
+    job_wait_for "$run" "Error # 61 has occurred!" 30 && job_keys "$run" $'\e'
+  job_check "$run" "$before" 61
+  job_stop "$run"
+}
+
+# The issue as it was seen: about 50 KB free when the job starts; the lists do not fit.
+if [ "$TB_FAULTS_NAMESPACE" = none ]; then
+  echo "SKIPPED (tmpfs): no mount namespace here (unshare -m and unshare -rm both refused)"
+else
+  job_lay tmpfs
+  station="$(job_dir tmpfs)/station"
+  mv "$station" "$station.laid" && mkdir "$station"
+  if mount -t tmpfs -o size=80k,mode=0755 tmpfs "$station"; then
+    mounted+=("$station")
+    cp -a "$station.laid/." "$station/" && rm -rf "$station.laid"
+    full_disk_run tmpfs
+  else
+    count_failure "tmpfs: cannot mount a tmpfs in the test's own mount namespace"
+  fi
+fi
+
+# The same at each write of the job, the program's writes to files cut after a few bytes.
+for cut in tbutil:0:tb1.bat tbutil:2000:LOG-MON.DAT EXTRACT:100:EXT-MON LISTBLD:3000:-MON.LST; do
+  run="cut-${cut%%:*}-$(echo "${cut#*:}" | tr -c 'A-Za-z0-9\n' -)"
+  job_lay "$run"
+  full_disk_run "$run" LD_PRELOAD="$faults" TB_FAULT_WRITE="$cut"
+done
+
+# A copy to drive B: that fails leaves the new lists complete on the PC; drive B: holds the
+# lists that were copied, each whole.
+job_lay cut-copy
+job_start cut-copy LD_PRELOAD="$faults" TB_FAULT_WRITE="tbcmd:10000:drive-b" && job_daily cut-copy &&
+  job_wait_for cut-copy "Error # 61 has occurred!" 30 && job_keys cut-copy $'\e'
+status=$(job_status cut-copy)
+[ "$status" = 61 ] || count_failure "cut-copy: tbutil ended with status $status, not 61"
+s="$(job_dir cut-copy)/station"
+for list in "$s"/?-MON.LST; do
+  [ -s "$list" ] || count_failure "cut-copy: $list missing or empty"
+  b="$s/drive-b/$(basename "$list")"
+  [ ! -e "$b" ] || cmp -s "$list" "$b" || count_failure "cut-copy: $b is not the whole list"
+done
+job_stop cut-copy
+
+[ "$failures" = 0 ] && echo "daily job on a full disk: ok"
+exit $((failures > 0))
