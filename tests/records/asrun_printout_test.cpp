@@ -161,13 +161,8 @@ TEST(AsRunPrintoutTask, DamagedPlayCountFileStopsInTheErrorWindow) {
   const std::string lines = CountFile({}) + " 0 \r\n";
   t.dir.Write("cassette.rpt", lines);
   t.WriteLog({Play("1234")});
-  TaskTable tasks;
-  tasks[1] = AsRunPrintout;
-  t.station.keyboard.Type("APY");
-  EXPECT_THROW(StartTbutil(t.station.app, tasks), InputEnded);
-  EXPECT_NE(t.station.console.RowText(11).find("cassette.rpt is damaged: over 9000 lines!"),
-            std::string::npos)
-      << t.station.console.RowText(11);
+  const std::string row11 = t.FromMainMenu(2, AsRunPrintout, "APY");
+  EXPECT_NE(row11.find("cassette.rpt is damaged: over 9000 lines!"), std::string::npos) << row11;
   EXPECT_NE(t.station.console.RowText(13).find(
                 "It is left as it was. Inform Engineering. Press ESCape."),
             std::string::npos);

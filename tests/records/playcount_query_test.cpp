@@ -86,13 +86,9 @@ TEST(PlayCountQuery, DamagedFileStopsInTheErrorWindow) {
   QueryRun t;
   const std::string lines = CountFile({}).substr(5);  // 8,999 lines
   t.dir.Write("cassette.rpt", lines);
-  TaskTable tasks;
-  tasks[5] = PlayCountQuery;
-  t.station.keyboard.Type("CTAPE\r");
-  EXPECT_THROW(StartTbutil(t.station.app, tasks), InputEnded);
-  EXPECT_NE(t.station.console.RowText(11).find("cassette.rpt is damaged: 8999 lines, not 9000!"),
-            std::string::npos)
-      << t.station.console.RowText(11);
+  const std::string row11 = t.FromMainMenu(6, PlayCountQuery, "CTAPE\r");
+  EXPECT_NE(row11.find("cassette.rpt is damaged: 8999 lines, not 9000!"), std::string::npos)
+      << row11;
   EXPECT_EQ(t.dir.Read("cassette.rpt"), lines);
 }
 

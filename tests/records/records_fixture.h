@@ -17,6 +17,9 @@ std::string CountFile(std::initializer_list<std::pair<int, int>> counts);
 struct TaskRun {
   // The program's exit status, or -1 when the task came back to the main menu.
   int ExitStatus(void (*task)(App&));
+  // Picks main menu entry `entry` (1-7), which runs `task`, with the keys typed, until they run
+  // out; gives row 11 then (the first line of an error window, say).
+  std::string FromMainMenu(int entry, void (*task)(App&), const std::string& keys);
 
   StationDir dir;
   FakeStation station;
