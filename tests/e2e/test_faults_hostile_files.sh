@@ -123,6 +123,9 @@ RUN
   screen_shows tb "TBUTIL.PWD can be written by others than its owner: every entry refused" ||
     fail "a world-writable password file was not refused by name: $(screen_of tb)"
   screen_shows tb "ACCESS DENIED!" 2 || fail "the right entry was not denied"
+  # Ended, so that it writes nothing more while the scratch directory goes.
+  screen_shows tb "MAIN MENU" 10 && tm send-keys -t tb -l Q
+  wait_until 10 has -F "end status" "$TB_LOG" || fail "tbutil did not end"
 else
   echo "SKIPPED (tbutil's password window): tmux is not installed"
 fi
