@@ -65,6 +65,13 @@ std::optional<std::string> Problem(const NumericSetting& setting) {
   return ProblemWith(setting, text);
 }
 
+// TB_COLOURS: one of its two words (an empty value counts as not set).
+std::optional<std::string> ColoursProblem() {
+  const std::string text = Get("TB_COLOURS", "");
+  if (text.empty() || text == "pc" || text == "terminal") return std::nullopt;
+  return "TB_COLOURS=\"" + Shown(text) + "\" is neither \"pc\" nor \"terminal\"";
+}
+
 unsigned Numeric(const NumericSetting& setting) {
   const std::string text = Get(setting.name, "");
   if (text.empty()) return setting.fallback;
@@ -90,8 +97,13 @@ std::optional<std::string> NumericSettingProblem() {
   return std::nullopt;
 }
 
+std::optional<std::string> SettingProblem() {
+  if (std::optional<std::string> problem = NumericSettingProblem()) return problem;
+  return ColoursProblem();
+}
+
 void CheckAtStart(std::string_view programName) {
-  const std::optional<std::string> problem = NumericSettingProblem();
+  const std::optional<std::string> problem = SettingProblem();
   if (!problem) return;
   std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(programName.size()), programName.data(),
                problem->c_str());

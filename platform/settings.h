@@ -25,7 +25,8 @@ std::string PasswordFile();
 std::string Archive();
 // The station log, one line per event (TB_LOG, default "TBUTIL.LOG").
 std::string LogFile();
-// How the PC's colours reach the terminal (TB_COLOURS): "pc", the default, or "terminal".
+// How the PC's colours reach the terminal (TB_COLOURS): "pc", the default, or "terminal"
+// (CheckAtStart refuses anything else).
 std::string Colours();
 
 // A numeric setting holds a decimal number in its range, digits only (TB_LPT1_STATUS: 0 to
@@ -33,9 +34,13 @@ std::string Colours();
 // hold.
 std::optional<std::string> NumericSettingProblem();
 
+// The line naming the first setting that does not hold: a numeric one, or TB_COLOURS that is
+// neither "pc" nor "terminal"; nothing when all hold.
+std::optional<std::string> SettingProblem();
+
 // The first thing every program's main does, before it takes the terminal or opens anything:
-// a setting that does not hold ends the program with status 2, "<program>: " and the problem
-// on standard error.
+// a setting that does not hold (SettingProblem) ends the program with status 2,
+// "<program>: " and the problem on standard error.
 void CheckAtStart(std::string_view programName);
 
 }  // namespace tb::settings

@@ -62,6 +62,11 @@ std::optional<TerminalCaps> TerminalCaps::Load(const char* term) {
   caps.cnorm_ = Str("cnorm");
   caps.clear_ = Str("clear");
   caps.bel_ = Str("bel");
+  caps.initc_ = Str("initc");
+  caps.oc_ = Str("oc");
+  caps.ccc_ = Flag("ccc");
+  caps.setrgbf_ = Str("setrgbf");
+  caps.setrgbb_ = Str("setrgbb");
   caps.sc_ = Str("sc");
   caps.rc_ = Str("rc");
   // Only the report form that the keyboard reads back.
@@ -90,5 +95,39 @@ std::string TerminalCaps::Right(int count) const { return Param(cuf_, count); }
 std::string TerminalCaps::Erase(int count) const { return Param(ech_, count); }
 std::string TerminalCaps::Foreground(int colour) const { return Param(setaf_, colour); }
 std::string TerminalCaps::Background(int colour) const { return Param(setab_, colour); }
+
+std::string TerminalCaps::DefineColour(int index, int red, int green, int blue) const {
+  if (initc_.empty()) return {};
+  // terminfo takes each part on a scale of 0 to 1000; rounded up, so that entries that scale
+  // back down and cut (xterm's) arrive at the same 0-255 value.
+  auto scaled = [](int part) { return (part * 1000 + 254) / 255; };
+  const char* s = tiparm(initc_.c_str(), index, scaled(red), scaled(green), scaled(blue));
+  return s ? WithoutPadding(s) : "";
+}
+
+namespace {
+
+// Direct colour: the entry's colour numbers are 24-bit red, green and blue.
+constexpr int kDirectColours = 1 << 24;
+
+std::string Rgb(const std::string& rgbFormat, const std::string& indexFormat, int colours,
+                int red, int green, int blue) {
+  if (!rgbFormat.empty()) {
+    const char* s = tiparm(rgbFormat.c_str(), red, green, blue);
+    return s ? WithoutPadding(s) : "";
+  }
+  if (colours >= kDirectColours) return Param(indexFormat, (red << 16) | (green << 8) | blue);
+  return {};
+}
+
+}  // namespace
+
+std::string TerminalCaps::RgbForeground(int red, int green, int blue) const {
+  return Rgb(setrgbf_, setaf_, colours_, red, green, blue);
+}
+
+std::string TerminalCaps::RgbBackground(int red, int green, int blue) const {
+  return Rgb(setrgbb_, setab_, colours_, red, green, blue);
+}
 
 }  // namespace tb

@@ -17,8 +17,17 @@ class TerminalCaps {
   std::string Right(int count) const;          // same row; empty when the terminal has no way
   std::string Erase(int count) const;          // blanks from the cursor on; empty: no way
   const std::string& EraseToEnd() const { return el_; }
-  std::string Foreground(int colour) const;    // terminal colour 0-15
-  std::string Background(int colour) const;    // terminal colour 0-7
+  std::string Foreground(int colour) const;    // terminal colour 0-15 (0-255 where it has them)
+  std::string Background(int colour) const;    // terminal colour 0-7 (0-255 where it has them)
+  // The terminal can be told what its colours look like, and put them back as they were.
+  bool CanRedefineColours() const { return ccc_ && !initc_.empty() && !oc_.empty(); }
+  // Colour `index` as red, green and blue, each 0-255.
+  std::string DefineColour(int index, int red, int green, int blue) const;
+  const std::string& OriginalColours() const { return oc_; }
+  // A colour given as red, green and blue (0-255) where the entry has a way (setrgbf and
+  // setrgbb, or direct colour numbers); empty otherwise.
+  std::string RgbForeground(int red, int green, int blue) const;
+  std::string RgbBackground(int red, int green, int blue) const;
   const std::string& Reset() const { return sgr0_; }
   const std::string& Bold() const { return bold_; }
   const std::string& Blink() const { return blink_; }
@@ -44,6 +53,8 @@ class TerminalCaps {
 
   std::string cup_, hpa_, cuf_, ech_, el_, setaf_, setab_;
   std::string sgr0_, bold_, blink_, civis_, cnorm_, clear_, bel_, u7_, sc_, rc_;
+  std::string initc_, oc_, setrgbf_, setrgbb_;
+  bool ccc_ = false;
   int colours_ = 0;
   int lines_ = 0;
   int columns_ = 0;

@@ -14,6 +14,7 @@
 #include "platform/error.h"
 #include "platform/program_end.h"
 #include "platform/raw_line.h"
+#include "platform/settings.h"
 #include "platform/system_speaker.h"
 #include "platform/terminal_caps.h"
 #include "platform/terminal_restore.h"
@@ -185,6 +186,8 @@ TerminalSession::TerminalSession(Mode mode) : impl_(std::make_unique<Impl>(mode)
     if (!refusal.empty()) throw TerminalUnusable(refusal);
   }
   if (s.caps) {
+    const TerminalPalette palette =
+        TerminalPalette::For(*s.caps, settings::Colours(), std::getenv("COLORTERM"));
     s.sink.emplace(*s.caps, size.ws_row ? size.ws_row : kRows, size.ws_col ? size.ws_col : kCols,
                    [this](std::string_view bytes) {
                      // The undo learns of a colour change before the terminal sees it, and an
@@ -195,7 +198,8 @@ TerminalSession::TerminalSession(Mode mode) : impl_(std::make_unique<Impl>(mode)
                            kOut, impl_->sink->FreshLineBytes(impl_->firstFreeRow));
                      }
                      WriteAll(kOut, bytes);
-                   });
+                   },
+                   palette);
   }
   s.console.emplace(s.sink ? &*s.sink : nullptr);
   if (mode == Mode::FullScreen) s.resize.emplace();

@@ -6,13 +6,10 @@
 
 namespace tb {
 
-int TerminalColour(int pcColour) {
-  static constexpr int kMap[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-  return kMap[pcColour & 7];
-}
-
-TerminalSink::TerminalSink(const TerminalCaps& caps, int rows, int cols, Writer write)
+TerminalSink::TerminalSink(const TerminalCaps& caps, int rows, int cols, Writer write,
+                           TerminalPalette palette)
     : caps_(caps),
+      palette_(palette),
       rows_(std::min(rows, kRows)),
       cols_(std::min(cols, kCols)),
       terminalRows_(rows),
@@ -119,17 +116,16 @@ void TerminalSink::UseAttribute(std::uint8_t attr) {
   int fg = attr & 0x0F;
   int bg = (attr >> 4) & 0x07;
   bool blink = attr & 0x80;
-  bool boldBright = fg >= 8 && caps_.Colours() < 16;
-  bool wasBold = (attr_ & 0x08) && caps_.Colours() < 16;
+  bool boldBright = fg >= 8 && palette_.BrightAsBold(caps_);
+  bool wasBold = (attr_ & 0x08) && palette_.BrightAsBold(caps_);
   bool wasBlink = attr_ & 0x80;
   bool full = rendition_ != Rendition::Known || (wasBold && !boldBright) || (wasBlink && !blink);
   if (full && rendition_ != Rendition::Reset) out_ += caps_.Reset();  // else at defaults already
-  int termFg = TerminalColour(fg) + (fg >= 8 && !boldBright ? 8 : 0);
   if (full || (attr_ & 0x0F) != fg) {
     if (boldBright && (full || !wasBold)) out_ += caps_.Bold();
-    out_ += caps_.Foreground(termFg);
+    out_ += palette_.Foreground(caps_, fg);
   }
-  if (full || ((attr_ >> 4) & 0x07) != bg) out_ += caps_.Background(TerminalColour(bg));
+  if (full || ((attr_ >> 4) & 0x07) != bg) out_ += palette_.Background(caps_, bg);
   if (blink && (full || !wasBlink)) out_ += caps_.Blink();
   rendition_ = Rendition::Known;
   attr_ = attr;
@@ -261,7 +257,8 @@ void TerminalSink::HandOver(const Console& console) {
 }
 
 std::string TerminalSink::UndoBytes() const {
-  return (coloursChanged_ ? caps_.Reset() : std::string()) + caps_.ShowCursor();
+  return (coloursChanged_ ? caps_.Reset() : std::string()) + palette_.Undo(caps_) +
+         caps_.ShowCursor();
 }
 
 void TerminalSink::Send() {

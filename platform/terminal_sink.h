@@ -9,6 +9,7 @@
 
 #include "platform/console.h"
 #include "platform/terminal_caps.h"
+#include "platform/terminal_palette.h"
 
 namespace tb {
 
@@ -19,7 +20,8 @@ class TerminalSink : public ConsoleSink {
   // Draws into the top-left `rows` x `cols` of the terminal (at most 25 x 80) through
   // `write`, which gets each flush's bytes in one call. What the terminal shows is not known
   // (every cell the program writes is sent) until ClearTerminal.
-  TerminalSink(const TerminalCaps& caps, int rows, int cols, Writer write);
+  TerminalSink(const TerminalCaps& caps, int rows, int cols, Writer write,
+               TerminalPalette palette = TerminalPalette());
 
   void Present(const Console& console) override;
   void Bell() override;
@@ -75,6 +77,7 @@ class TerminalSink : public ConsoleSink {
   void Send();
 
   const TerminalCaps& caps_;
+  TerminalPalette palette_;
   int rows_;
   int cols_;
   int terminalRows_;
@@ -97,8 +100,5 @@ class TerminalSink : public ConsoleSink {
   bool terminalCleared_ = false;  // whatever the terminal showed before is gone
   bool suspended_ = false;        // ShowInstead until Repaint
 };
-
-// The terminal colour of a PC colour number 0-7 (PC 1 blue is terminal 4, PC 4 red terminal 1).
-int TerminalColour(int pcColour);
 
 }  // namespace tb

@@ -50,5 +50,23 @@ TEST(Settings, ARefusedValueIsShownOnOneLine) {
   ::unsetenv("TB_LPT1_STATUS");
 }
 
+TEST(Settings, ColoursAreThePcsOrTheTerminalsOwn) {
+  const struct {
+    const char* value;
+    bool holds;
+  } cases[] = {{"pc", true}, {"terminal", true}, {"", true}, {"vga", false}, {"PC", false}};
+  for (const auto& c : cases) {
+    ::setenv("TB_COLOURS", c.value, 1);
+    if (c.holds) {
+      EXPECT_EQ(settings::SettingProblem(), std::nullopt) << c.value;
+    } else {
+      EXPECT_EQ(settings::SettingProblem(),
+                "TB_COLOURS=\"" + std::string(c.value) + "\" is neither \"pc\" nor \"terminal\"");
+    }
+  }
+  ::unsetenv("TB_COLOURS");
+  EXPECT_EQ(settings::Colours(), "pc");
+}
+
 }  // namespace
 }  // namespace tb

@@ -261,6 +261,74 @@ TEST_F(SinkTest, BellRingsTheTerminal) {
   EXPECT_EQ(writes_, std::vector<std::string>{"\a"});
 }
 
+// The printer window's WARNING text, yellow on brown (14 on 6), drawn twice, then the undo.
+struct PaletteCase {
+  const char* name;
+  const char* term;
+  const char* colours;    // TB_COLOURS
+  const char* colorterm;  // COLORTERM
+  const char* first;      // the colours' bytes the first time
+  const char* again;      // and once more, after another colour
+  const char* undo;       // the end's bytes before the cursor is shown
+};
+
+class SinkPalette : public ::testing::TestWithParam<PaletteCase> {};
+
+TEST_P(SinkPalette, ThePcsColoursAreDrawnWhereTheTerminalCanShowThem) {
+  const PaletteCase& c = GetParam();
+  TerminalCaps caps = *TerminalCaps::Load(c.term);
+  std::string sent;
+  TerminalSink sink(caps, 25, 80, [&](std::string_view b) { sent += b; },
+                    TerminalPalette::For(caps, c.colours, c.colorterm));
+  Console console(&sink);
+  console.ShowCursor(false);
+  console.Flush();
+  int row = 10;
+  auto colours = [&](int fg, int bg) {
+    sent.clear();
+    console.SetColor(fg, bg);
+    console.WriteAt(++row, 33, "W");
+    console.Flush();
+    std::string bytes = sent.substr(sent.find('H') + 1);  // after the move
+    bytes = bytes.substr(0, bytes.size() - 1);              // before the glyph
+    return bytes.starts_with(caps.Reset()) ? bytes.substr(caps.Reset().size()) : bytes;
+  };
+  EXPECT_EQ(colours(14, 6), c.first);
+  colours(0, 3);
+  EXPECT_EQ(colours(14, 6), c.again);
+  std::string undo = sink.UndoBytes();
+  EXPECT_EQ(undo.substr(0, undo.size() - caps.ShowCursor().size()), caps.Reset() + c.undo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SinkPalette,
+    ::testing::Values(
+        // Colour 14 is the terminal's 11 (bright yellow), 6 its 3, set to the PC's FFFF55 and
+        // AA5500 before their first use, and put back at the end.
+        PaletteCase{"Xterm256", "xterm-256color", "pc", nullptr,
+                    "\x1b]4;11;rgb:FF/FF/55\x1b\\\x1b[93m\x1b]4;3;rgb:AA/55/00\x1b\\\x1b[43m",
+                    "\x1b[93m\x1b[43m", "\x1b]104\a"},
+        PaletteCase{"Xterm256TerminalsOwn", "xterm-256color", "terminal", nullptr,
+                    "\x1b[93m\x1b[43m", "\x1b[93m\x1b[43m", ""},
+        PaletteCase{"Xterm256Truecolor", "xterm-256color", "pc", "truecolor",
+                    "\x1b]4;11;rgb:FF/FF/55\x1b\\\x1b[93m\x1b]4;3;rgb:AA/55/00\x1b\\\x1b[43m",
+                    "\x1b[93m\x1b[43m", "\x1b]104\a"},
+        // No way to set the palette: the nearest of the 256, or the colour itself.
+        PaletteCase{"Tmux256", "tmux-256color", "pc", nullptr, "\x1b[38;5;227m\x1b[48;5;130m",
+                    "\x1b[38;5;227m\x1b[48;5;130m", ""},
+        PaletteCase{"TmuxTruecolor", "tmux-256color", "pc", "truecolor",
+                    "\x1b[38;2;255;255;85m\x1b[48;2;170;85;0m",
+                    "\x1b[38;2;255;255;85m\x1b[48;2;170;85;0m", ""},
+        // Eight colours of its own (already the PC's on the Linux console): bright as bold.
+        PaletteCase{"LinuxConsole", "linux", "pc", nullptr, "\x1b[1m\x1b[33m\x1b[43m",
+                    "\x1b[1m\x1b[33m\x1b[43m", ""}),
+    testing::CaseName());
+
+TEST(TerminalPalette, TheNearestOf256ColoursToEachPcColour) {
+  const int expected[16] = {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231};
+  for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(Nearest256(pc), expected[pc]) << pc;
+}
+
 TEST(TerminalCaps, PaddingDelaysOfOldEntriesAreNeverSent) {
   auto vt100 = TerminalCaps::Load("vt100");
   ASSERT_TRUE(vt100.has_value());
