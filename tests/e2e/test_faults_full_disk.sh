@@ -2,7 +2,7 @@
 # The daily job on a full disk, against the real programs, as an operator runs it (M, C, A, Y:
 # no pull lists, Monday): the station directory on a small tmpfs, and each write of the job
 # cut short with ENOSPC by a fault library (LD_PRELOAD): tbutil's log, EXTRACT's extract,
-# LISTBLD's lists, tbcmd's copy to drive B:. After each: the error window with 61, tbutil's
+# LISTBLD's lists, tbcmd's copy to drive B: (and tapebank-sim's as-run log). After each: the error window with 61, tbutil's
 # status 61, and the day's files on the PC and on drive B: byte for byte as before (a failed
 # copy leaves the new lists complete on the PC instead). Usage: test_faults_full_disk.sh BIN_DIR
 set -uo pipefail
@@ -20,7 +20,7 @@ fi
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/daily_job.sh"
 e2e_skip_without_tmux
-e2e_start faults-disk "${1:-}" tbutil tbcmd traffic-sim LISTBLD EXTRACT
+e2e_start faults-disk "${1:-}" tbutil tbcmd traffic-sim LISTBLD EXTRACT tapebank-sim
 readonly e2e_limit=100
 faults="$bin/../faults/libtb_fault_injection.so"
 [ -f "$faults" ] || { echo "FAIL: $faults is missing"; exit 1; }
@@ -74,6 +74,18 @@ for list in "$s"/?-MON.LST; do
   [ ! -e "$b" ] || cmp -s "$list" "$b" || count_failure "cut-copy: $b is not the whole list"
 done
 job_stop cut-copy
+
+# The TapeBank's as-run log on a full disk: the old one stays whole.
+job_lay tapebank
+s="$(job_dir tapebank)/station"
+cp "$s/drive-b/ASRUN.LOG" "$work/asrun.before"
+out=$(cd "$s" && LD_PRELOAD="$faults" TB_FAULT_WRITE="tapebank-sim:10" TB_DRIVE_B="$s/drive-b" \
+  timeout 20 "$bin/tapebank-sim" --seed 1 --date 03-15-1991 MON 2>&1)
+rc=$?
+[ $rc = 1 ] && echo "$out" | has -F "Disk full (error 61)" ||
+  count_failure "tapebank-sim on a full disk: exit $rc, $out"
+cmp -s "$s/drive-b/ASRUN.LOG" "$work/asrun.before" || count_failure "tapebank-sim cut its as-run log"
+[ -z "$(ls -A "$s/drive-b" | grep '^\.')" ] || count_failure "tapebank-sim left a temporary file"
 
 [ "$failures" = 0 ] && echo "daily job on a full disk: ok"
 exit $((failures > 0))

@@ -159,6 +159,20 @@ TEST_F(PtyLine, AHungUpLineLeavesThePortListeningAndClosable) {
   port_->Close();
 }
 
+// Traffic's side closing ends the line once every byte it sent has been read; a line that is
+// merely silent has not ended.
+TEST_F(PtyLine, ALineEndsOnlyWhenTheFarEndHasGoneAndItsBytesAreRead) {
+  OpenCom1();
+  Send("xy");
+  EXPECT_TRUE(testing::WaitOnPort(*port_, [&] { return port_->DataWaiting(); }));
+  EXPECT_FALSE(port_->LineEnded());
+  close(master_);
+  master_ = dup(slave_);  // TearDown closes something harmless
+  EXPECT_EQ(ReadBytes(2), "xy");
+  EXPECT_TRUE(testing::WaitOnPort(*port_, [&] { return port_->LineEnded(); }));
+  port_->Close();
+}
+
 // The far end stops taking what the port sends, so the XOFF cannot go out. Reading goes on
 // all the same, and the flow byte still owed, by then the XON, reaches the far end once it
 // takes bytes again: it is never left paused.
