@@ -2,9 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -12,6 +10,7 @@
 #include "pages/pages.h"
 #include "pages/render_error.h"
 #include "pages/text.h"
+#include "platform/bounded_read.h"
 #include "platform/cp437.h"
 #include "platform/error.h"
 #include "platform/file_replacement.h"
@@ -73,13 +72,34 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::string& 
   return options;
 }
 
+// Years of a station's printing; a larger stream is no printer capture.
+constexpr std::size_t kInputLimit = std::size_t{64} << 20;
+
+[[noreturn]] void TooLarge(const std::string& input) {
+  throw std::runtime_error("cannot read " + input + ": larger than 64 MiB");
+}
+
+// A regular file (a FIFO or a device is refused at once) or standard input, at most
+// kInputLimit bytes either way.
 std::string ReadInput(const std::string& input, std::istream& in) {
-  if (input == "-") return {std::istreambuf_iterator<char>(in), {}};
-  std::ifstream file(input, std::ios::binary);
-  if (!file) throw std::runtime_error("cannot read " + input);
-  std::string bytes{std::istreambuf_iterator<char>(file), {}};
-  if (file.bad()) throw std::runtime_error("cannot read " + input);
-  return bytes;
+  if (input == "-") {
+    std::string bytes;
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+      bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+      if (bytes.size() > kInputLimit) TooLarge("standard input");
+    }
+    return bytes;
+  }
+  try {
+    return ReadRegularFile(input, kInputLimit, Device::File, input);
+  } catch (const FileRefused& e) {
+    throw std::runtime_error(e.reason());
+  } catch (const FileTooLarge&) {
+    TooLarge(input);
+  } catch (const Error&) {
+    throw std::runtime_error("cannot read " + input);
+  }
 }
 
 // The file written whole or not at all, replacing any older one.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,6 +56,19 @@ TEST(Tbprint, AFileThatCannotBeReadIsToldAndNothingIsWritten) {
   const Outcome o = Tbprint({"--pdf", "out.pdf", "no-such.prn"});
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.err, "tbprint: cannot read no-such.prn\n");
+  EXPECT_FALSE(station.Has("out.pdf"));
+}
+
+// A FIFO or a device is refused at once, never waited on nor read without end.
+TEST(Tbprint, AFileThatIsNoRegularFileIsRefusedAtOnce) {
+  StationDir station;
+  ASSERT_EQ(::mkfifo("LPT1.FIFO", 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", "ZERO.PRN");
+  for (const char* name : {"LPT1.FIFO", "ZERO.PRN"}) {
+    const Outcome o = Tbprint({"--pdf", "out.pdf", name});
+    EXPECT_EQ(o.status, 1) << name;
+    EXPECT_NE(o.err.find(std::string(name) + " is a"), std::string::npos) << o.err;
+  }
   EXPECT_FALSE(station.Has("out.pdf"));
 }
 
