@@ -192,24 +192,4 @@ std::filesystem::path WriteNewFile(const std::filesystem::path& dir,
   throw Error(err::FileAlreadyExists, what);
 }
 
-void CommitReplacement(int fd, const std::filesystem::path& temp,
-                       const std::filesystem::path& target, std::string_view bytes,
-                       Device device, const std::string& what) {
-  try {
-    RequireRegularTarget(target, what);
-    WriteFully(fd, bytes, device, what);
-    if (::fsync(fd) != 0) RaiseErrno(errno, device, what);
-  } catch (...) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    throw;
-  }
-  if (::close(fd) != 0 || ::rename(temp.c_str(), target.c_str()) != 0) {
-    int e = errno;
-    ::unlink(temp.c_str());
-    RaiseErrno(e, device, what);
-  }
-  FlushDirectory(DirectoryOf(target));
-}
-
 }  // namespace tb

@@ -78,12 +78,4 @@ std::filesystem::path WriteNewFile(const std::filesystem::path& dir,
                                    const std::function<std::string(int)>& nameFor, int tries,
                                    std::string_view bytes, Device device, const std::string& what);
 
-// For a temporary file that the caller created itself (exclusively, under a name nobody can
-// guess): writes `bytes` into `fd` and renames `temp` over `target`, which must not be a link
-// or a non-regular file. On any failure the temporary file is removed and the PC error for
-// `device` raised (`what` names the file in it); the old file stays as it was.
-void CommitReplacement(int fd, const std::filesystem::path& temp,
-                       const std::filesystem::path& target, std::string_view bytes,
-                       Device device, const std::string& what);
-
 }  // namespace tb
