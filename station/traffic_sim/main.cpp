@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
   ParsedOptions parsed = ParseOptions(args, Today());
   if (!parsed.options) return tb::options::UsageError(program, parsed.error, std::cerr);
   const SimOptions& options = *parsed.options;
+  if (!options.note.empty()) std::cerr << "traffic-sim: " << options.note << "\n";
   if (options.help) {
     std::cout << kUsage;
     return 0;

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/ascii_case.h"
+#include "station/traffic_sim/log_date.h"
 
 namespace tb::station {
 
@@ -15,8 +16,9 @@ const char* const kUsage =
     "                     then TB_COM1=./COM1)\n"
     "  --device PATH      send over this serial device instead (e.g. /dev/ttyUSB0), once\n"
     "  --file PATH        send this log as it is instead of a generated one\n"
-    "  --day DAY          MON TUE WED THU FRI SAT SUN (default MON)\n"
-    "  --date MM-DD-YYYY  the date in the sign-off line (default today)\n"
+    "  --day DAY          MON TUE WED THU FRI SAT SUN (default MON, or --date's weekday)\n"
+    "  --date MM-DD-YYYY  the date in the sign-off line (default the day's coming date,\n"
+    "                     today included)\n"
     "  --programs N       that many programs instead of a full broadcast day\n"
     "  --seed N           another day's choice of titles, lengths and carts\n"
     "  --rate N           bytes per second (default 960, as 9600 bit/s)\n"
@@ -41,7 +43,7 @@ std::optional<long> Number(const std::string& text, long low, long high) {
   return value;
 }
 
-bool IsDate(const std::string& text) {
+bool IsDateForm(const std::string& text) {
   if (text.size() != 10 || text[2] != '-' || text[5] != '-') return false;
   for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9}) {
     if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
@@ -54,6 +56,8 @@ bool IsDate(const std::string& text) {
 ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::string& today) {
   SimOptions o;
   o.plan.date = today;
+  bool dayGiven = false;
+  std::optional<std::chrono::sys_days> date;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&](std::string& into) {
@@ -80,8 +84,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::stri
       text = UpperAscii(text);
       if (DayName(text).empty()) return {{}, "--day: not a day code: " + text};
       o.plan.day = text;
+      dayGiven = true;
     } else if (arg == "--date") {
-      if (!value(text) || !IsDate(text)) return {{}, "--date needs MM-DD-YYYY"};
+      if (!value(text) || !IsDateForm(text)) return {{}, "--date needs MM-DD-YYYY"};
+      date = ParseLogDate(text);
+      if (!date) return {{}, "--date: no such date from 1980 to 2099: " + text};
       o.plan.date = text;
     } else if (arg == "--programs") {
       auto n = number(1, 10000000);
@@ -121,6 +128,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::stri
     }
   }
   if (!o.device.empty() && !o.link.empty()) return {{}, "--link is for the pseudo-terminal, not --device"};
+  // The day and the date agree: the one not given follows from the other.
+  if (!date) {
+    if (auto from = ParseLogDate(today)) o.plan.date = LogDateText(ComingDate(*from, o.plan.day));
+  } else if (!dayGiven) {
+    o.plan.day = DayCodeOf(*date);
+  } else if (DayCodeOf(*date) != o.plan.day) {
+    o.note = o.plan.date + " is a " + std::string(DayName(DayCodeOf(*date))) + "; sent as " +
+           std::string(DayName(o.plan.day)) + "'s log, as --day asks";
+  }
   return {o, ""};
 }
 

@@ -19,9 +19,11 @@ struct SimOptions {
   bool ignoreXoff = false;
   bool print = false;
   bool help = false;
+  std::string note;  // worth saying though accepted: a --date that is not the --day's weekday
 };
 
-// The options, or the reason they make no sense. `today` is the date for --date's default.
+// The options, or the reason they make no sense. `today` (mm-dd-yyyy) is where the default
+// date starts: the day's coming date.
 struct ParsedOptions {
   std::optional<SimOptions> options;
   std::string error;

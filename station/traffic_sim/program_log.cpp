@@ -14,7 +14,6 @@ constexpr int kDayEnd = 24 * 3600;
 constexpr int kLinesPerPage = 56;
 constexpr std::size_t kWidth = 76;
 
-constexpr std::array<std::string_view, 7> kCodes = {"MON", "TUE", "WED", "THU", "FRI", "SAT", "SUN"};
 constexpr std::array<std::string_view, 7> kNames = {"MONDAY", "TUESDAY",  "WEDNESDAY", "THURSDAY",
                                                     "FRIDAY", "SATURDAY", "SUNDAY"};
 constexpr std::array<std::string_view, 24> kPrograms = {
@@ -29,6 +28,9 @@ constexpr std::array<std::string_view, 12> kSpots = {
     "GROCERY KING",  "INSURANCE PLUS"};
 constexpr std::array<std::string_view, 4> kPromos = {"STATION ID", "NEWS PROMO", "MOVIE PROMO",
                                                      "WEATHER BUMPER"};
+
+// The station whose log this is: the one the pull lists name.
+constexpr std::string_view kStation = "KVMZ-TV";
 
 // Column markers of the spot kinds.
 constexpr std::string_view kCommercial = "C  C ", kVideo = "V  V ", kAnnouncement = "A  A ",
@@ -54,7 +56,7 @@ class LogWriter {
     std::string signOff(DayName(plan_.day));
     signOff.resize(9, ' ');
     signOff += plan_.date;
-    std::string line = "SIGN OFF: WKRP-TV 13 TRAFFIC";
+    std::string line = "SIGN OFF: " + std::string(kStation) + " TRAFFIC";
     Put(line, 83, signOff);
     Put(line, 104, "OPERATOR MJ");
     Emit(line);
@@ -99,7 +101,7 @@ class LogWriter {
   }
 
   void Heading() {
-    std::string title = "WKRP-TV 13";
+    std::string title(kStation);
     Put(title, 30, "DAILY PROGRAM LOG");
     Put(title, 56, std::string(DayName(plan_.day)) + " " + plan_.date);
     Put(title, 100, "PAGE " + std::to_string(++page_));
@@ -178,8 +180,8 @@ class LogWriter {
 }  // namespace
 
 std::string_view DayName(std::string_view dayCode) {
-  for (std::size_t i = 0; i < kCodes.size(); ++i) {
-    if (kCodes[i] == dayCode) return kNames[i];
+  for (std::size_t i = 0; i < kDayCodes.size(); ++i) {
+    if (kDayCodes[i] == dayCode) return kNames[i];
   }
   return {};
 }

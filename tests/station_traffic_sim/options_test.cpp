@@ -55,13 +55,41 @@ TEST(SimOptions, TakeWhatTheyAreGiven) {
   ASSERT_TRUE(parsed.options);
   const SimOptions& o = *parsed.options;
   EXPECT_EQ(o.plan.day, "SAT");
-  EXPECT_EQ(o.plan.date, "12-30-2026");
+  EXPECT_EQ(o.plan.date, "01-02-2027");  // the Saturday after Wednesday 12-30-2026
   EXPECT_EQ(o.plan.programs, 5);
   EXPECT_EQ(o.plan.seed, 9u);
   EXPECT_EQ(o.bytesPerSecond, 120);
   EXPECT_EQ(o.delayMs, 0);
   EXPECT_TRUE(o.ignoreXoff && o.plan.afterEnd && !o.plan.longLine && !o.once);
   EXPECT_EQ(o.link, "./COM1");
+}
+
+TEST(SimOptions, TheDateFallsOnTheDayOfTheLog) {
+  const struct {
+    std::vector<std::string> args;
+    const char* day;
+    const char* date;
+    const char* note;
+  } cases[] = {
+      {{}, "MON", "01-04-2027", ""},                    // the coming Monday
+      {{"--day", "wed"}, "WED", "12-30-2026", ""},      // today is one
+      {{"--date", "03-15-1991"}, "FRI", "03-15-1991", ""},
+      {{"--date", "02-29-2024"}, "THU", "02-29-2024", ""},
+      {{"--day", "MON", "--date", "03-15-1991"}, "MON", "03-15-1991",
+       "03-15-1991 is a FRIDAY; sent as MONDAY's log, as --day asks"},
+  };
+  for (const auto& c : cases) {
+    ParsedOptions parsed = ParseOptions(c.args, "12-30-2026");
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->plan.day, c.day) << c.date;
+    EXPECT_EQ(parsed.options->plan.date, c.date);
+    EXPECT_EQ(parsed.options->note, c.note);
+  }
+  for (const char* impossible : {"13-45-2026", "02-29-2025", "04-31-2026", "00-10-2026",
+                                 "01-01-1979", "01-01-2100"}) {
+    EXPECT_EQ(ParseOptions({"--date", impossible}, "12-30-2026").error,
+              std::string("--date: no such date from 1980 to 2099: ") + impossible);
+  }
 }
 
 }  // namespace
