@@ -149,6 +149,9 @@ bool ReceiveProgramLog(App& app, std::string_view dayCode) {
   } catch (const Error& e) {
     note(e.what());
     throw;
+  } catch (const Interrupted& stop) {
+    note("signal " + std::to_string(stop.signal));
+    throw;
   }
 }
 

@@ -62,7 +62,7 @@ const char* SignalName(int sig) {
     case SIGTERM: return "SIGTERM";
     case SIGHUP: return "SIGHUP";
     case SIGQUIT: return "SIGQUIT";
-    default: return "a signal";
+    default: return nullptr;
   }
 }
 
@@ -87,6 +87,7 @@ void NoteSignalEnd(int sig) {
   put(status, sizeof status - 1);
   put(" (", 2);
   const char* name = SignalName(sig);
+  if (!name) name = "a signal";
   put(name, std::strlen(name));
   put(")\n", 2);
   AppendRecord(state.path.data(), std::string_view(line, n));
@@ -125,10 +126,13 @@ std::string Arguments(const std::vector<std::string>& args) {
 int End(int status) {
   if (!state.started) return status;
   std::string event = "end status " + std::to_string(status);
-  // A status that is an error number (an error window's Esc, an untrapped error) is named;
+  // A status that is an error number (an error window's Esc, an untrapped error) is named,
+  // and so is a signal that the program stopped for (the daily job puts the day back first);
   // ErrorName(0) is the name of every number the table does not know.
   if (std::string_view name = ErrorName(status); name != ErrorName(0)) {
     event += " (" + std::string(name) + ")";
+  } else if (const char* signal = SignalName(status - 128)) {
+    event += " (" + std::string(signal) + ")";
   }
   Write(event);
   terminal_restore::SetSignalNote(nullptr);

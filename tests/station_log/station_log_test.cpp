@@ -93,6 +93,8 @@ TEST_F(StationLogTest, EachEventIsOneLineOfItsProgram) {
   station_log::PasswordRefused();
   EXPECT_EQ(station_log::End(68), 68);
   station_log::TaskChosen("Quit");  // after the end: nowhere
+  station_log::Start("tbutil");
+  station_log::End(130);  // stopped for Ctrl-C once the day was put back
   EXPECT_EQ(Events(), (std::vector<std::string>{
                           "start",
                           "task Make new playlists",
@@ -102,6 +104,8 @@ TEST_F(StationLogTest, EachEventIsOneLineOfItsProgram) {
                           "error 53 shown (File not found)",
                           "password refused",
                           "end status 68 (Device unavailable)",
+                          "start",
+                          "end status 130 (SIGINT)",
                       }));
 }
 
