@@ -100,7 +100,11 @@ job_stop() {  # run
   local dir
   dir=$(job_dir "$1")
   tm kill-session -t "$1" >/dev/null 2>&1
-  [ -s "$dir/sim.pid" ] && kill "$(cat "$dir/sim.pid")" 2>/dev/null
+  # Waited for: a traffic-sim still ending would remove the link of the next one on its way out.
+  if [ -s "$dir/sim.pid" ]; then
+    kill "$(cat "$dir/sim.pid")" 2>/dev/null
+    wait "$(cat "$dir/sim.pid")" 2>/dev/null
+  fi
   return 0
 }
 
