@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/error.h"
+#include "platform/unique_fd.h"
 
 namespace tb {
 
@@ -25,15 +26,16 @@ enum class Links { Follow, Refuse };
 // A descriptor open for reading on a regular file. Raises FileRefused (error 75) with
 // the reason for anything else, and for a symbolic link when links are refused; the PC error
 // of a failed open otherwise.
-int OpenRegularFile(const std::filesystem::path& path, Device device, const std::string& what,
-                    Links links = Links::Follow);
+UniqueFd OpenRegularFile(const std::filesystem::path& path, Device device, const std::string& what,
+                         Links links = Links::Follow);
 
 // The whole contents of a regular file of at most `limit` bytes; raises FileTooLarge for a
 // longer one and the errors of OpenRegularFile.
 std::string ReadRegularFile(const std::filesystem::path& path, std::size_t limit, Device device,
                             const std::string& what, Links links = Links::Follow);
 
-// The rest of an open file, at most `limit` bytes (FileTooLarge past it); closes `fd`.
-std::string ReadOpenFile(int fd, std::size_t limit, Device device, const std::string& what);
+// The rest of an open file, at most `limit` bytes (FileTooLarge past it).
+std::string ReadOpenFile(const UniqueFd& fd, std::size_t limit, Device device,
+                         const std::string& what);
 
 }  // namespace tb

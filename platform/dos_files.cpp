@@ -133,12 +133,9 @@ bool Exists(std::string_view dosName) {
 std::uintmax_t FileSize(std::string_view dosName) {
   Location loc;
   std::filesystem::path path = ExistingPath(dosName, loc);
-  int fd = OpenRegularFile(path, loc.device, std::string(dosName));
+  UniqueFd fd = OpenRegularFile(path, loc.device, std::string(dosName));
   struct stat st {};
-  int result = ::fstat(fd, &st);
-  int e = errno;
-  ::close(fd);
-  if (result != 0) RaiseErrno(e, loc.device, std::string(dosName));
+  if (::fstat(fd.Get(), &st) != 0) RaiseErrno(errno, loc.device, std::string(dosName));
   return static_cast<std::uintmax_t>(st.st_size);
 }
 

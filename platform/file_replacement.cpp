@@ -38,11 +38,8 @@ std::filesystem::path DirectoryOf(const std::filesystem::path& target) {
 }
 
 void FlushDirectory(const std::filesystem::path& dir) {
-  int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
+  UniqueFd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dirFd.IsOpen()) ::fsync(dirFd.Get());
 }
 
 }  // namespace
@@ -87,15 +84,15 @@ FileReplacement::FileReplacement(std::filesystem::path target, Device device, st
   std::optional<mode_t> finalMode = mode;
   if (!finalMode && replacing) finalMode = old.st_mode & 07777;
   const std::string base = "." + target_.filename().string() + ".";
-  for (int attempt = 0; fd_ < 0; ++attempt) {
+  for (int attempt = 0; !fd_.IsOpen(); ++attempt) {
     temp_ = DirectoryOf(target_) / (base + UnpredictableSuffix());
-    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                 finalMode ? 0600 : 0644);
-    if (fd_ < 0 && (errno != EEXIST || attempt + 1 == kNameAttempts)) {
+    fd_.Reset(::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                     finalMode ? 0600 : 0644));
+    if (!fd_.IsOpen() && (errno != EEXIST || attempt + 1 == kNameAttempts)) {
       RaiseErrno(errno, device_, what_);
     }
   }
-  if (finalMode && ::fchmod(fd_, *finalMode) != 0) Fail(errno);
+  if (finalMode && ::fchmod(fd_.Get(), *finalMode) != 0) Fail(errno);
 }
 
 FileReplacement::FileReplacement(FileReplacement&& other) noexcept
@@ -103,9 +100,8 @@ FileReplacement::FileReplacement(FileReplacement&& other) noexcept
       temp_(std::move(other.temp_)),
       device_(other.device_),
       what_(std::move(other.what_)),
-      fd_(other.fd_),
+      fd_(std::move(other.fd_)),
       finished_(other.finished_) {
-  other.fd_ = -1;
   other.temp_.clear();
 }
 
@@ -117,9 +113,9 @@ void FileReplacement::Fail(int errnoValue) {
 }
 
 void FileReplacement::Write(std::string_view bytes) {
-  if (fd_ < 0) throw Error(err::BadFileNameOrNumber, what_);
+  if (!fd_.IsOpen()) throw Error(err::BadFileNameOrNumber, what_);
   try {
-    WriteFully(fd_, bytes, device_, what_);
+    WriteFully(fd_.Get(), bytes, device_, what_);
   } catch (...) {
     Discard();
     throw;
@@ -128,11 +124,9 @@ void FileReplacement::Write(std::string_view bytes) {
 
 void FileReplacement::Finish() {
   if (finished_) return;
-  if (fd_ < 0) throw Error(err::BadFileNameOrNumber, what_);
-  if (::fsync(fd_) != 0) Fail(errno);
-  int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) Fail(errno);
+  if (!fd_.IsOpen()) throw Error(err::BadFileNameOrNumber, what_);
+  if (::fsync(fd_.Get()) != 0) Fail(errno);
+  if (int e = fd_.Close()) Fail(e);
   finished_ = true;
 }
 
@@ -167,8 +161,7 @@ bool FileReplacement::CommitAsNew(const std::filesystem::path& name) {
 }
 
 void FileReplacement::Discard() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  fd_.Reset();
   if (!temp_.empty()) ::unlink(temp_.c_str());
   temp_.clear();
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/error.h"
+#include "platform/unique_fd.h"
 
 namespace tb {
 
@@ -63,7 +64,7 @@ class FileReplacement {
   std::filesystem::path temp_;
   Device device_;
   std::string what_;
-  int fd_ = -1;
+  UniqueFd fd_;
   bool finished_ = false;
 };
 

@@ -32,15 +32,14 @@ void RawLine(int fd, const std::string& what) {
 
 }  // namespace
 
-SerialPeer::SerialPeer(int fd, std::string receiverPath, bool pseudoTerminal)
-    : fd_(fd), receiverPath_(std::move(receiverPath)), pseudoTerminal_(pseudoTerminal) {}
+SerialPeer::SerialPeer(UniqueFd fd, std::string receiverPath, bool pseudoTerminal)
+    : fd_(std::move(fd)), receiverPath_(std::move(receiverPath)), pseudoTerminal_(pseudoTerminal) {}
 
 SerialPeer::SerialPeer(SerialPeer&& other) noexcept
-    : fd_(other.fd_),
+    : fd_(std::move(other.fd_)),
       receiverPath_(std::move(other.receiverPath_)),
       pseudoTerminal_(other.pseudoTerminal_),
       link_(std::move(other.link_)) {
-  other.fd_ = -1;
   other.link_.clear();
 }
 
@@ -49,31 +48,32 @@ SerialPeer::~SerialPeer() {
     std::error_code ignored;
     std::filesystem::remove(link_, ignored);
   }
-  if (fd_ >= 0) close(fd_);
 }
 
 SerialPeer SerialPeer::NewPseudoTerminal() {
-  int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+  UniqueFd master(posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  if (!master.IsOpen() || grantpt(master.Get()) != 0 || unlockpt(master.Get()) != 0) {
     RaiseErrno(errno, Device::Serial, "pseudo-terminal");
   }
   char name[128];
-  if (ptsname_r(master, name, sizeof name) != 0) RaiseErrno(errno, Device::Serial, "pseudo-terminal");
-  SerialPeer peer(master, name, true);
+  if (ptsname_r(master.Get(), name, sizeof name) != 0) {
+    RaiseErrno(errno, Device::Serial, "pseudo-terminal");
+  }
+  SerialPeer peer(std::move(master), name, true);
   // The settings of the pair live with its other side; opening it once also puts the line in
   // the hung-up state from which a receiver's opening is seen.
-  int other = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (other < 0) RaiseErrno(errno, Device::Serial, name);
-  RawLine(other, name);
-  close(other);
+  UniqueFd other(open(name, O_RDWR | O_NOCTTY | O_CLOEXEC));
+  if (!other.IsOpen()) RaiseErrno(errno, Device::Serial, name);
+  RawLine(other.Get(), name);
   return peer;
 }
 
 SerialPeer SerialPeer::OpenDevice(const std::string& path) {
-  int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) RaiseErrno(errno, Device::Serial, path);
-  SerialPeer peer(fd, path, false);
-  RawLine(fd, path);
+  UniqueFd fd(open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.IsOpen()) RaiseErrno(errno, Device::Serial, path);
+  const int line = fd.Get();
+  SerialPeer peer(std::move(fd), path, false);
+  RawLine(line, path);
   return peer;
 }
 
@@ -87,7 +87,7 @@ void SerialPeer::LinkAs(const std::filesystem::path& link) {
 }
 
 bool SerialPeer::HungUp() const {
-  pollfd p{fd_, POLLIN, 0};
+  pollfd p{fd_.Get(), POLLIN, 0};
   return poll(&p, 1, 0) > 0 && (p.revents & POLLHUP);
 }
 
@@ -104,10 +104,10 @@ bool SerialPeer::WaitForHangup(const std::atomic<bool>& stop) {
   if (!pseudoTerminal_) return !stop;
   char discard[256];
   while (!stop) {
-    pollfd p{fd_, POLLIN, 0};
+    pollfd p{fd_.Get(), POLLIN, 0};
     if (poll(&p, 1, kLookAgainMs) > 0) {
       if (p.revents & POLLHUP) return true;
-      if (p.revents & POLLIN) [[maybe_unused]] ssize_t n = read(fd_, discard, sizeof discard);
+      if (p.revents & POLLIN) [[maybe_unused]] ssize_t n = read(fd_.Get(), discard, sizeof discard);
     }
   }
   return false;
@@ -130,7 +130,7 @@ SerialPeer::SendResult SerialPeer::Send(std::string_view bytes, int bytesPerSeco
                                                           1000000);
     }
     bool mayWrite = !paused && result.sent < allowed;
-    pollfd p{fd_, static_cast<short>(POLLIN | (mayWrite ? POLLOUT : 0)), 0};
+    pollfd p{fd_.Get(), static_cast<short>(POLLIN | (mayWrite ? POLLOUT : 0)), 0};
     int timeout = mayWrite ? kLookAgainMs : (paused ? kLookAgainMs : 1);
     if (poll(&p, 1, timeout) < 0) continue;
     if (pseudoTerminal_ && (p.revents & POLLHUP)) {
@@ -139,7 +139,7 @@ SerialPeer::SendResult SerialPeer::Send(std::string_view bytes, int bytesPerSeco
     }
     if (p.revents & POLLIN) {
       char in[64];
-      ssize_t n = read(fd_, in, sizeof in);
+      ssize_t n = read(fd_.Get(), in, sizeof in);
       for (ssize_t i = 0; i < n; ++i) {
         if (!obeyXoff) continue;
         if (static_cast<std::uint8_t>(in[i]) == kXoff && !paused) {
@@ -153,7 +153,8 @@ SerialPeer::SendResult SerialPeer::Send(std::string_view bytes, int bytesPerSeco
       }
     }
     if (mayWrite && (p.revents & POLLOUT)) {
-      ssize_t n = write(fd_, bytes.data() + result.sent, std::min(kChunk, allowed - result.sent));
+      ssize_t n =
+          write(fd_.Get(), bytes.data() + result.sent, std::min(kChunk, allowed - result.sent));
       if (n > 0) result.sent += static_cast<std::size_t>(n);
     }
   }

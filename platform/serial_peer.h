@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/unique_fd.h"
+
 namespace tb {
 
 class SerialPeer {
@@ -45,10 +47,10 @@ class SerialPeer {
                   const std::atomic<bool>& stop);
 
  private:
-  SerialPeer(int fd, std::string receiverPath, bool pseudoTerminal);
+  SerialPeer(UniqueFd fd, std::string receiverPath, bool pseudoTerminal);
   bool HungUp() const;
 
-  int fd_;
+  UniqueFd fd_;
   std::string receiverPath_;
   bool pseudoTerminal_;
   std::filesystem::path link_;

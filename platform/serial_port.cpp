@@ -70,9 +70,9 @@ Com1Port::~Com1Port() { Close(); }
 void Com1Port::SetCarrierLoss(int) {}
 
 void Com1Port::SetDtr(int on) {
-  if (fd_ < 0) return;
+  if (!fd_.IsOpen()) return;
   int bits = TIOCM_DTR;
-  ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &bits);  // a pseudo-terminal has no DTR to drop
+  ioctl(fd_.Get(), on ? TIOCMBIS : TIOCMBIC, &bits);  // a pseudo-terminal has no DTR to drop
 }
 
 void Com1Port::Open(int port, int, int dataBits, int parity, long speed, int flowControl) {
@@ -86,78 +86,77 @@ void Com1Port::Open(int port, int, int dataBits, int parity, long speed, int flo
     throw Error(err::IllegalFunctionCall, device + ": unsupported line settings");
   }
 
-  int fd = open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) Unavailable(device, std::strerror(errno));
+  UniqueFd fd(open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.IsOpen()) Unavailable(device, std::strerror(errno));
   termios original{};
-  if (tcgetattr(fd, &original) != 0) {
-    int e = errno;
-    close(fd);
-    Unavailable(device, std::string("not a serial line (") + std::strerror(e) + ")");
+  if (tcgetattr(fd.Get(), &original) != 0) {
+    Unavailable(device, std::string("not a serial line (") + std::strerror(errno) + ")");
   }
   // Puts the line back as it was and says why it cannot be COM1.
   auto refuse = [&](const std::string& why) {
-    tcsetattr(fd, TCSANOW, &original);
-    close(fd);
+    tcsetattr(fd.Get(), TCSANOW, &original);
     Unavailable(device, why);
   };
   termios wanted = RawLineSettings(original, baud, size);
-  if (ApplyMode(fd, TCSANOW, wanted, kCom1Parts) != 0) {
+  if (ApplyMode(fd.Get(), TCSANOW, wanted, kCom1Parts) != 0) {
     refuse("the driver does not take " + std::to_string(speed) + " bit/s, " +
            std::to_string(dataBits) + " data bits, no parity, raw");
   }
   // Reads and writes follow a poll, so the descriptor may block.
-  int flags = fcntl(fd, F_GETFL);
-  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+  int flags = fcntl(fd.Get(), F_GETFL);
+  if (flags < 0 || fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
     refuse(std::string("cannot make the line blocking (") + std::strerror(errno) + ")");
   }
 
   int lines = 0;
-  savedModemLines_ = ioctl(fd, TIOCMGET, &lines) == 0 ? lines : -1;
+  const int savedLines = ioctl(fd.Get(), TIOCMGET, &lines) == 0 ? lines : -1;
   int raise = TIOCM_DTR | TIOCM_RTS;
-  if (ioctl(fd, TIOCMBIS, &raise) != 0 && errno != ENOTTY && errno != EINVAL) {
+  if (ioctl(fd.Get(), TIOCMBIS, &raise) != 0 && errno != ENOTTY && errno != EINVAL) {
     refuse(std::string("cannot raise DTR and RTS (") + std::strerror(errno) + ")");
   }
 
-  dataEvent_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-  receiverEvent_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-  if (dataEvent_ < 0 || receiverEvent_ < 0) {
+  UniqueFd dataEvent(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+  UniqueFd receiverEvent(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+  if (!dataEvent.IsOpen() || !receiverEvent.IsOpen()) {
     int e = errno;
-    fd_ = fd;
-    original_ = original;
-    ReleaseDescriptors();
+    if (savedLines >= 0) ioctl(fd.Get(), TIOCMSET, &savedLines);
+    tcsetattr(fd.Get(), TCSANOW, &original);
     RaiseErrno(e, Device::Serial, device);
   }
-  fd_ = fd;
+  fd_ = std::move(fd);
+  dataEvent_ = std::move(dataEvent);
+  receiverEvent_ = std::move(receiverEvent);
+  savedModemLines_ = savedLines;
   original_ = original;
   ring_ = std::make_unique<SerialRing>(flowControl != 0);
 }
 
 void Com1Port::StartReceiving() {
-  if (fd_ < 0 || receiver_.joinable()) return;
+  if (!fd_.IsOpen() || receiver_.joinable()) return;
   stop_.store(false);
   ended_.store(false);
   receiver_ = std::thread([this] { ReceiverLoop(); });
 }
 
 void Com1Port::FlushReceive() {
-  if (fd_ < 0) return;
-  tcflush(fd_, TCIFLUSH);
+  if (!fd_.IsOpen()) return;
+  tcflush(fd_.Get(), TCIFLUSH);
   {
     std::lock_guard<std::mutex> flow(flowMutex_);
     if (std::uint8_t reply = ring_->Discard()) SendFlowByte(reply);
   }
-  Signal(receiverEvent_);
+  Signal(receiverEvent_.Get());
   StartReceiving();
 }
 
 bool Com1Port::DataWaiting() {
-  if (fd_ < 0) return false;
+  if (!fd_.IsOpen()) return false;
   StartReceiving();
   return !ring_->Empty();
 }
 
 std::uint8_t Com1Port::ReadByte() {
-  if (fd_ < 0 || ring_->Empty()) return 0;
+  if (!fd_.IsOpen() || ring_->Empty()) return 0;
   // Only a read that leaves fewer than kXonBelow can owe the XON, and the receiver only adds
   // bytes meanwhile: the reads above that need no lock.
   std::unique_lock<std::mutex> flow(flowMutex_, std::defer_lock);
@@ -165,46 +164,43 @@ std::uint8_t Com1Port::ReadByte() {
   SerialRing::Taken taken = ring_->Take();
   if (taken.reply) SendFlowByte(taken.reply);
   if (flow.owns_lock()) flow.unlock();
-  if (taken.freedRoom) Signal(receiverEvent_);
+  if (taken.freedRoom) Signal(receiverEvent_.Get());
   return taken.byte;
 }
 
 void Com1Port::WaitForInput(int otherFd, int timeoutMs) {
   pollfd fds[2] = {{-1, POLLIN, 0}, {otherFd, POLLIN, 0}};
-  if (fd_ >= 0) {
+  if (fd_.IsOpen()) {
     StartReceiving();
-    Drain(dataEvent_);
+    Drain(dataEvent_.Get());
     if (!ring_->Empty()) return;
-    fds[0].fd = dataEvent_;
+    fds[0].fd = dataEvent_.Get();
   }
   if (fds[0].fd < 0 && otherFd < 0) return;
   poll(fds, 2, timeoutMs);
 }
 
 void Com1Port::Close() {
-  if (fd_ < 0) return;
+  if (!fd_.IsOpen()) return;
   if (receiver_.joinable()) {
     stop_.store(true);
-    Signal(receiverEvent_);
+    Signal(receiverEvent_.Get());
     receiver_.join();
   }
   ReleaseDescriptors();
 }
 
 void Com1Port::ReleaseDescriptors() {
-  if (savedModemLines_ >= 0) ioctl(fd_, TIOCMSET, &savedModemLines_);
-  tcsetattr(fd_, TCSANOW, &original_);
-  close(fd_);
-  fd_ = -1;
-  for (int* event : {&dataEvent_, &receiverEvent_}) {
-    if (*event >= 0) close(*event);
-    *event = -1;
-  }
+  if (savedModemLines_ >= 0) ioctl(fd_.Get(), TIOCMSET, &savedModemLines_);
+  tcsetattr(fd_.Get(), TCSANOW, &original_);
+  fd_.Reset();
+  dataEvent_.Reset();
+  receiverEvent_.Reset();
   savedModemLines_ = -1;
   unsentFlow_.store(0);
 }
 
-bool Com1Port::LineEnded() { return fd_ >= 0 && ended_.load() && ring_->Empty(); }
+bool Com1Port::LineEnded() { return fd_.IsOpen() && ended_.load() && ring_->Empty(); }
 
 std::size_t Com1Port::Buffered() const { return ring_ ? ring_->Count() : 0; }
 bool Com1Port::XoffSent() const { return ring_ && ring_->XoffSent(); }
@@ -216,14 +212,14 @@ void Com1Port::ReceiverLoop() {
     // A full buffer takes nothing from the line: what the sender goes on sending waits in the
     // line's own buffers, so no buffered byte is overwritten and none is lost.
     short events = static_cast<short>((room > 0 ? POLLIN : 0) | (unsentFlow_.load() ? POLLOUT : 0));
-    pollfd fds[2] = {{receiverEvent_, POLLIN, 0}, {events ? fd_ : -1, events, 0}};
+    pollfd fds[2] = {{receiverEvent_.Get(), POLLIN, 0}, {events ? fd_.Get() : -1, events, 0}};
     int ready = poll(fds, 2, -1);
     if (ready < 0) {
       // Anything but a signal (no memory, too many descriptors) would fail again at once.
       if (errno != EINTR) WaitBeforeRetry();
       continue;
     }
-    if (fds[0].revents) Drain(receiverEvent_);
+    if (fds[0].revents) Drain(receiverEvent_.Get());
     if (stop_.load()) break;
     const short got = fds[1].revents;
     if (got & POLLOUT) {
@@ -234,7 +230,7 @@ void Com1Port::ReceiverLoop() {
       if (got & (POLLHUP | POLLERR | POLLNVAL)) break;  // the line has ended
       continue;
     }
-    ssize_t n = read(fd_, chunk, std::min(room, sizeof chunk));
+    ssize_t n = read(fd_.Get(), chunk, std::min(room, sizeof chunk));
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (n <= 0) break;  // the line has ended
     {
@@ -243,34 +239,34 @@ void Com1Port::ReceiverLoop() {
         if (std::uint8_t reply = ring_->Receive(chunk[i])) SendFlowByte(reply);
       }
     }
-    Signal(dataEvent_);
+    Signal(dataEvent_.Get());
   }
   // Hung up (a pseudo-terminal's other side closed), at its end, or the adapter pulled out:
   // nothing more will come. The reader learns it once the buffer is empty.
   if (!stop_.load()) {
     ended_.store(true);
-    Signal(dataEvent_);
+    Signal(dataEvent_.Get());
   }
 }
 
 void Com1Port::SendFlowByte(std::uint8_t byte) {
   // A later decision replaces one still unsent: the peer only needs the latest.
   unsentFlow_.store(byte);
-  pollfd out{fd_, POLLOUT, 0};
+  pollfd out{fd_.Get(), POLLOUT, 0};
   int ready;
   while ((ready = poll(&out, 1, kFlowWriteMs)) < 0 && errno == EINTR) {
   }
   if (ready != 1 || (out.revents & POLLOUT) == 0) return;  // the receiver sends it later
   ssize_t n;
-  while ((n = write(fd_, &byte, 1)) < 0 && errno == EINTR) {
+  while ((n = write(fd_.Get(), &byte, 1)) < 0 && errno == EINTR) {
   }
   if (n == 1) unsentFlow_.store(0);
 }
 
 void Com1Port::WaitBeforeRetry() {
-  pollfd wake{receiverEvent_, POLLIN, 0};
+  pollfd wake{receiverEvent_.Get(), POLLIN, 0};
   int ready = poll(&wake, 1, kRetryMs);
-  if (ready > 0) Drain(receiverEvent_);  // room again or stop: the loop looks at both
+  if (ready > 0) Drain(receiverEvent_.Get());  // room again or stop: the loop looks at both
   if (ready < 0) std::this_thread::sleep_for(std::chrono::milliseconds(kRetryMs));
 }
 

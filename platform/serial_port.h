@@ -12,6 +12,7 @@
 
 #include "platform/serial.h"
 #include "platform/serial_ring.h"
+#include "platform/unique_fd.h"
 
 namespace tb {
 
@@ -52,9 +53,9 @@ class Com1Port : public SerialPort {
   void ReleaseDescriptors();
 
   std::string device_;
-  int fd_ = -1;
-  int dataEvent_ = -1;      // the receiver signals the reader: bytes were stored
-  int receiverEvent_ = -1;  // the reader signals the receiver: room again, or stop
+  UniqueFd fd_;
+  UniqueFd dataEvent_;      // the receiver signals the reader: bytes were stored
+  UniqueFd receiverEvent_;  // the reader signals the receiver: room again, or stop
   termios original_{};
   std::atomic<bool> stop_{false};
   std::atomic<bool> ended_{false};

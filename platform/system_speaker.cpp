@@ -22,16 +22,14 @@ bool HasToneBit(int fd) {
   return bits & (1UL << SND_TONE);
 }
 
-int OpenToneDevice() {
+UniqueFd OpenToneDevice() {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator("/dev/input", ec)) {
     if (entry.path().filename().string().rfind("event", 0) != 0) continue;
-    int fd = open(entry.path().c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) continue;
-    if (HasToneBit(fd)) return fd;
-    close(fd);
+    UniqueFd fd(open(entry.path().c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.IsOpen() && HasToneBit(fd.Get())) return fd;
   }
-  return -1;
+  return UniqueFd();
 }
 
 void Wait(double ticks) {
@@ -48,20 +46,16 @@ void SystemSpeaker::FindDevice() {
   if (searched_) return;
   searched_ = true;
   inputFd_ = OpenToneDevice();
-  if (inputFd_ < 0 && ttyFd_ >= 0 && ioctl(ttyFd_, KIOCSOUND, 0) == 0) consoleFd_ = ttyFd_;
-}
-
-SystemSpeaker::~SystemSpeaker() {
-  if (inputFd_ >= 0) close(inputFd_);
+  if (!inputFd_.IsOpen() && ttyFd_ >= 0 && ioctl(ttyFd_, KIOCSOUND, 0) == 0) consoleFd_ = ttyFd_;
 }
 
 void SystemSpeaker::Sound(int hz) {
-  if (inputFd_ >= 0) {
+  if (inputFd_.IsOpen()) {
     input_event event{};
     event.type = EV_SND;
     event.code = SND_TONE;
     event.value = hz;
-    (void)!write(inputFd_, &event, sizeof event);
+    (void)!write(inputFd_.Get(), &event, sizeof event);
   } else {
     ioctl(consoleFd_, KIOCSOUND, hz > 0 ? kPitClock / hz : 0);
   }
@@ -69,7 +63,7 @@ void SystemSpeaker::Sound(int hz) {
 
 void SystemSpeaker::Play(std::span<const Tone> tones) {
   FindDevice();
-  if (inputFd_ < 0 && consoleFd_ < 0) {
+  if (!inputFd_.IsOpen() && consoleFd_ < 0) {
     double total = 0;
     for (const Tone& tone : tones) total += tone.ticks;
     bell_();

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/speaker.h"
+#include "platform/unique_fd.h"
 
 namespace tb {
 
@@ -12,7 +13,6 @@ class SystemSpeaker : public Speaker {
  public:
   // `bell` rings the terminal's bell; `ttyFd` is the terminal, for the console's tone ioctl.
   SystemSpeaker(std::function<void()> bell, int ttyFd);
-  ~SystemSpeaker() override;
   SystemSpeaker(const SystemSpeaker&) = delete;
   SystemSpeaker& operator=(const SystemSpeaker&) = delete;
 
@@ -27,7 +27,7 @@ class SystemSpeaker : public Speaker {
   std::function<void()> bell_;
   int ttyFd_;
   bool searched_ = false;
-  int inputFd_ = -1;    // pcspkr event device
+  UniqueFd inputFd_;    // pcspkr event device
   int consoleFd_ = -1;  // virtual console taking KIOCSOUND
 };
 

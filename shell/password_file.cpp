@@ -80,7 +80,7 @@ std::optional<std::string> ReadTrusted(const std::string& path, std::string& ref
   refusal.clear();
   // Named by its file name: the reason fits the one line the password window has for it.
   const std::string name = std::filesystem::path(path).filename().string();
-  int fd = -1;
+  UniqueFd fd;
   try {
     fd = OpenRegularFile(path, Device::File, name, Links::Refuse);
   } catch (const FileRefused& e) {
@@ -90,8 +90,7 @@ std::optional<std::string> ReadTrusted(const std::string& path, std::string& ref
     return std::nullopt;
   }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !(refusal = UntrustedBecause(name, info)).empty()) {
-    ::close(fd);
+  if (::fstat(fd.Get(), &info) != 0 || !(refusal = UntrustedBecause(name, info)).empty()) {
     return std::nullopt;
   }
   try {
