@@ -2,6 +2,10 @@
 // Work that a signal must not cut short: while the daily job has the day's files renamed,
 // SIGINT, SIGTERM, SIGHUP and SIGQUIT are only noted. The program looks at Pending() where it
 // can stop safely, puts the files back and then ends.
+#include <string>
+
+#include "platform/exit.h"
+
 namespace tb {
 
 class DeferredSignals {
@@ -25,8 +29,10 @@ class DeferredSignals {
 
 // Thrown at a safe point once a signal is pending: ends the program with status 128 + signal
 // after the files have been put back.
-struct Interrupted {
-  int signal = 0;
+struct Interrupted : Exit {
+  explicit Interrupted(int sig)
+      : Exit(128 + sig, "stopped by signal " + std::to_string(sig), false), signal(sig) {}
+  int signal;
 };
 
 // Throws Interrupted with the signal taken, when one is pending.

@@ -12,8 +12,7 @@ std::string Describe(int number, const std::string& detail) {
 }
 }  // namespace
 
-Error::Error(int number, const std::string& detail)
-    : std::runtime_error(Describe(number, detail)), number_(number) {}
+Error::Error(int number, const std::string& detail) : Exit(number, Describe(number, detail), true) {}
 
 FileRefused::FileRefused(std::string reason)
     : Error(err::PathFileAccessError, reason), reason_(std::move(reason)) {}

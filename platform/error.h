@@ -1,8 +1,9 @@
 #pragma once
 // Every failing file, disk or device operation raises the PC error number it would have had.
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "platform/exit.h"
 
 namespace tb {
 
@@ -36,13 +37,11 @@ inline constexpr int InvalidNumericFormat = 106;  // run-time error of LISTBLD a
 // Where a failure happened: the same errno means different PC errors on different devices.
 enum class Device { File, DriveB, Printer, Serial };
 
-class Error : public std::runtime_error {
+// A failure with its error number, which is also the status of a program it ends.
+class Error : public Exit {
  public:
   explicit Error(int number, const std::string& detail = {});
-  int number() const { return number_; }
-
- private:
-  int number_;
+  int number() const { return Status(); }
 };
 
 // A file refused for what it is where a regular file was wanted (a symbolic link, a FIFO, a

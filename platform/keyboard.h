@@ -1,9 +1,10 @@
 #pragma once
 // The PC keyboard: keys as INKEY$ delivers them. A character key is a one-byte string (code
 // page 437); an extended key is two bytes, 0 and the scan code (Up is "\0H", Alt+Q "\0\x10").
-#include <exception>
 #include <string>
 #include <string_view>
+
+#include "platform/exit.h"
 
 namespace tb {
 
@@ -25,9 +26,9 @@ Key Upper(Key key);
 
 // Thrown by a keyboard whose input has ended (end of file, or a test script run out):
 // a program then ends as Esc or an abort would, never spinning on an empty read.
-class InputEnded : public std::exception {
+class InputEnded : public Exit {
  public:
-  const char* what() const noexcept override { return "keyboard input ended"; }
+  InputEnded() : Exit(0, "keyboard input ended", false) {}
 };
 
 class Keyboard {

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "platform/error.h"
-#include "platform/program_end.h"
 #include "platform/raw_line.h"
 #include "platform/settings.h"
 #include "platform/system_speaker.h"
@@ -290,22 +289,16 @@ int RunProgram(std::string_view programName, TerminalSession::Mode mode,
     session.emplace(mode);
   } catch (const TerminalUnusable& e) {
     report(e.what());
-    return 1;
+    return e.Status();
   }
   try {
     body(*session);
     session->End();
     return 0;
-  } catch (const ProgramEnd& end) {
-    session->End();
-    return end.status;
-  } catch (const InputEnded&) {
-    session->End();
-    return 0;
-  } catch (const Error& e) {
-    session->End(true);
-    report(e.what());
-    return e.number();
+  } catch (const Exit& exit) {
+    session->End(exit.Reported());
+    if (exit.Reported()) report(exit.what());
+    return exit.Status();
   } catch (const std::exception& e) {
     session->End(true);
     report(e.what());

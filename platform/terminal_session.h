@@ -3,10 +3,11 @@
 // from raw input, its speaker, and the terminal put back as it was on every way out.
 #include <functional>
 #include <memory>
-#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "platform/console.h"
+#include "platform/exit.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
 
@@ -45,14 +46,15 @@ class TerminalSession {
 };
 
 // Why a session could not start: one line for the operator.
-class TerminalUnusable : public std::runtime_error {
+class TerminalUnusable : public Exit {
  public:
-  using std::runtime_error::runtime_error;
+  explicit TerminalUnusable(const std::string& why) : Exit(1, why, true) {}
 };
 
-// Runs a program's body in a session and gives its exit status: ProgramEnd's status,
-// 0 when the keyboard input ended, and for an error nobody trapped the error's number after
-// "<program>: <error>" on standard error (the terminal restored first).
+// Runs a program's body in a session and gives its exit status: 0 when it returns, else the
+// status of the Exit that ended it (ProgramEnd's status, 0 when the keyboard input ended, an
+// untrapped error's number) with "<program>: <what>" on standard error for one reported
+// (the terminal restored first).
 int RunProgram(std::string_view programName, TerminalSession::Mode mode,
                const std::function<void(TerminalSession&)>& body);
 

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "platform/program_end.h"
 #include "screen/item_table.h"
 #include "screen/menurtns.h"
 #include "screen/paint.h"
@@ -14,7 +13,7 @@ namespace {
   console.WriteAt(10, 20, "Cannot create menu - String too long");
   console.WriteAt(11, 20, "Please shorten length of either Menu$ or Col");
   console.Flush();
-  throw ProgramEnd{1};
+  throw MenuDoesNotFit();
 }
 
 // The items as the screen row holds them, from `col` for `length` cells.

@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/exit.h"
 #include "platform/keyboard.h"
 
 namespace tb {
@@ -27,8 +28,16 @@ int BarMenu(Console& console, Keyboard& keyboard, int row, int col, std::string_
             int textColour, int hotKeyColour);
 
 // The one-row variant: the items stand on one row from `col`; Left and Right move the bar.
+// Items that run past column 80 clear the screen for a two-line message and raise
+// MenuDoesNotFit.
 int LineMenu(Console& console, Keyboard& keyboard, int row, int col, std::string_view items,
              int textColour, int background, int hotKeyColour);
+
+// A menu whose items do not fit on the screen: the program ends with status 1, its screen
+// (the kit's message) left standing.
+struct MenuDoesNotFit : Exit {
+  MenuDoesNotFit() : Exit(1, "Cannot create menu - String too long", false) {}
+};
 
 // "March 7, 1992".
 std::string DateText(Clock& clock);

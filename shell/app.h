@@ -7,6 +7,7 @@
 #include "platform/command_interpreter.h"
 #include "platform/console.h"
 #include "platform/error.h"
+#include "platform/exit.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
 #include "platform/serial.h"
@@ -44,8 +45,11 @@ struct App {
   ErrorTrap trap = ErrorTrap::None;
 };
 
-// Thrown to abandon the running task: the main menu is drawn afresh.
-struct ShowMainMenu {};
+// Thrown to abandon the running task: the main menu is drawn afresh. Only the main menu
+// traps it; one that reaches a program's main is reported as the fault it is.
+struct ShowMainMenu : Exit {
+  ShowMainMenu() : Exit(1, "a task was abandoned with no main menu to go back to", true) {}
+};
 
 // A failure of the daily job, raised once the day's files are back: the error window reports
 // it whatever error trap is installed, so a failed job never ends as if it had succeeded.

@@ -133,7 +133,7 @@ TEST(RuntimeErrorReport, NumberOnScreenAndAsExitStatus) {
     WithRuntimeErrorReport(console, [] { throw Error(err::InvalidNumericFormat, "LISTBLD.VAL"); });
     FAIL() << "no program end";
   } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.status, 106);
+    EXPECT_EQ(end.Status(), 106);
   }
   EXPECT_EQ(console.RowText(4).substr(0, 31), "Runtime error 106 at 0000:0000.");
 }

@@ -110,7 +110,7 @@ class ListbldTest : public ::testing::Test {
     try {
       listbld::RunListbld("/opt/tb/bin/LISTBLD", args, dev);
     } catch (const ProgramEnd& end) {
-      return end.status;
+      return end.Status();
     }
     return 0;
   }

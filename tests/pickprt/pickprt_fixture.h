@@ -118,7 +118,7 @@ class PickprtTest : public ::testing::Test {
     try {
       Run(args);
     } catch (const ProgramEnd& end) {
-      return end.status;
+      return end.Status();
     }
     return 0;
   }

@@ -5,9 +5,17 @@
 #include <pty.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <fcntl.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "platform/deferred_signals.h"
 #include "platform/error.h"
+#include "platform/keyboard.h"
+#include "platform/program_end.h"
 #include "tests/support/child_process.h"
 
 namespace tb {
@@ -35,6 +43,42 @@ TEST(TerminalSession, ATerminalThatNoLongerTakesItsModesIsError68) {
     return refused == 2 ? 0 : 1;
   });
   EXPECT_EQ(status, 0) << "1: a mode the terminal did not take went unnoticed";
+}
+
+// Every way out of a program's body reaches its one trap: the status it ends with, and a
+// line on standard error only for an end that is reported.
+TEST(RunProgram, EndsWithTheStatusOfWhatEndedTheBodyAndReportsOnlyFailures) {
+  struct Case {
+    const char* name;
+    std::function<void()> body;
+    int status;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"returns", [] {}, 0, ""},
+      {"a requested end", [] { throw ProgramEnd{3}; }, 3, ""},
+      {"input that ran out", [] { throw InputEnded(); }, 0, ""},
+      {"a signal at a safe point", [] { throw Interrupted{15}; }, 128 + 15, ""},
+      {"an untrapped error", [] { throw Error(err::DiskFull, "LOG-MON.DAT"); }, err::DiskFull,
+       "TEST: Disk full (error 61): LOG-MON.DAT\n"},
+      {"any other exception", [] { throw std::logic_error("broken"); }, 1, "TEST: broken\n"},
+  };
+  for (const Case& c : cases) {
+    std::FILE* said = std::tmpfile();
+    ASSERT_NE(said, nullptr);
+    int status = testing::RunInChild([&] {
+      int none = ::open("/dev/null", O_RDWR);
+      if (dup2(none, 0) < 0 || dup2(none, 1) < 0 || dup2(fileno(said), 2) < 0) return 99;
+      return RunProgram("TEST", TerminalSession::Mode::Overlay,
+                        [&](TerminalSession&) { c.body(); });
+    });
+    EXPECT_EQ(status, c.status) << c.name;
+    std::rewind(said);
+    std::string text;
+    for (int ch; (ch = std::fgetc(said)) != EOF;) text += static_cast<char>(ch);
+    std::fclose(said);
+    EXPECT_EQ(text, c.said) << c.name;
+  }
 }
 
 }  // namespace

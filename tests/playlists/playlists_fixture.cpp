@@ -108,7 +108,7 @@ std::string Ending(const std::function<void()>& job) {
   try {
     job();
   } catch (const ProgramEnd& end) {
-    return "program end " + std::to_string(end.status);
+    return "program end " + std::to_string(end.Status());
   } catch (const ShowMainMenu&) {
     return "main menu";
   } catch (const Error& e) {

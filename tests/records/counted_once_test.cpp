@@ -48,7 +48,7 @@ struct Evening {
       AsRunPrintout(station.app);
       run.ending = "returned";
     } catch (const ProgramEnd& end) {
-      run.ending = "end " + std::to_string(end.status);
+      run.ending = "end " + std::to_string(end.Status());
     } catch (const Error& e) {
       run.ending = "error " + std::to_string(e.number());
     }

@@ -142,7 +142,7 @@ TEST(PlayCountLoad, UnreadableFileEndsTheProgramWithoutAMessage) {
     LoadPlayCounts(station.app);
     ADD_FAILURE() << "loaded";
   } catch (const ProgramEnd& end) {
-    EXPECT_NE(end.status, 0);
+    EXPECT_NE(end.Status(), 0);
   }
   EXPECT_EQ(station.console.RowText(1), std::string(80, ' '));
   EXPECT_EQ(station.speaker.plays, 0);

@@ -27,7 +27,7 @@ int TaskRun::ExitStatus(void (*task)(App&)) {
   try {
     task(station.app);
   } catch (const ProgramEnd& end) {
-    return end.status;
+    return end.Status();
   }
   return -1;
 }

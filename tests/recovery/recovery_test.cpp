@@ -64,7 +64,7 @@ class RecoveryTest : public ::testing::Test {
     try {
       task(station_.app);
     } catch (const ProgramEnd& end) {
-      return {Outcome::Ended, end.status};
+      return {Outcome::Ended, end.Status()};
     } catch (const ShowMainMenu&) {
       return {Outcome::MainMenu};
     } catch (const Error& e) {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/error.h"
-#include "platform/program_end.h"
 #include "screen/item_table.h"
 #include "screen/menurtns.h"
 #include "tests/support/case_name.h"
@@ -208,7 +207,8 @@ TEST(LineMenu, StringThatDoesNotFitEndsTheProgramWithItsMessage) {
   try {
     LineMenu(console, keyboard, 5, 70, "Abcdefghijk", 7, 1, 14);
     FAIL() << "the program should have ended";
-  } catch (const ProgramEnd&) {
+  } catch (const MenuDoesNotFit& end) {
+    EXPECT_EQ(end.Status(), 1);
   }
   std::string expected(25 * 81, ' ');
   for (int row = 1; row <= 25; ++row) expected[row * 81 - 1] = '\n';

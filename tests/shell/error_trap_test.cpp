@@ -110,7 +110,7 @@ TEST(ErrorTrap, OtherKeysDoNothingEnterResumesAndTheTrapStaysInstalled) {
     StartTbutil(station.app, tasks.Table());
     FAIL();
   } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.status, err::DiskFull);
+    EXPECT_EQ(end.Status(), err::DiskFull);
   }
   EXPECT_EQ(tasks.trapsSeen, std::vector<ErrorTrap>{ErrorTrap::General});
   EXPECT_TRUE(station.keyboard.Empty());

@@ -41,7 +41,7 @@ int RunTbutil(FakeStation& station, const TaskTable& tasks) {
   } catch (const InputEnded&) {
     return -1;
   } catch (const ProgramEnd& end) {
-    return end.status;
+    return end.Status();
   }
 }
 
