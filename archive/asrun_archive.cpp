@@ -1,10 +1,10 @@
 #include "archive/asrun_archive.h"
 
+#include "common/asrun_record.h"
 #include "platform/dos_files.h"
 #include "platform/file_replacement.h"
 #include "platform/folder.h"
 #include "platform/settings.h"
-#include "records/asrun_record.h"
 
 namespace tb::archive {
 

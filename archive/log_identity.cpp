@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "archive/sha256.h"
-#include "records/asrun_record.h"
+#include "common/asrun_record.h"
 
 namespace tb::archive {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "records/asrun_record.h"
+#include "common/asrun_record.h"
 
 namespace tb::asruncsv {
 

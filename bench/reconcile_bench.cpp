@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "bench/process_timing.h"
+#include "common/asrun_record.h"
 #include "common/playlist_record.h"
-#include "records/asrun_record.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "pickprt/pull_page.h"
 
+#include "platform/printer.h"
+
 namespace tb::pickprt {
 
 namespace {
@@ -7,7 +9,6 @@ namespace {
 constexpr std::size_t kSectionLines = 21;
 constexpr std::size_t kColumnWidth = 10;
 constexpr std::size_t kLineWidth = 80;
-constexpr const char* kLineEnd = "\r\n";
 constexpr const char* kPrefixKey =
     "Prefix key:  - in preceding list,  + in next list,  \xF1 in both.";
 

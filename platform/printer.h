@@ -29,6 +29,10 @@ class Printer {
   virtual std::uint8_t Status() = 0;
 };
 
+// How printed text ends its lines and its pages, whichever program prints it.
+inline constexpr const char* kLineEnd = "\r\n";
+inline constexpr const char* kFormFeed = "\f";
+
 inline constexpr std::uint8_t kPrinterReady = 223;
 // What the BIOS printer service reports for a port status byte; 90h is ready.
 inline std::uint8_t BiosPrinterStatus(std::uint8_t portStatus) {

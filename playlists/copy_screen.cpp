@@ -1,7 +1,7 @@
 #include "playlists/copy_screen.h"
 
 #include "screen/menurtns.h"
-#include "shell/panel.h"
+#include "task_kit/panel.h"
 
 namespace tb {
 

@@ -1,7 +1,7 @@
 #include "playlists/day_confirmation.h"
 
 #include "screen/menurtns.h"
-#include "shell/read_yes_no.h"
+#include "task_kit/read_yes_no.h"
 
 namespace tb {
 

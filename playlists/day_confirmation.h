@@ -3,7 +3,7 @@
 // recovery tools.
 #include <string_view>
 
-#include "shell/app.h"
+#include "task_kit/app.h"
 
 namespace tb {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "playlists/pipeline_scripts.h"
-#include "shell/app.h"
+#include "task_kit/app.h"
 
 namespace tb {
 

@@ -19,9 +19,9 @@
 #include "playlists/receive_program_log.h"
 #include "screen/menurtns.h"
 #include "screen/placed_text.h"
-#include "shell/closing_form_feed.h"
-#include "shell/panel.h"
-#include "shell/printer_ready.h"
+#include "task_kit/closing_form_feed.h"
+#include "task_kit/panel.h"
+#include "task_kit/printer_ready.h"
 
 namespace tb {
 

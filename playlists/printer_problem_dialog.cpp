@@ -3,8 +3,8 @@
 #include "playlists/make_playlists.h"
 #include "screen/menurtns.h"
 #include "screen/placed_text.h"
-#include "shell/alarm.h"
-#include "shell/panel.h"
+#include "task_kit/alarm.h"
+#include "task_kit/panel.h"
 
 namespace tb {
 

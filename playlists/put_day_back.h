@@ -3,7 +3,7 @@
 // or when a power cut ended it: the .BAK copies become the day's log and playlists again.
 #include <string>
 
-#include "shell/app.h"
+#include "task_kit/app.h"
 
 namespace tb {
 

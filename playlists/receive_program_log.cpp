@@ -7,9 +7,9 @@
 #include "platform/error.h"
 #include "playlists/filter_log_line.h"
 #include "screen/menurtns.h"
-#include "shell/alarm.h"
-#include "shell/panel.h"
 #include "station_log/station_log.h"
+#include "task_kit/alarm.h"
+#include "task_kit/panel.h"
 
 namespace tb {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "shell/app.h"
+#include "task_kit/app.h"
 
 namespace tb {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/asrun_record.h"
 #include "reconcile/matching.h"
 #include "reconcile/schedule.h"
-#include "records/asrun_record.h"
 #include "records/log_date.h"
 
 namespace tb::reconcile {

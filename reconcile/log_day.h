@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/asrun_record.h"
+#include "common/asrun_record.h"
 #include "records/log_date.h"
 
 namespace tb::reconcile {

@@ -6,7 +6,7 @@
 #include "records/asrun_fields.h"
 #include "records/count_plays.h"
 #include "records/paged_printout.h"
-#include "shell/closing_form_feed.h"
+#include "task_kit/closing_form_feed.h"
 
 namespace tb::reconcile {
 

@@ -11,8 +11,8 @@
 #include "reconcile/reconcile_csv.h"
 #include "reconcile/report.h"
 #include "records/asrun_log.h"
-#include "shell/printer_ready.h"
 #include "standard_options/standard_options.h"
+#include "task_kit/printer_ready.h"
 
 namespace tb::reconcile {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "common/asrun_record.h"
 #include "common/playlist_record.h"
-#include "records/asrun_record.h"
 
 namespace tb::asrun {
 

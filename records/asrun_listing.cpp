@@ -5,7 +5,7 @@
 #include "records/asrun_fields.h"
 #include "records/printer_text.h"
 #include "screen/number_form.h"
-#include "shell/closing_form_feed.h"
+#include "task_kit/closing_form_feed.h"
 
 namespace tb::asrun {
 

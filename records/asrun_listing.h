@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/asrun_record.h"
 #include "platform/printer.h"
-#include "records/asrun_record.h"
 #include "records/log_date.h"
 #include "records/paged_printout.h"
 #include "records/vtr_totals.h"

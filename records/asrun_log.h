@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "archive/log_identity.h"
+#include "common/asrun_record.h"
 #include "platform/error.h"
-#include "records/asrun_record.h"
 
 namespace tb::asrun {
 

@@ -8,7 +8,7 @@
 #include "records/play_counts.h"
 #include "records/print_task_screens.h"
 #include "records/status_window.h"
-#include "shell/printer_ready.h"
+#include "task_kit/printer_ready.h"
 
 namespace tb {
 

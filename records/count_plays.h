@@ -2,7 +2,7 @@
 // Adds one play for every play record of an as-run log to the play counts.
 #include <vector>
 
-#include "records/asrun_record.h"
+#include "common/asrun_record.h"
 #include "records/play_counts.h"
 
 namespace tb::asrun {

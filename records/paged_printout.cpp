@@ -2,7 +2,6 @@
 
 #include "records/printer_text.h"
 #include "screen/number_form.h"
-#include "shell/closing_form_feed.h"
 
 namespace tb {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "records/records_change.h"
-#include "shell/app.h"
+#include "task_kit/app.h"
 
 namespace tb {
 

@@ -8,9 +8,9 @@
 #include "records/play_counts.h"
 #include "screen/menurtns.h"
 #include "screen/number_form.h"
-#include "shell/check_password.h"
-#include "shell/panel.h"
-#include "shell/read_yes_no.h"
+#include "task_kit/check_password.h"
+#include "task_kit/panel.h"
+#include "task_kit/read_yes_no.h"
 
 namespace tb {
 

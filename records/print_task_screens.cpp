@@ -1,8 +1,8 @@
 #include "records/print_task_screens.h"
 
 #include "screen/menurtns.h"
-#include "shell/panel.h"
-#include "shell/read_yes_no.h"
+#include "task_kit/panel.h"
+#include "task_kit/read_yes_no.h"
 
 namespace tb {
 

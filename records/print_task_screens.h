@@ -3,7 +3,7 @@
 // "Ready to print?" question.
 #include <string_view>
 
-#include "shell/app.h"
+#include "task_kit/app.h"
 
 namespace tb {
 

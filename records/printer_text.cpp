@@ -1,6 +1,6 @@
 #include "records/printer_text.h"
 
-#include "shell/closing_form_feed.h"
+#include "platform/printer.h"
 
 namespace tb {
 

@@ -5,7 +5,6 @@
 #include "platform/dos_files.h"
 #include "records/asrun_listing.h"
 #include "screen/number_form.h"
-#include "shell/closing_form_feed.h"
 
 namespace tb {
 

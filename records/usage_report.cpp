@@ -5,12 +5,12 @@
 #include "records/print_task_screens.h"
 #include "records/records_change.h"
 #include "records/usage_listing.h"
-#include "shell/alarm.h"
-#include "shell/check_password.h"
-#include "shell/closing_form_feed.h"
-#include "shell/panel.h"
-#include "shell/printer_ready.h"
-#include "shell/read_yes_no.h"
+#include "task_kit/alarm.h"
+#include "task_kit/check_password.h"
+#include "task_kit/closing_form_feed.h"
+#include "task_kit/panel.h"
+#include "task_kit/printer_ready.h"
+#include "task_kit/read_yes_no.h"
 
 namespace tb {
 

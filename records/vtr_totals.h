@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "records/asrun_record.h"
+#include "common/asrun_record.h"
 
 namespace tb::asrun {
 

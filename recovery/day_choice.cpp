@@ -4,7 +4,7 @@
 
 #include "playlists/day_confirmation.h"
 #include "screen/menurtns.h"
-#include "shell/panel.h"
+#include "task_kit/panel.h"
 
 namespace tb {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "playlists/day_table.h"
-#include "shell/app.h"
+#include "task_kit/app.h"
 
 namespace tb {
 

@@ -7,8 +7,8 @@
 #include "platform/error.h"
 #include "playlists/day_script.h"
 #include "recovery/day_choice.h"
-#include "shell/closing_form_feed.h"
-#include "shell/printer_ready.h"
+#include "task_kit/closing_form_feed.h"
+#include "task_kit/printer_ready.h"
 
 namespace tb {
 

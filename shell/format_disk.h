@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/app.h"
+#include "task_kit/app.h"
 
 namespace tb {
 

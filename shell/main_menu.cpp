@@ -6,9 +6,9 @@
 #include "screen/item_table.h"
 #include "screen/menurtns.h"
 #include "screen/placed_text.h"
-#include "shell/error_window.h"
-#include "shell/panel.h"
 #include "station_log/station_log.h"
+#include "task_kit/error_window.h"
+#include "task_kit/panel.h"
 
 namespace tb {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/app.h"
+#include "task_kit/app.h"
 
 namespace tb {
 

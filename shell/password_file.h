@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/app.h"
+#include "task_kit/app.h"
 
 namespace tb {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "common/asrun_record.h"
 #include "common/playlist_record.h"
-#include "records/asrun_record.h"
 
 namespace tb::tapebank {
 

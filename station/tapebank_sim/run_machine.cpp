@@ -3,11 +3,11 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "common/asrun_record.h"
 #include "common/day_lists.h"
 #include "platform/dos_files.h"
 #include "platform/error.h"
 #include "records/asrun_fields.h"
-#include "records/asrun_record.h"
 #include "standard_options/standard_options.h"
 #include "station/tapebank_sim/command_line.h"
 #include "station/tapebank_sim/play_day.h"

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/asrun_record.h"
 #include "common/playlist_record.h"
 #include "reconcile/day_reconciliation.h"
-#include "records/asrun_record.h"
 
 namespace tb::testing {
 

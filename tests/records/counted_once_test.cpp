@@ -12,7 +12,7 @@
 #include "records/asrun_printout.h"
 #include "records/play_counts.h"
 #include "records/records_change.h"
-#include "shell/error_window.h"
+#include "task_kit/error_window.h"
 #include "tests/records/records_fixture.h"
 #include "tests/support/fault_points.h"
 

@@ -13,7 +13,7 @@
 #include "platform/damaged_file.h"
 #include "platform/error.h"
 #include "platform/program_end.h"
-#include "shell/error_window.h"
+#include "task_kit/error_window.h"
 #include "tests/records/records_fixture.h"
 #include "tests/support/fake_app.h"
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/error.h"
-#include "shell/alarm.h"
-#include "shell/printer_ready.h"
+#include "task_kit/alarm.h"
+#include "task_kit/printer_ready.h"
 #include "tests/support/fakes.h"
 
 namespace tb {

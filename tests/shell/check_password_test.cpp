@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "shell/check_password.h"
 #include "shell/main_menu.h"
+#include "task_kit/check_password.h"
 #include "tests/shell/expected_screens.h"
 #include "tests/support/fake_app.h"
 #include "tests/support/test_keys.h"

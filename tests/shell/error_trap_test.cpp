@@ -4,8 +4,8 @@
 
 #include "platform/error.h"
 #include "platform/program_end.h"
-#include "shell/error_window.h"
 #include "shell/main_menu.h"
+#include "task_kit/error_window.h"
 #include "tests/shell/expected_screens.h"
 #include "tests/support/fake_app.h"
 #include "tests/support/test_keys.h"

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "common/asrun_record.h"
 #include "common/playlist_record.h"
-#include "records/asrun_record.h"
 #include "station/tapebank_sim/command_line.h"
 #include "station/tapebank_sim/play_day.h"
 #include "station/tapebank_sim/run_machine.h"

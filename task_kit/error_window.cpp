@@ -1,12 +1,12 @@
-#include "shell/error_window.h"
+#include "task_kit/error_window.h"
 
 #include "platform/damaged_file.h"
 #include "platform/error.h"
 #include "platform/program_end.h"
 #include "screen/menurtns.h"
-#include "shell/alarm.h"
-#include "shell/panel.h"
 #include "station_log/station_log.h"
+#include "task_kit/alarm.h"
+#include "task_kit/panel.h"
 
 namespace tb {
 

@@ -1,4 +1,4 @@
-#include "shell/read_yes_no.h"
+#include "task_kit/read_yes_no.h"
 
 namespace tb {
 

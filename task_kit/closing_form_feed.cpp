@@ -1,4 +1,4 @@
-#include "shell/closing_form_feed.h"
+#include "task_kit/closing_form_feed.h"
 
 #include <string>
 

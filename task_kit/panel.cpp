@@ -1,4 +1,4 @@
-#include "shell/panel.h"
+#include "task_kit/panel.h"
 
 #include "screen/menurtns.h"
 

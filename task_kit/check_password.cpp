@@ -1,10 +1,10 @@
-#include "shell/check_password.h"
+#include "task_kit/check_password.h"
 
 #include "platform/secret_input.h"
 #include "screen/menurtns.h"
-#include "shell/alarm.h"
-#include "shell/panel.h"
 #include "station_log/station_log.h"
+#include "task_kit/alarm.h"
+#include "task_kit/panel.h"
 
 namespace tb {
 

@@ -1,4 +1,4 @@
-#include "shell/alarm.h"
+#include "task_kit/alarm.h"
 
 #include <array>
 

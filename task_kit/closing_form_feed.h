@@ -4,9 +4,6 @@
 
 namespace tb {
 
-inline constexpr const char* kLineEnd = "\r\n";
-inline constexpr const char* kFormFeed = "\f";
-
 // A printing task's last page: one form feed and a line end through a channel of its own.
 void SendClosingFormFeed(Printer& printer);
 

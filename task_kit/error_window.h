@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/error.h"
-#include "shell/app.h"
+#include "task_kit/app.h"
 
 namespace tb {
 

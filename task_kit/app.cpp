@@ -1,4 +1,4 @@
-#include "shell/app.h"
+#include "task_kit/app.h"
 
 #include "platform/program_end.h"
 

@@ -1,4 +1,4 @@
-#include "shell/printer_ready.h"
+#include "task_kit/printer_ready.h"
 
 #include "platform/error.h"
 
