@@ -38,11 +38,12 @@ class BenchKeyboard : public Keyboard {
  public:
   double until = 1e300;
   std::function<void()> onFirstPoll;
-  Key Poll() override {
+  std::optional<Key> Poll() override {
     if (onFirstPoll) std::exchange(onFirstPoll, nullptr)();
-    return Now() >= until ? keys::Extended(keys::ScanAltQ) : Key();
+    if (Now() >= until) return keys::AltQ;
+    return std::nullopt;
   }
-  Key Wait() override { return keys::Extended(keys::ScanAltQ); }
+  Key Wait() override { return keys::AltQ; }
   bool WaitReady(int) override { return true; }
 };
 

@@ -33,8 +33,8 @@ void WriteCoordinateValue(Console& console, int fieldRow, int value) {
 Key ReadSetupKey(Console& console, Keyboard& keyboard) {
   console.Flush();
   for (;;) {
-    Key key = Upper(keyboard.Wait());
-    if (keys::IsExtended(key) || key == "C" || key == "R") return key;
+    const Key key = keyboard.Wait().Upper();
+    if (key.IsExtended() || key == 'C' || key == 'R') return key;
   }
 }
 
@@ -55,8 +55,8 @@ int EditCoordinate(Console& console, Keyboard& keyboard, int fieldRow, int maxVa
 
 void EditCoordinates(Console& console, Keyboard& keyboard, const Key& key, Coordinates& at,
                      std::size_t convertedChars) {
-  if (key == "C") at.col = EditCoordinate(console, keyboard, kColFieldRow, kMaxCol, convertedChars);
-  if (key == "R") at.row = EditCoordinate(console, keyboard, kRowFieldRow, kMaxRow, convertedChars);
+  if (key == 'C') at.col = EditCoordinate(console, keyboard, kColFieldRow, kMaxCol, convertedChars);
+  if (key == 'R') at.row = EditCoordinate(console, keyboard, kRowFieldRow, kMaxRow, convertedChars);
 }
 
 void SaveSetup(Console& console, Clock& clock, const std::string& setupFileName, bool atDefaults,

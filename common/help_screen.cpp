@@ -10,7 +10,7 @@ void ShowHelpScreen(Console& console, Keyboard& keyboard, std::span<const Screen
   for (const ScreenText& t : texts) console.WriteAt(t.row, t.col, t.text);
   console.Flush();
   try {
-    while (keyboard.Wait() != Key(1, keys::Esc)) {
+    while (keyboard.Wait() != keys::Esc) {
     }
   } catch (const InputEnded&) {
   }

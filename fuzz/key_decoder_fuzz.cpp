@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       decoder.Add(data[i]);
     }
     while (decoder.HasKey()) {
-      if (decoder.Take().empty()) std::abort();  // every key is at least one byte
+      const tb::Key key = decoder.Take();
+      if (key.IsExtended() && key.Scan() == 0) std::abort();  // an extended key has its code
     }
   }
   settle();

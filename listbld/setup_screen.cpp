@@ -80,28 +80,21 @@ void HourDown(int& hour) {
 }
 
 // What an arrow or page key does to the selected list.
-void Adjust(HourMinute& t, unsigned char scan) {
-  switch (scan) {
-    case keys::ScanPgUp:
-      if (++t.minute > 59) {
-        t.minute -= 60;
-        HourUp(t.hour);
-      }
-      break;
-    case keys::ScanUp:
+void Adjust(HourMinute& t, Key key) {
+  if (key == keys::PgUp) {
+    if (++t.minute > 59) {
+      t.minute -= 60;
       HourUp(t.hour);
-      break;
-    case keys::ScanPgDn:
-      if (--t.minute < 0) {
-        t.minute += 60;
-        HourDown(t.hour);
-      }
-      break;
-    case keys::ScanDown:
+    }
+  } else if (key == keys::Up) {
+    HourUp(t.hour);
+  } else if (key == keys::PgDn) {
+    if (--t.minute < 0) {
+      t.minute += 60;
       HourDown(t.hour);
-      break;
-    default:
-      break;
+    }
+  } else if (key == keys::Down) {
+    HourDown(t.hour);
   }
 }
 
@@ -123,19 +116,18 @@ void RunSetupScreen(Devices& dev, const std::string& programName, const std::str
     common::WriteCoordinateValue(console, common::kColFieldRow, setup.at.col);
     common::WriteCoordinateValue(console, common::kRowFieldRow, setup.at.row);
     const Key key = common::ReadSetupKey(console, dev.keyboard);
-    if (!keys::IsExtended(key)) {
+    if (!key.IsExtended()) {
       common::EditCoordinates(console, dev.keyboard, key, setup.at, kConvertedChars);
       continue;
     }
-    const auto scan = static_cast<unsigned char>(key[1]);
-    if (scan == keys::ScanF2) break;
-    const int move = scan == keys::ScanRight ? 1 : scan == keys::ScanLeft ? -1 : 0;
+    if (key == keys::F2) break;
+    const int move = key == keys::Right ? 1 : key == keys::Left ? -1 : 0;
     if (move != 0 && selected + move >= 1 && selected + move <= 3) {
       DrawBox(console, selected, false);
       selected += move;
       DrawBox(console, selected, true);
     }
-    Adjust(times[selected - 1], scan);
+    Adjust(times[selected - 1], key);
   }
 
   for (int s = 0; s < 3; ++s) {

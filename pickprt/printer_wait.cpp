@@ -13,14 +13,13 @@ bool PrinterReady(Printer& printer) {
 // True for CR, false for Esc; other keys are ignored.
 bool OperatorSaysReady(Keyboard& keyboard) {
   for (;;) {
-    Key key;
     try {
-      key = keyboard.Wait();
+      const Key key = keyboard.Wait();
+      if (key == keys::Enter) return true;
+      if (key == keys::Esc) return false;
     } catch (const InputEnded&) {
       return false;
     }
-    if (key == Key(1, keys::Enter)) return true;
-    if (key == Key(1, keys::Esc)) return false;
   }
 }
 

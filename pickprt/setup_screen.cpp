@@ -39,16 +39,12 @@ void RunSetupScreen(Console& console, Keyboard& keyboard, Clock& clock,
   console.WriteAt(6, 15, "coordinates for the program screen output.  See");
   console.WriteAt(7, 15, "below.");
   common::WriteCoordinateLabels(console);
-  Key lastExtended;
-  while (lastExtended != keys::Extended(keys::ScanF2)) {
+  for (;;) {
     ShowValue(console, common::kColFieldRow, at.col);
     ShowValue(console, common::kRowFieldRow, at.row);
-    Key key = common::ReadSetupKey(console, keyboard);
-    if (keys::IsExtended(key)) {
-      lastExtended = key;
-    } else {
-      common::EditCoordinates(console, keyboard, key, at, kConvertedChars);
-    }
+    const Key key = common::ReadSetupKey(console, keyboard);
+    if (key == keys::F2) break;
+    if (!key.IsExtended()) common::EditCoordinates(console, keyboard, key, at, kConvertedChars);
   }
   common::SaveSetup(console, clock, setupFileName, at == kDefaults, at != atEntry,
                     {std::to_string(at.col), std::to_string(at.row)});

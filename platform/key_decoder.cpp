@@ -9,59 +9,40 @@ namespace tb {
 
 namespace {
 
-constexpr unsigned char kEsc = 0x1B;
+constexpr std::uint8_t kEscByte = 0x1B;
 constexpr std::size_t kLongestSequence = 16;
 
-// The PC's scan codes beyond those keyboard.h names.
-constexpr unsigned char ScanHome = 71, ScanEnd = 79, ScanInsert = 82, ScanDelete = 83;
-constexpr unsigned char ScanShiftTab = 15, ScanF11 = 133, ScanF12 = 134;
-
-Key Ext(unsigned char scan) { return keys::Extended(scan); }
-
-// Alt with a letter or digit: the key's scan code; 0 for other keys.
-unsigned char AltScan(unsigned char c) {
-  static constexpr unsigned char kLetters[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23,
-                                                 36, 37, 38, 50, 49, 24, 25, 16, 19,
-                                                 31, 20, 22, 47, 17, 45, 21, 44};
-  if (c >= 'a' && c <= 'z') return kLetters[c - 'a'];
-  if (c >= 'A' && c <= 'Z') return kLetters[c - 'A'];
-  if (c >= '1' && c <= '9') return static_cast<unsigned char>(120 + (c - '1'));
-  if (c == '0') return 129;
-  return 0;
-}
-
 // Final letters shared by ESC [ and ESC O: cursor keys, Home, End, F1-F4.
-unsigned char LetterScan(char final) {
+std::optional<Key> LetterKey(char final) {
   switch (final) {
-    case 'A': return keys::ScanUp;
-    case 'B': return keys::ScanDown;
-    case 'C': return keys::ScanRight;
-    case 'D': return keys::ScanLeft;
-    case 'H': return ScanHome;
-    case 'F': return ScanEnd;
-    case 'P': return keys::ScanF1;
-    case 'Q': return keys::ScanF1 + 1;
-    case 'R': return keys::ScanF1 + 2;
-    case 'S': return keys::ScanF1 + 3;
-    case 'Z': return ScanShiftTab;
-    default: return 0;
+    case 'A': return keys::Up;
+    case 'B': return keys::Down;
+    case 'C': return keys::Right;
+    case 'D': return keys::Left;
+    case 'H': return keys::Home;
+    case 'F': return keys::End;
+    case 'P': return keys::F1;
+    case 'Q': return keys::F2;
+    case 'R': return keys::F(3);
+    case 'S': return keys::F(4);
+    case 'Z': return keys::ShiftTab;
+    default: return std::nullopt;
   }
 }
 
 // ESC [ n ~ (modifiers after a ';' ignored).
-unsigned char TildeScan(int n) {
+std::optional<Key> TildeKey(int n) {
   switch (n) {
-    case 1: case 7: return ScanHome;
-    case 2: return ScanInsert;
-    case 3: return ScanDelete;
-    case 4: case 8: return ScanEnd;
-    case 5: return keys::ScanPgUp;
-    case 6: return keys::ScanPgDn;
-    case 11: case 12: case 13: case 14: case 15: return static_cast<unsigned char>(59 + n - 11);
-    case 17: case 18: case 19: case 20: case 21: return static_cast<unsigned char>(64 + n - 17);
-    case 23: return ScanF11;
-    case 24: return ScanF12;
-    default: return 0;
+    case 1: case 7: return keys::Home;
+    case 2: return keys::Insert;
+    case 3: return keys::Delete;
+    case 4: case 8: return keys::End;
+    case 5: return keys::PgUp;
+    case 6: return keys::PgDn;
+    case 11: case 12: case 13: case 14: case 15: return keys::F(n - 10);
+    case 17: case 18: case 19: case 20: case 21: return keys::F(n - 11);
+    case 23: case 24: return keys::F(n - 12);
+    default: return std::nullopt;
   }
 }
 
@@ -85,15 +66,17 @@ std::optional<CursorPosition> PositionOf(std::string_view seq) {
   return at;
 }
 
-// The scan code of a complete ESC [ or ESC O sequence; 0 for one no PC key matches.
-unsigned char SequenceScan(std::string_view seq) {
+// The key of a complete ESC [ or ESC O sequence; nothing for one no PC key matches.
+std::optional<Key> SequenceKey(std::string_view seq) {
   char final = seq.back();
-  if (seq[1] == 'O') return LetterScan(final);
+  if (seq[1] == 'O') return LetterKey(final);
   std::string_view params = seq.substr(2, seq.size() - 3);
   // The Linux console's F1-F5: ESC [ [ A to ESC [ [ E.
-  if (params == "[") return final >= 'A' && final <= 'E' ? keys::ScanF1 + (final - 'A') : 0;
-  if (final == '~') return TildeScan(std::atoi(std::string(params).c_str()));
-  return LetterScan(final);
+  if (params == "[") {
+    return final >= 'A' && final <= 'E' ? keys::F(final - 'A' + 1) : std::nullopt;
+  }
+  if (final == '~') return TildeKey(std::atoi(std::string(params).c_str()));
+  return LetterKey(final);
 }
 
 std::size_t Utf8Length(unsigned char lead) { return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2; }
@@ -115,7 +98,7 @@ Key KeyDecoder::Take() {
 void KeyDecoder::Add(std::uint8_t byte) {
   if (held_.empty()) {
     AddFresh(byte);
-  } else if (static_cast<unsigned char>(held_[0]) == kEsc) {
+  } else if (static_cast<unsigned char>(held_[0]) == kEscByte) {
     AddToEscape(byte);
   } else {
     AddToUtf8(byte);
@@ -125,16 +108,16 @@ void KeyDecoder::Add(std::uint8_t byte) {
 void KeyDecoder::AddFresh(std::uint8_t byte) {
   bool wasAfterCr = afterCr_;
   afterCr_ = byte == '\r';
-  if (byte == kEsc || (byte >= 0xC2 && byte <= 0xF4)) {
+  if (byte == kEscByte || (byte >= 0xC2 && byte <= 0xF4)) {
     held_.assign(1, static_cast<char>(byte));
   } else if (byte == '\r') {
-    Emit(Key(1, keys::Enter));
+    Emit(keys::Enter);
   } else if (byte == '\n') {
-    if (!wasAfterCr) Emit(Key(1, keys::Enter));  // CR LF is one Enter
+    if (!wasAfterCr) Emit(keys::Enter);  // CR LF is one Enter
   } else if (byte == 0x7F || byte == 0x08) {
-    Emit(Key(1, keys::Backspace));
+    Emit(keys::Backspace);
   } else if (byte < 0x80) {
-    Emit(Key(1, static_cast<char>(byte)));
+    Emit(Key(static_cast<char>(byte)));
   }
   // Anything else is no valid UTF-8 start and is dropped.
 }
@@ -143,14 +126,14 @@ void KeyDecoder::AddToEscape(std::uint8_t byte) {
   if (held_.size() == 1) {
     if (byte == '[' || byte == 'O') {
       held_ += static_cast<char>(byte);
-    } else if (byte == kEsc) {
-      Emit(Key(1, keys::Esc));  // the second Esc may start a sequence of its own
-    } else if (unsigned char scan = AltScan(byte)) {
+    } else if (byte == kEscByte) {
+      Emit(keys::Esc);  // the second Esc may start a sequence of its own
+    } else if (std::optional<Key> alt = keys::Alt(static_cast<char>(byte))) {
       held_.clear();
-      Emit(Ext(scan));
+      Emit(*alt);
     } else {
       held_.clear();
-      Emit(Key(1, keys::Esc));
+      Emit(keys::Esc);
       AddFresh(byte);
     }
     return;
@@ -164,9 +147,9 @@ void KeyDecoder::AddToEscape(std::uint8_t byte) {
       report_ = report;
       awaitingReport_ = false;
     } else if (seq == "\x1bOM") {
-      Emit(Key(1, keys::Enter));  // the keypad's Enter in application mode
-    } else if (unsigned char scan = SequenceScan(seq)) {
-      Emit(Ext(scan));
+      Emit(keys::Enter);  // the keypad's Enter in application mode
+    } else if (std::optional<Key> key = SequenceKey(seq)) {
+      Emit(*key);
     }
     // A sequence for no PC key (mouse, focus, ...) is dropped.
   } else if ((linuxFunctionKey || (byte >= 0x20 && byte <= 0x3F)) &&
@@ -188,17 +171,17 @@ void KeyDecoder::AddToUtf8(std::uint8_t byte) {
   if (held_.size() < Utf8Length(static_cast<unsigned char>(held_[0]))) return;
   auto pc = Cp437FromUnicode(Utf8CodePoint(held_));
   held_.clear();
-  if (pc) Emit(Key(1, static_cast<char>(*pc)));
+  if (pc) Emit(Key(static_cast<char>(*pc)));
 }
 
 void KeyDecoder::Timeout() {
   if (held_ == "\x1b") {
-    Emit(Key(1, keys::Esc));
+    Emit(keys::Esc);
   } else if (held_ == "\x1bO") {
-    Emit(Ext(AltScan('O')));
+    Emit(*keys::Alt('O'));
   } else if (held_ == "\x1b[") {
-    Emit(Key(1, keys::Esc));
-    Emit(Key(1, '['));
+    Emit(keys::Esc);
+    Emit('[');
   }
   held_.clear();
 }

@@ -4,21 +4,15 @@
 
 namespace tb {
 
-Key Upper(Key key) {
-  if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') key[0] = static_cast<char>(key[0] - 32);
-  return key;
-}
-
 std::string ReadLine(Keyboard& keyboard, Console& console, std::size_t maxLength, char echo) {
   std::string line;
   line.reserve(maxLength);  // no reallocation leaves stray copies of what was typed
   for (;;) {
     console.Flush();
-    Key key = keyboard.Wait();
-    if (keys::IsExtended(key) || key.empty()) continue;
-    unsigned char c = static_cast<unsigned char>(key[0]);
-    if (c == keys::Enter) return line;
-    if (c == keys::Backspace) {
+    const Key key = keyboard.Wait();
+    if (key.IsExtended()) continue;
+    if (key == keys::Enter) return line;
+    if (key == keys::Backspace) {
       if (line.empty()) continue;
       line.pop_back();
       int col = console.CursorCol() - 1;
@@ -32,9 +26,11 @@ std::string ReadLine(Keyboard& keyboard, Console& console, std::size_t maxLength
       console.Locate(row, col);
       continue;
     }
-    if (c < 32 || line.size() >= maxLength) continue;
-    line += static_cast<char>(c);
-    console.Print(std::string_view(echo ? &echo : &key[0], 1));
+    const char typed = key.Char();
+    if (static_cast<unsigned char>(typed) < 32 || line.size() >= maxLength) continue;
+    line += typed;
+    const char shown = echo ? echo : typed;
+    console.Print(std::string_view(&shown, 1));
   }
 }
 

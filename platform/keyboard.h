@@ -1,28 +1,83 @@
 #pragma once
-// The PC keyboard: keys as INKEY$ delivers them. A character key is a one-byte string (code
-// page 437); an extended key is two bytes, 0 and the scan code (Up is "\0H", Alt+Q "\0\x10").
+// The PC keyboard: keys as INKEY$ delivers them, either a character (a code page 437 byte) or
+// an extended key, 0 followed by the key's scan code (Up is 0, 72; Alt+Q 0, 16).
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/exit.h"
 
 namespace tb {
 
-using Key = std::string;
+class Key {
+ public:
+  // A character key, as typed.
+  constexpr Key(char c) : code_(static_cast<std::uint8_t>(c)) {}
+  // A number is no key: write the character, or take a named key.
+  Key(int) = delete;
+  static constexpr Key Extended(std::uint8_t scan) { return Key(scan, true); }
 
+  constexpr bool IsExtended() const { return extended_; }
+  // The character of a character key; 0 for an extended key.
+  constexpr char Char() const { return extended_ ? '\0' : static_cast<char>(code_); }
+  // The scan code of an extended key; 0 for a character key.
+  constexpr std::uint8_t Scan() const { return extended_ ? code_ : 0; }
+  // UCASE$ of the key: a-z become A-Z; every other key stays as it is.
+  constexpr Key Upper() const {
+    return Char() >= 'a' && Char() <= 'z' ? Key(static_cast<char>(Char() - 'a' + 'A')) : *this;
+  }
+
+  constexpr bool operator==(const Key&) const = default;
+
+ private:
+  constexpr Key(std::uint8_t scan, bool extended) : code_(scan), extended_(extended) {}
+
+  std::uint8_t code_;
+  bool extended_ = false;
+};
+
+// The keys the programs name, with the PC's scan codes: the one table of them.
 namespace keys {
-inline constexpr char Enter = 13;
-inline constexpr char Esc = 27;
-inline constexpr char Backspace = 8;
-inline Key Extended(unsigned char scan) { return Key{'\0', static_cast<char>(scan)}; }
-inline constexpr unsigned char ScanUp = 72, ScanDown = 80, ScanLeft = 75, ScanRight = 77;
-inline constexpr unsigned char ScanPgUp = 73, ScanPgDn = 81, ScanF1 = 59, ScanF2 = 60;
-inline constexpr unsigned char ScanAltQ = 16;
-inline bool IsExtended(const Key& k) { return k.size() == 2 && k[0] == '\0'; }
-}  // namespace keys
+inline constexpr Key Enter{'\r'};
+inline constexpr Key Esc{'\x1b'};
+inline constexpr Key Backspace{'\b'};
+// Ctrl-L, the terminal's request to draw the screen again.
+inline constexpr Key CtrlL{'\f'};
 
-// UCASE$ of a key: letters a-z become A-Z; extended keys are left alone.
-Key Upper(Key key);
+inline constexpr Key ShiftTab = Key::Extended(15);
+inline constexpr Key Home = Key::Extended(71);
+inline constexpr Key Up = Key::Extended(72);
+inline constexpr Key PgUp = Key::Extended(73);
+inline constexpr Key Left = Key::Extended(75);
+inline constexpr Key Right = Key::Extended(77);
+inline constexpr Key End = Key::Extended(79);
+inline constexpr Key Down = Key::Extended(80);
+inline constexpr Key PgDn = Key::Extended(81);
+inline constexpr Key Insert = Key::Extended(82);
+inline constexpr Key Delete = Key::Extended(83);
+
+// F1 to F12 (F1-F10 are 59-68, F11 and F12 133 and 134); nothing for other numbers.
+constexpr std::optional<Key> F(int n) {
+  if (n >= 1 && n <= 10) return Key::Extended(static_cast<std::uint8_t>(58 + n));
+  if (n == 11 || n == 12) return Key::Extended(static_cast<std::uint8_t>(122 + n));
+  return std::nullopt;
+}
+inline constexpr Key F1 = *F(1);
+inline constexpr Key F2 = *F(2);
+
+// Alt with a letter (either case) or a digit: the scan code of that key; nothing for others.
+constexpr std::optional<Key> Alt(char c) {
+  constexpr std::uint8_t kLetters[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                         49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+  if (c >= 'a' && c <= 'z') return Key::Extended(kLetters[c - 'a']);
+  if (c >= 'A' && c <= 'Z') return Key::Extended(kLetters[c - 'A']);
+  if (c >= '1' && c <= '9') return Key::Extended(static_cast<std::uint8_t>(120 + (c - '1')));
+  if (c == '0') return Key::Extended(129);
+  return std::nullopt;
+}
+inline constexpr Key AltQ = *Alt('Q');
+}  // namespace keys
 
 // Thrown by a keyboard whose input has ended (end of file, or a test script run out):
 // a program then ends as Esc or an abort would, never spinning on an empty read.
@@ -34,8 +89,9 @@ class InputEnded : public Exit {
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
-  // INKEY$: the next key, or "" when none is waiting. Throws InputEnded once input has ended.
-  virtual Key Poll() = 0;
+  // INKEY$: the next key, or nothing when none is waiting. Throws InputEnded once input has
+  // ended.
+  virtual std::optional<Key> Poll() = 0;
   // Waits for the next key. Throws InputEnded once input has ended.
   virtual Key Wait() = 0;
   // Waits up to `ms` milliseconds for a key to be waiting (or for the input to end) and says

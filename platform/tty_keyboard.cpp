@@ -11,8 +11,6 @@ namespace tb {
 
 namespace {
 
-constexpr char kCtrlL = 12;
-
 using SteadyClock = std::chrono::steady_clock;
 
 int MsLeft(SteadyClock::time_point deadline) {
@@ -50,20 +48,20 @@ void TtyKeyboard::Settle() {
 
 bool TtyKeyboard::KeyReady() {
   while (decoder_.HasKey() && !(keeper_ && keeper_->HoldingKeys())) {
-    if (!keeper_ || decoder_.Next() != Key(1, kCtrlL)) return true;
+    if (!keeper_ || decoder_.Next() != keys::CtrlL) return true;
     decoder_.Take();
     keeper_->Repaint();
   }
   return false;
 }
 
-Key TtyKeyboard::Poll() {
+std::optional<Key> TtyKeyboard::Poll() {
   console_.Flush();
   Read(0);
   Settle();
   if (KeyReady()) return decoder_.Take();
   if (ended_) throw InputEnded{};
-  return {};
+  return std::nullopt;
 }
 
 Key TtyKeyboard::Wait() {

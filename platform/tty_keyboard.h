@@ -31,7 +31,7 @@ class TtyKeyboard : public Keyboard {
   TtyKeyboard(int fd, Console& console, ScreenKeeper* keeper = nullptr)
       : fd_(fd), console_(console), keeper_(keeper) {}
 
-  Key Poll() override;
+  std::optional<Key> Poll() override;
   Key Wait() override;
   bool WaitReady(int ms) override;
   int PollFd() const override { return fd_; }

@@ -57,14 +57,14 @@ void DrawReceiveScreen(Console& console) {
 // The abort key, or the end of the keyboard's input, which ends the reception as the abort
 // key would.
 bool AbortRequested(Keyboard& keyboard, bool& keyRead) {
-  Key key;
+  std::optional<Key> key;
   try {
     key = keyboard.Poll();
   } catch (const InputEnded&) {
     return true;
   }
-  keyRead = !key.empty();
-  return key == keys::Extended(keys::ScanAltQ);
+  keyRead = key.has_value();
+  return key == keys::AltQ;
 }
 
 // Lines until "END OF LOG" stands at columns 103 to 112 or the operator aborts. The keyboard

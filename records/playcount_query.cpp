@@ -42,9 +42,9 @@ bool ResetChosen(App& app) {
   console.WriteAt(17, 10, "press C ...or press ENTER to return to the Main Menu.");
   for (;;) {
     console.Flush();
-    Key key = app.dev.keyboard.Wait();
-    if (key == "C" || key == "c") return true;
-    if (key == std::string(1, keys::Enter)) return false;
+    const Key key = app.dev.keyboard.Wait();
+    if (key.Upper() == 'C') return true;
+    if (key == keys::Enter) return false;
   }
 }
 

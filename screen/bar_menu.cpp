@@ -39,7 +39,7 @@ int BarMenu(Console& console, Keyboard& keyboard, int row, int col, std::string_
       hotKey(number);
     }
   };
-  return RunMenu(console, keyboard, table, keys::ScanUp, keys::ScanDown, paintBar, nullptr);
+  return RunMenu(console, keyboard, table, keys::Up, keys::Down, paintBar, nullptr);
 }
 
 }  // namespace tb

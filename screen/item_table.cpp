@@ -28,8 +28,8 @@ ItemTable ParseItems(std::string_view items, int origin) {
   return table;
 }
 
-int RunMenu(Console& console, Keyboard& keyboard, const ItemTable& table, unsigned char previous,
-            unsigned char next, const BarPainter& paintBar, const std::function<void()>& eachPass) {
+int RunMenu(Console& console, Keyboard& keyboard, const ItemTable& table, Key previous, Key next,
+            const BarPainter& paintBar, const std::function<void()>& eachPass) {
   const int n = table.count;
   int selection = 1;
   for (;;) {
@@ -37,24 +37,24 @@ int RunMenu(Console& console, Keyboard& keyboard, const ItemTable& table, unsign
     paintBar(selection, true);
     for (bool redraw = false; !redraw;) {
       console.Flush();
-      Key key = Upper(keyboard.Wait());
-      if (key == keys::Extended(previous) || key == keys::Extended(next)) {
+      const Key key = keyboard.Wait().Upper();
+      if (key == previous || key == next) {
         paintBar(selection, false);
-        if (key == keys::Extended(previous)) {
+        if (key == previous) {
           selection = selection == 1 ? n : selection - 1;
         } else {
           selection = selection == n ? 1 : selection + 1;
         }
         redraw = true;
-      } else if (key == Key(1, keys::Enter)) {
+      } else if (key == keys::Enter) {
         paintBar(selection, false);
         return selection;
-      } else if (key == Key(1, keys::Esc)) {
+      } else if (key == keys::Esc) {
         paintBar(selection, false);
         return 0;
-      } else if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z') {
+      } else if (key.Char() >= 'A' && key.Char() <= 'Z') {
         for (int slot = 1; slot <= kMenuSlots; ++slot) {
-          if (table.Item(slot).position != 0 && table.Item(slot).hotKey == key[0]) {
+          if (table.Item(slot).position != 0 && table.Item(slot).hotKey == key.Char()) {
             paintBar(selection, false);
             return slot;
           }

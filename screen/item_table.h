@@ -35,11 +35,11 @@ ItemTable ParseItems(std::string_view items, int origin);
 // Draws (lit) or removes the highlight bar on one item.
 using BarPainter = std::function<void(int number, bool lit)>;
 
-// The keyboard loop of a bar menu: `previous` and `next` are the scan codes that move the bar
+// The keyboard loop of a bar menu: `previous` and `next` are the keys that move the bar
 // (wrapping), Enter takes the highlighted item, a hot key in either case takes its item at
 // once, Esc gives 0. `eachPass` runs before the bar is drawn on every pass. The bar is removed
 // before returning.
-int RunMenu(Console& console, Keyboard& keyboard, const ItemTable& table, unsigned char previous,
-            unsigned char next, const BarPainter& paintBar, const std::function<void()>& eachPass);
+int RunMenu(Console& console, Keyboard& keyboard, const ItemTable& table, Key previous, Key next,
+            const BarPainter& paintBar, const std::function<void()>& eachPass);
 
 }  // namespace tb

@@ -58,7 +58,7 @@ int LineMenu(Console& console, Keyboard& keyboard, int row, int col, std::string
       hotKey(number);
     }
   };
-  return RunMenu(console, keyboard, table, keys::ScanLeft, keys::ScanRight, paintBar, hotKeys);
+  return RunMenu(console, keyboard, table, keys::Left, keys::Right, paintBar, hotKeys);
 }
 
 }  // namespace tb

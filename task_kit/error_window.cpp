@@ -50,9 +50,9 @@ void ErrorWindow(App& app, const Error& error) {
   console.SetColor(7, 0);
   for (;;) {
     console.Flush();
-    Key key = app.dev.keyboard.Wait();
-    if (key == Key(1, keys::Enter)) return;
-    if (key == Key(1, keys::Esc)) throw ProgramEnd{number};
+    const Key key = app.dev.keyboard.Wait();
+    if (key == keys::Enter) return;
+    if (key == keys::Esc) throw ProgramEnd{number};
   }
 }
 

@@ -5,9 +5,9 @@ namespace tb {
 bool ReadYesNo(App& app) {
   for (;;) {
     app.dev.console.Flush();
-    Key key = Upper(app.dev.keyboard.Wait());
-    if (key == "Y") return true;
-    if (key == "N") return false;
+    const Key key = app.dev.keyboard.Wait().Upper();
+    if (key == 'Y') return true;
+    if (key == 'N') return false;
   }
 }
 

@@ -51,10 +51,10 @@ TEST(CoordinateEditor, FieldClearedBeforeEachEntry) {
 
 TEST(CoordinateEditor, SetupKeysSkipAllButExtendedCAndR) {
   Console console;
-  ScriptedKeyboard keyboard{"x", "1", "\r", "c", keys::Extended(keys::ScanUp), "R"};
-  EXPECT_EQ(ReadSetupKey(console, keyboard), "C");
-  EXPECT_EQ(ReadSetupKey(console, keyboard), keys::Extended(keys::ScanUp));
-  EXPECT_EQ(ReadSetupKey(console, keyboard), "R");
+  ScriptedKeyboard keyboard{'x', '1', '\r', 'c', keys::Up, 'R'};
+  EXPECT_EQ(ReadSetupKey(console, keyboard), 'C');
+  EXPECT_EQ(ReadSetupKey(console, keyboard), keys::Up);
+  EXPECT_EQ(ReadSetupKey(console, keyboard), 'R');
 }
 
 // A clock that notes what the save message field shows when the pause begins.
@@ -112,7 +112,7 @@ TEST(HelpScreen, WaitsForEscThenClears) {
     }
   } keyboard;
   keyboard.console = &console;
-  for (const Key& k : {Key("a"), Key("\r"), keys::Extended(keys::ScanF1), Key("\x1B"), Key("x")}) {
+  for (const Key k : std::initializer_list<Key>{'a', '\r', keys::F1, '\x1B', 'x'}) {
     keyboard.Add(k);
   }
   std::vector<ScreenText> texts{{5, 31, "X PROGRAM"}, {22, 35, "Press <Esc>"}};

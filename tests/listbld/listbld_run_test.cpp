@@ -153,8 +153,8 @@ TEST_F(ListbldRunTest, LongExtractKeepsEveryLine) {
 
 TEST_F(ListbldRunTest, HelpScreenWithoutReadingTheSetupFile) {
   station.Write("LISTBLD.VAL", "120000\r\n180000\r\n000000\r\n12A\r\n1\r\n");
-  keyboard.Add("x");
-  keyboard.Add("\x1B");
+  keyboard.Add('x');
+  keyboard.Add('\x1B');
   EXPECT_EQ(Run({}), 0);
   ASSERT_EQ(keyboard.screens.size(), 2u);
   const std::vector<std::string>& shown = keyboard.screens[0];

@@ -48,7 +48,7 @@ class SetupScreenTest : public ListbldTest {
 };
 
 TEST_F(SetupScreenTest, DefaultsShownAndF2LeavesNoFile) {
-  Keys({kF2});
+  Keys({keys::F2});
   EXPECT_EQ(Run({"setup"}), 0);
   ASSERT_EQ(keyboard.screens.size(), 1u);
   EXPECT_EQ(keyboard.screens[0], SetupScreen("1200", "1800", "0000", 1, " 1", " 1"));
@@ -62,7 +62,7 @@ TEST_F(SetupScreenTest, DefaultsShownAndF2LeavesNoFile) {
 TEST_F(SetupScreenTest, UnchangedValuesAreNotSaved) {
   const std::string file = "063000\r\n133000\r\n000000\r\n1\r\n1\r\n";
   station.Write("LISTBLD.VAL", file);
-  Keys({"x", kUp, kDown, kF2});
+  Keys({'x', keys::Up, keys::Down, keys::F2});
   EXPECT_EQ(Run({"SETUP"}), 0);
   EXPECT_EQ(keyboard.screens[0], SetupScreen("0630", "1330", "0000", 1, " 1", " 1"));
   EXPECT_EQ(clock.shown.at(0).substr(29, 20), "    NO CHANGES      ");
@@ -78,39 +78,43 @@ struct KeyCase {
 
 TEST_F(SetupScreenTest, KeysAndTheSaveRule) {
   const KeyCase cases[] = {
-      {"PgUp on 23:59", "235900\r\n180000\r\n000000\r\n1\r\n1\r\n", {kPgUp, kF2},
+      {"PgUp on 23:59", "235900\r\n180000\r\n000000\r\n1\r\n1\r\n", {keys::PgUp, keys::F2},
        "000000\r\n180000\r\n000000\r\n1\r\n1\r\n"},
-      {"PgDn on 00:00", "000000\r\n180000\r\n000000\r\n1\r\n1\r\n", {kPgDn, kF2},
+      {"PgDn on 00:00", "000000\r\n180000\r\n000000\r\n1\r\n1\r\n", {keys::PgDn, keys::F2},
        "235900\r\n180000\r\n000000\r\n1\r\n1\r\n"},
-      {"PgUp within the hour", "", {kPgUp, kPgUp, kF2}, "120200\r\n180000\r\n000000\r\n1\r\n1\r\n"},
-      {"Up on 23", "231500\r\n180000\r\n000000\r\n1\r\n1\r\n", {kUp, kF2},
+      {"PgUp within the hour", "", {keys::PgUp, keys::PgUp, keys::F2},
+       "120200\r\n180000\r\n000000\r\n1\r\n1\r\n"},
+      {"Up on 23", "231500\r\n180000\r\n000000\r\n1\r\n1\r\n", {keys::Up, keys::F2},
        "001500\r\n180000\r\n000000\r\n1\r\n1\r\n"},
-      {"Down on 00", "001500\r\n180000\r\n000000\r\n1\r\n1\r\n", {kDown, kF2},
+      {"Down on 00", "001500\r\n180000\r\n000000\r\n1\r\n1\r\n", {keys::Down, keys::F2},
        "231500\r\n180000\r\n000000\r\n1\r\n1\r\n"},
-      {"Left on B does nothing", "", {kLeft, kUp, kF2}, "130000\r\n180000\r\n000000\r\n1\r\n1\r\n"},
-      {"Right on D does nothing", "", {kRight, kRight, kRight, kUp, kF2},
+      {"Left on B does nothing", "", {keys::Left, keys::Up, keys::F2},
+       "130000\r\n180000\r\n000000\r\n1\r\n1\r\n"},
+      {"Right on D does nothing", "", {keys::Right, keys::Right, keys::Right, keys::Up, keys::F2},
        "120000\r\n180000\r\n010000\r\n1\r\n1\r\n"},
-      {"Right then Left", "", {kRight, kLeft, kDown, kF2}, "110000\r\n180000\r\n000000\r\n1\r\n1\r\n"},
+      {"Right then Left", "", {keys::Right, keys::Left, keys::Down, keys::F2},
+       "110000\r\n180000\r\n000000\r\n1\r\n1\r\n"},
       // Hand-edited hours outside 0-23 wrap only where a step reaches 24 or -1.
-      {"Down on 25", "250000\r\n180000\r\n000000\r\n1\r\n1\r\n", {kDown, kF2},
+      {"Down on 25", "250000\r\n180000\r\n000000\r\n1\r\n1\r\n", {keys::Down, keys::F2},
        "240000\r\n180000\r\n000000\r\n1\r\n1\r\n"},
-      {"PgDn on 25:00", "250000\r\n180000\r\n000000\r\n1\r\n1\r\n", {kPgDn, kF2},
+      {"PgDn on 25:00", "250000\r\n180000\r\n000000\r\n1\r\n1\r\n", {keys::PgDn, keys::F2},
        "245900\r\n180000\r\n000000\r\n1\r\n1\r\n"},
-      {"Up on -2", "120000\r\n-20000\r\n000000\r\n1\r\n1\r\n", {kRight, kUp, kF2},
+      {"Up on -2", "120000\r\n-20000\r\n000000\r\n1\r\n1\r\n", {keys::Right, keys::Up, keys::F2},
        "120000\r\n-10000\r\n000000\r\n1\r\n1\r\n"},
-      {"PgUp on -2:59", "-25900\r\n180000\r\n000000\r\n1\r\n1\r\n", {kPgUp, kF2},
+      {"PgUp on -2:59", "-25900\r\n180000\r\n000000\r\n1\r\n1\r\n", {keys::PgUp, keys::F2},
        "-10000\r\n180000\r\n000000\r\n1\r\n1\r\n"},
-      {"seconds dropped", "123456\r\n180000\r\n000000\r\n1\r\n1\r\n", {kF2},
+      {"seconds dropped", "123456\r\n180000\r\n000000\r\n1\r\n1\r\n", {keys::F2},
        "123400\r\n180000\r\n000000\r\n1\r\n1\r\n"},
-      {"typing 123 for Col converts 12", "", {"c", "1", "2", "3", "\r", kF2},
+      {"typing 123 for Col converts 12", "", {'c', '1', '2', '3', '\r', keys::F2},
        "120000\r\n180000\r\n000000\r\n12\r\n1\r\n"},
-      {"typing 7 for Row", "", {"R", "7", "\r", kF2}, "120000\r\n180000\r\n000000\r\n1\r\n7\r\n"},
-      {"bad entry beeps and asks again", "", {"C", "x", "\r", "9", "9", "\r", kF2},
+      {"typing 7 for Row", "", {'R', '7', '\r', keys::F2},
+       "120000\r\n180000\r\n000000\r\n1\r\n7\r\n"},
+      {"bad entry beeps and asks again", "", {'C', 'x', '\r', '9', '9', '\r', keys::F2},
        "120000\r\n180000\r\n000000\r\n61\r\n1\r\n"},
       {"back to the defaults deletes the file", "130000\r\n180000\r\n000000\r\n1\r\n1\r\n",
-       {kDown, kF2}, ""},
+       {keys::Down, keys::F2}, ""},
       {"coordinates back to 1 and 1 delete it", kDefaultsFile.substr(0, 24) + "5\r\n0\r\n",
-       {"c", "1", "\r", "r", "1", "\r", kF2}, ""},
+       {'c', '1', '\r', 'r', '1', '\r', keys::F2}, ""},
   };
   for (const KeyCase& c : cases) {
     StationDir fresh;
@@ -134,7 +138,7 @@ TEST_F(SetupScreenTest, KeysAndTheSaveRule) {
 
 TEST_F(SetupScreenTest, SelectionBoxMovesAndUnselectedTimesKeepTheirText) {
   station.Write("LISTBLD.VAL", "120000\r\n1A30\r\n000000\r\n7\r\n12\r\n");
-  Keys({kUp, kRight, kPgDn, kF2});
+  Keys({keys::Up, keys::Right, keys::PgDn, keys::F2});
   EXPECT_EQ(Run({"SETUP"}), 0);
   ASSERT_EQ(keyboard.screens.size(), 4u);
   EXPECT_EQ(keyboard.screens[0], SetupScreen("1200", "1A30", "0000", 1, " 7", "12"));
@@ -145,7 +149,7 @@ TEST_F(SetupScreenTest, SelectionBoxMovesAndUnselectedTimesKeepTheirText) {
 }
 
 TEST_F(SetupScreenTest, CoordinateEntryShownInTheField) {
-  Keys({"C", "4", "0", "\r", kF2});
+  Keys({'C', '4', '0', '\r', keys::F2});
   EXPECT_EQ(Run({"SETUP"}), 0);
   // At the Enter the typed text stands in the cleared field; afterwards the value.
   EXPECT_EQ(keyboard.screens[3][18], SetupScreen("", "", "", 1, "40", "")[18]);
@@ -154,7 +158,7 @@ TEST_F(SetupScreenTest, CoordinateEntryShownInTheField) {
 
 TEST_F(SetupScreenTest, InputEndingLeavesTheFileAlone) {
   station.Write("LISTBLD.VAL", "063000\r\n133000\r\n000000\r\n1\r\n1\r\n");
-  Keys({kUp, "C", "5"});
+  Keys({keys::Up, 'C', '5'});
   EXPECT_THROW(Run({"SETUP"}), InputEnded);
   EXPECT_EQ(station.Read("LISTBLD.VAL"), "063000\r\n133000\r\n000000\r\n1\r\n1\r\n");
   EXPECT_TRUE(clock.pauses.empty());

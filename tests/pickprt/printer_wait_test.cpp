@@ -26,7 +26,7 @@ std::vector<std::string> Row25s(const WatchingKeyboard& keys) {
 TEST_F(PrinterWaitTest, PromptsWithTheBellUntilCrFindsThePrinterReady) {
   station.Write("A-MON.LST", Cart("1000"));
   printer.statusQueue = {kBusy, kPaperOut, kBusyError, kPrinterReady};
-  WatchingKeyboard keys(console, {"x", "\r", " ", "\r", "\r"});
+  WatchingKeyboard keys(console, {'x', '\r', ' ', '\r', '\r'});
   RunWith(keys);
   // Three prompts, each waiting for CR; stray keys in between change nothing.
   EXPECT_EQ(Row25s(keys), std::vector<std::string>(5, Padded(kPrompt)));
@@ -50,7 +50,7 @@ TEST_F(PrinterWaitTest, EscOrTheEndOfInputSkipsPrinting) {
     console.Clear();
     printer.status = kBusy;
     WatchingKeyboard keys(console);
-    if (withEsc) keys.Add("\x1b");
+    if (withEsc) keys.Add('\x1b');
     RunWith(keys);
     EXPECT_EQ(Row(25), Padded(kSkipped)) << withEsc;
     EXPECT_EQ(printer.output, "") << withEsc;
@@ -77,7 +77,7 @@ TEST_F(PrinterWaitTest, TheSkipMessageIsFollowedByTheClosingBlanksUnlessTheyWoul
     Console screen;
     for (int row = 1; row <= kRows; ++row) screen.WriteAt(row, 1, before);
     printer.status = kBusy;
-    ScriptedKeyboard keys({"\x1b"});
+    ScriptedKeyboard keys({'\x1b'});
     auto channel = printer.Open();
     pickprt::Devices devices{screen, keys, clock, printer, *channel};
     pickprt::RunPickprt("PICKPRT", {"MON"}, devices);
@@ -90,7 +90,7 @@ TEST_F(PrinterWaitTest, TheSkipMessageIsFollowedByTheClosingBlanksUnlessTheyWoul
 
 TEST_F(PrinterWaitTest, NoListsIsReportedAfterThePrinterWait) {
   printer.statusQueue = {kBusy, kPrinterReady};
-  WatchingKeyboard keys(console, {"\r"});
+  WatchingKeyboard keys(console, {'\r'});
   RunWith(keys);
   EXPECT_EQ(Row25s(keys), std::vector<std::string>{Padded(kPrompt)});
   EXPECT_EQ(Row(1), Padded("No MON play lists found.  Program aborted."));
@@ -100,7 +100,7 @@ TEST_F(PrinterWaitTest, NoListsIsReportedAfterThePrinterWait) {
 
 TEST_F(PrinterWaitTest, AskingTheOperatorToSkipAlsoSkipsTheNoListsMessage) {
   printer.status = kBusy;
-  WatchingKeyboard keys(console, {"\x1b"});
+  WatchingKeyboard keys(console, {'\x1b'});
   RunWith(keys);
   EXPECT_EQ(Row(1), std::string(80, ' '));
   EXPECT_EQ(Row(25), Padded(kSkipped));

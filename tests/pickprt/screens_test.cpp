@@ -37,7 +37,7 @@ std::vector<std::string> SetupScreen(const std::string& col, const std::string& 
 }
 
 TEST_F(ScreensTest, HelpScreenNamesTheProgramButRow16KeepsPickprt) {
-  WatchingKeyboard keys(console, {"x", "\r", "\x1b"});
+  WatchingKeyboard keys(console, {'x', '\r', '\x1b'});
   auto channel = printer.Open();
   pickprt::Devices devices{console, keys, clock, printer, *channel};
   pickprt::RunPickprt("/opt/tb/bin/PULLS.EXE", {"HELP"}, devices);
@@ -128,16 +128,18 @@ TEST_F(ScreensTest, SetupEditsClampsAndSavesByTheSaveRule) {
     std::string message;
     int bells;
   } cases[] = {
-      {"clamped", kNone, {"c", "1", "0", "0", "\r", "R", "-", "3", "\r", kF2}, "61\r\n0\r\n",
+      {"clamped", kNone, {'c', '1', '0', '0', '\r', 'R', '-', '3', '\r', keys::F2}, "61\r\n0\r\n",
        kSaving, 0},
-      {"four characters count", kNone, {"C", "1", "2", "3", "4", "5", "\r", kF2}, "61\r\n1\r\n",
+      {"four characters count", kNone, {'C', '1', '2', '3', '4', '5', '\r', keys::F2},
+       "61\r\n1\r\n", kSaving, 0},
+      {"Enter alone beeps", kNone, {'c', '\r', 'x', '\r', '7', '\r', keys::F2}, "7\r\n1\r\n",
+       kSaving, 2},
+      {"other keys do nothing", kNone, {keys::Up, 'q', keys::PgDn, 'r', '9', '\r', keys::F2},
+       "1\r\n9\r\n", kSaving, 0},
+      {"back to defaults", "5\r\n3\r\n", {'c', '1', '\r', 'r', '1', '\r', keys::F2}, kNone,
        kSaving, 0},
-      {"Enter alone beeps", kNone, {"c", "\r", "x", "\r", "7", "\r", kF2}, "7\r\n1\r\n", kSaving, 2},
-      {"other keys do nothing", kNone, {kUp, "q", kPgDn, "r", "9", "\r", kF2}, "1\r\n9\r\n",
-       kSaving, 0},
-      {"back to defaults", "5\r\n3\r\n", {"c", "1", "\r", "r", "1", "\r", kF2}, kNone, kSaving, 0},
-      {"defaults need no file", kNone, {kF2}, kNone, kSaving, 0},
-      {"no changes", " 5\r\n 3\r\n", {"c", "5", "\r", kF2}, " 5\r\n 3\r\n", kNoChanges, 0},
+      {"defaults need no file", kNone, {keys::F2}, kNone, kSaving, 0},
+      {"no changes", " 5\r\n 3\r\n", {'c', '5', '\r', keys::F2}, " 5\r\n 3\r\n", kNoChanges, 0},
   };
   for (const Case& c : cases) {
     if (station.Has("PICKPRT.VAL")) std::filesystem::remove(station.Path() / "PICKPRT.VAL");
@@ -181,7 +183,7 @@ TEST_F(ScreensTest, SetupBlanksTheProgressLineWhereTheOperatorJustPutIt) {
   station.Write("PICKPRT.VAL", "5\r\n3\r\n");
   WrittenCells cells;
   Console screen(&cells);
-  ScriptedKeyboard keys({"c", "1", "0", "\r", "r", "7", "\r", kF2});
+  ScriptedKeyboard keys({'c', '1', '0', '\r', 'r', '7', '\r', keys::F2});
   auto channel = printer.Open();
   pickprt::Devices devices{screen, keys, clock, printer, *channel};
   pickprt::RunPickprt("PICKPRT", {"SETUP"}, devices);
@@ -191,7 +193,7 @@ TEST_F(ScreensTest, SetupBlanksTheProgressLineWhereTheOperatorJustPutIt) {
 }
 
 TEST_F(ScreensTest, SetupRedrawsTheValuesOverWhatWasTyped) {
-  WatchingKeyboard keys(console, {"c", "1", "2", "3", "4", "5", "\r", kUp, kF2});
+  WatchingKeyboard keys(console, {'c', '1', '2', '3', '4', '5', '\r', keys::Up, keys::F2});
   RunWith(keys, {"SETUP"});
   EXPECT_EQ(keys.screens[7], SetupScreen("61", " 1"));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/case_name.h"
+#include "tests/support/test_keys.h"
 
 namespace tb {
 namespace {
@@ -28,8 +29,8 @@ std::vector<Key> Decode(const std::vector<std::string>& bursts) {
   return keys;
 }
 
-Key Ch(char c) { return Key(1, c); }
-Key Ext(unsigned char scan) { return keys::Extended(scan); }
+Key Ch(char c) { return Key(c); }
+Key Ext(std::uint8_t scan) { return Key::Extended(scan); }
 
 class KeyDecoderTable : public ::testing::TestWithParam<DecodeCase> {};
 
@@ -86,7 +87,7 @@ TEST(KeyDecoder, OverlongSequenceIsGivenUpAndTheInputGoesOn) {
   std::string endless = "\x1b[" + std::string(200, '1') + "z";
   for (char c : endless) decoder.Add(static_cast<std::uint8_t>(c));
   EXPECT_FALSE(decoder.Holding());
-  Key last;
+  std::optional<Key> last;
   while (decoder.HasKey()) last = decoder.Take();
   EXPECT_EQ(last, Ch('z'));
 }

@@ -346,7 +346,7 @@ TEST(Cp437, EveryByteHasOneGlyphAndTypingAnUpperHalfGlyphGivesItsByteBack) {
     KeyDecoder typed;
     for (char c : Cp437Glyph(static_cast<std::uint8_t>(b))) typed.Add(static_cast<std::uint8_t>(c));
     ASSERT_TRUE(typed.HasKey()) << b;
-    EXPECT_EQ(typed.Take(), Key(1, static_cast<char>(b)));
+    EXPECT_EQ(typed.Take(), Key(static_cast<char>(b)));
   }
 }
 

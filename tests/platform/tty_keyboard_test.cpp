@@ -46,22 +46,22 @@ TEST_F(TtyKeyboardTest, DecodesTypedKeysAndEndsWithInputEnded) {
   Type("a\x1b[B\r\x1b");
   EndInput();
   EXPECT_TRUE(keyboard_->WaitReady(0));
-  EXPECT_EQ(keyboard_->Wait(), "a");
-  EXPECT_EQ(keyboard_->Poll(), keys::Extended(keys::ScanDown));
-  EXPECT_EQ(keyboard_->Wait(), "\r");
-  EXPECT_EQ(keyboard_->Wait(), "\x1b");  // the end of input settles a held Esc
+  EXPECT_EQ(keyboard_->Wait(), 'a');
+  EXPECT_EQ(keyboard_->Poll(), keys::Down);
+  EXPECT_EQ(keyboard_->Wait(), '\r');
+  EXPECT_EQ(keyboard_->Wait(), '\x1b');  // the end of input settles a held Esc
   EXPECT_TRUE(keyboard_->WaitReady(1000)) << "ended input is ready at once, never waited for";
   EXPECT_THROW(keyboard_->Wait(), InputEnded);
   EXPECT_THROW(keyboard_->Poll(), InputEnded);
 }
 
 TEST_F(TtyKeyboardTest, NothingWaitingIsAnEmptyPollAndTheConsoleIsShownFirst) {
-  EXPECT_EQ(keyboard_->Poll(), "");
+  EXPECT_EQ(keyboard_->Poll(), std::nullopt);
   EXPECT_FALSE(keyboard_->WaitReady(0));
   EXPECT_EQ(sink_.presents, 2);
   Type("x");
   EXPECT_TRUE(keyboard_->WaitReady(0));
-  EXPECT_EQ(keyboard_->Poll(), "x");
+  EXPECT_EQ(keyboard_->Poll(), 'x');
   EXPECT_EQ(keyboard_->PollFd(), fds_[0]);
 }
 
@@ -99,20 +99,20 @@ TEST_F(TtyKeyboardTest, WhileTheWindowIsTooSmallKeysAreHeldAndCtrlLRepaintsInste
   keyboard_.emplace(fds_[0], console_, &keeper);
   keeper.Signal(true);
   Type("q\x0c");
-  EXPECT_EQ(keyboard_->Poll(), "");  // the window shrank: nothing yet, the keys held
+  EXPECT_EQ(keyboard_->Poll(), std::nullopt);  // the window shrank: nothing yet, the keys held
   EXPECT_EQ(keeper.resizes, 1);
   EXPECT_FALSE(keyboard_->WaitReady(20));
   keeper.Signal(false);
-  EXPECT_EQ(keyboard_->Wait(), "q");  // back to size: the held keys come, in order
+  EXPECT_EQ(keyboard_->Wait(), 'q');  // back to size: the held keys come, in order
   Type("x");
-  EXPECT_EQ(keyboard_->Wait(), "x");
+  EXPECT_EQ(keyboard_->Wait(), 'x');
   EXPECT_EQ(keeper.repaints, 1);
   EXPECT_EQ(keeper.resizes, 2);
 }
 
 TEST_F(TtyKeyboardTest, WithoutAKeeperCtrlLIsAKeyAsOnThePc) {
   Type("\x0c");
-  EXPECT_EQ(keyboard_->Wait(), "\x0c");
+  EXPECT_EQ(keyboard_->Wait(), keys::CtrlL);
 }
 
 TEST_F(TtyKeyboardTest, TheCursorPositionIsReadFromTheAnswerAndTypedKeysStay) {
@@ -125,12 +125,12 @@ TEST_F(TtyKeyboardTest, TheCursorPositionIsReadFromTheAnswerAndTypedKeysStay) {
       1000);
   EXPECT_EQ(asked, "yes");
   EXPECT_EQ(at, (CursorPosition{12, 1}));
-  EXPECT_EQ(keyboard_->Wait(), "a");
-  EXPECT_EQ(keyboard_->Wait(), "b");
+  EXPECT_EQ(keyboard_->Wait(), 'a');
+  EXPECT_EQ(keyboard_->Wait(), 'b');
   // No answer: none, after the wait; a later Shift+F3 is the F3 key again.
   EXPECT_FALSE(keyboard_->AskCursorPosition([] {}, 20).has_value());
   Type("\x1b[1;2R");
-  EXPECT_EQ(keyboard_->Wait(), keys::Extended(keys::ScanF1 + 2));
+  EXPECT_EQ(keyboard_->Wait(), *keys::F(3));
 }
 
 }  // namespace

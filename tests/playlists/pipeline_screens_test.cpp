@@ -124,16 +124,16 @@ const std::uint8_t kOffLine = 0x50;
 const Text kNoPullLine{19, 20, "**** No Pull-lists will be printed!! ****", 14, 4};
 
 const KeyCase kKeyCases[] = {
-    {"MainMenuItem", kReady, {"Q"}, "main menu", false},
-    {"EscDrawsTheDayMenuAgain", kReady, {kEsc, "q"}, "main menu", false},
-    {"NoGoesBackToTheDayMenu", kReady, {"A", "N"}, "input ended", false,
+    {"MainMenuItem", kReady, {'Q'}, "main menu", false},
+    {"EscDrawsTheDayMenuAgain", kReady, {keys::Esc, 'q'}, "main menu", false},
+    {"NoGoesBackToTheDayMenu", kReady, {'A', 'N'}, "input ended", false,
      {{13, 38, "-FRIDAY", 0, 3}}},
-    {"OtherKeysAreIgnoredAndLowerCaseCounts", kReady, {"A", "x", "1", "y"}, "program end 0", true},
-    {"PrinterProblemExit", kOffLine, {"E"}, "program end 0", false},
-    {"PrinterProblemEscShowsTheMenuAgain", kOffLine, {kEsc, "e"}, "program end 0", false},
-    {"PrinterProblemContinueHasNoPullLists", kOffLine, {"C", "Q"}, "main menu", false,
+    {"OtherKeysAreIgnoredAndLowerCaseCounts", kReady, {'A', 'x', '1', 'y'}, "program end 0", true},
+    {"PrinterProblemExit", kOffLine, {'E'}, "program end 0", false},
+    {"PrinterProblemEscShowsTheMenuAgain", kOffLine, {keys::Esc, 'e'}, "program end 0", false},
+    {"PrinterProblemContinueHasNoPullLists", kOffLine, {'C', 'Q'}, "main menu", false,
      {kNoPullLine}},
-    {"NoReturnsToTheSameModesMenu", kOffLine, {"C", "A", "n"}, "input ended", false,
+    {"NoReturnsToTheSameModesMenu", kOffLine, {'C', 'A', 'n'}, "input ended", false,
      {kNoPullLine, {13, 38, "-FRIDAY", 0, 3}}},
 };
 

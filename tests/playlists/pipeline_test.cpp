@@ -154,7 +154,7 @@ TEST_P(InterruptedReception, PutsTheDaysFilesBack) {
     p.station.keyboard.Type("AY");
   } else {
     p.station.keyboard.Type("AY");
-    p.station.keyboard.Add(kAltQ);
+    p.station.keyboard.Add(keys::AltQ);
   }
   EXPECT_EQ(p.RunJob(c.pullLists), c.ending);
   EXPECT_EQ(p.scriptsRun, (std::vector<std::string>{"tb1.bat", "putback.bat"}));

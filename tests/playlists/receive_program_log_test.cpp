@@ -81,7 +81,7 @@ class Reception : public ::testing::Test {
 };
 
 TEST_F(Reception, WritesTheFilteredLogAndStopsTheMomentColumn112Arrives) {
-  s_.keyboard = ScriptedKeyboard{"x", "Y"};  // other keys are read and ignored
+  s_.keyboard = ScriptedKeyboard{'x', 'Y'};  // other keys are read and ignored
   s_.com1.Feed(kSignOffLine + "\r\n" +                              // CR, then an empty line
                "  " + kEvent + "\n" +                                // a lone LF
                "PAGE 1        PROGRAM LOG        MONDAY\r\n" +
@@ -114,7 +114,7 @@ TEST_F(Reception, ShowsTheSignOffTheCountAndTheLastLineWhileListening) {
     if (!s_.com1.pending.empty()) return;
     picture = Picture(s_.console);
     colours = Colours(s_.console, kScreenLegend);
-    s_.keyboard.Add(kAltQ);
+    s_.keyboard.Add(keys::AltQ);
   };
   EXPECT_TRUE(Receive());
   EXPECT_EQ(picture, kListeningScreen);
@@ -124,7 +124,7 @@ TEST_F(Reception, ShowsTheSignOffTheCountAndTheLastLineWhileListening) {
 TEST_F(Reception, AltQWhileNoByteIsWaitingAbortsAndDeletesThePartialFile) {
   s_.com1.Feed(kSignOffLine + "\r\n" + kEvent + "\r\n" + kEvent.substr(0, 30));
   s_.keyboard.onIdlePoll = [&] {
-    if (s_.com1.pending.empty()) s_.keyboard.Add(kAltQ);
+    if (s_.com1.pending.empty()) s_.keyboard.Add(keys::AltQ);
   };
   EXPECT_TRUE(Receive());
   EXPECT_FALSE(dir_.Has("LOG-MON.DAT"));
@@ -143,7 +143,7 @@ TEST_F(Reception, AltQPressedWhileALineArrivesTakesEffectAtThatLinesEnd) {
   s_.com1.Feed(kEvent + "\r" + second + "\r" + kSpot + "\r");
   std::size_t read = 0;
   s_.com1.onRead = [&] {
-    if (++read == kEvent.size() + 10) s_.keyboard.Add(kAltQ);
+    if (++read == kEvent.size() + 10) s_.keyboard.Add(keys::AltQ);
   };
   EXPECT_TRUE(Receive());
   EXPECT_EQ(Unread(), kSpot + "\r");
@@ -159,7 +159,7 @@ TEST_F(Reception, KeyboardInputEndingAbortsAsAltQWould) {
 TEST_F(Reception, EveryReceptionStartsAfresh) {
   s_.com1.Feed(kSignOffLine + "\r" + kEvent + "\r");
   s_.keyboard.onIdlePoll = [&] {
-    if (s_.com1.pending.empty()) s_.keyboard.Add(kAltQ);
+    if (s_.com1.pending.empty()) s_.keyboard.Add(keys::AltQ);
   };
   EXPECT_TRUE(Receive());
   s_.keyboard.onIdlePoll = nullptr;

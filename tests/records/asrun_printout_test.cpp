@@ -88,7 +88,7 @@ TEST(AsRunPrintoutTask, NoAtTheConfirmationGoesBackToTheMenu) {
   t.WriteLog({Play("1000")});
   // Other keys are ignored; N gives the task's menu again, where Esc redraws it and Q leaves.
   t.station.keyboard.Type("PxN");
-  t.station.keyboard.Add(std::string(1, keys::Esc));
+  t.station.keyboard.Add(keys::Esc);
   t.station.keyboard.Type("Q");
   EXPECT_EQ(t.Run(), -1);
   EXPECT_EQ(t.station.keyboard.Left(), 0u);

@@ -75,30 +75,33 @@ TEST_P(BarMenuKeys, ChoosesAndLeavesNoBar) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BarMenuKeys,
-    ::testing::Values(KeyCase{"LowerCaseHotKeyWithoutEnter", {"g", "q"}, 7, 1},
-                      KeyCase{"UpperCaseHotKey", {"Q"}, 8, 0},
-                      KeyCase{"EnterTakesTheFirstItem", {kEnter}, 1, 0},
-                      KeyCase{"UpFromFirstWrapsToLast", {kUp, kEnter}, 8, 0},
+    ::testing::Values(KeyCase{"LowerCaseHotKeyWithoutEnter", {'g', 'q'}, 7, 1},
+                      KeyCase{"UpperCaseHotKey", {'Q'}, 8, 0},
+                      KeyCase{"EnterTakesTheFirstItem", {keys::Enter}, 1, 0},
+                      KeyCase{"UpFromFirstWrapsToLast", {keys::Up, keys::Enter}, 8, 0},
                       KeyCase{"DownFromLastWrapsToFirst",
-                              {kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kEnter},
+                              {keys::Down, keys::Down, keys::Down, keys::Down, keys::Down,
+                               keys::Down, keys::Down, keys::Down, keys::Enter},
                               1, 0},
-                      KeyCase{"DownThenUp", {kDown, kDown, kUp, kEnter}, 2, 0},
-                      KeyCase{"EscGivesZeroWhereverTheBarIs", {kDown, kDown, kEsc}, 0, 0},
-                      KeyCase{"LetterWithNoItemLeavesTheBar", {"x", "H", kDown, kEnter}, 2, 0},
+                      KeyCase{"DownThenUp", {keys::Down, keys::Down, keys::Up, keys::Enter}, 2, 0},
+                      KeyCase{"EscGivesZeroWhereverTheBarIs",
+                              {keys::Down, keys::Down, keys::Esc}, 0, 0},
+                      KeyCase{"LetterWithNoItemLeavesTheBar",
+                              {'x', 'H', keys::Down, keys::Enter}, 2, 0},
                       KeyCase{"OtherKeysIgnored",
-                              {"1", " ", keys::Extended(keys::ScanPgDn), kLeft, kEnter}, 1, 0}),
+                              {'1', ' ', keys::PgDn, keys::Left, keys::Enter}, 1, 0}),
     testing::CaseName());
 
 TEST(BarMenu, SecondItemWithTheSameHotKeyOnlyByArrows) {
   Console console;
-  ScriptedKeyboard keyboard{"a", kDown, kEnter};
+  ScriptedKeyboard keyboard{'a', keys::Down, keys::Enter};
   EXPECT_EQ(BarMenu(console, keyboard, 3, 5, "", "", "Abc Axe", 0, 3, 0, 4), 1);
   EXPECT_EQ(BarMenu(console, keyboard, 3, 5, "", "", "Abc Axe", 0, 3, 0, 4), 2);
 }
 
 TEST(BarMenu, BarMovedByArrowsIsRemovedFromTheItemItLeaves) {
   Console console;
-  ScriptedKeyboard keyboard{kDown};
+  ScriptedKeyboard keyboard{keys::Down};
   EXPECT_THROW(BarMenu(console, keyboard, 3, 5, "", "", "Apples Bananas", 0, 3, 0, 4),
                InputEnded);
   EXPECT_EQ(console.At(4, 5).attr, 0x30);
@@ -181,8 +184,8 @@ TEST(LineMenu, ShowsTheStringWithHotKeysAndTheBarOnTheFirstItem) {
 
 TEST(LineMenu, RightAndLeftWrapAndTheBarIsRemovedOnReturn) {
   Console console;
-  ScriptedKeyboard keyboard{kRight, kEnter, kLeft, kEnter, kRight, kRight, kRight, kEnter,
-                            "c", "n", kEsc};
+  ScriptedKeyboard keyboard{keys::Right, keys::Enter, keys::Left, keys::Enter, keys::Right,
+                            keys::Right, keys::Right, keys::Enter, 'c', 'n', keys::Esc};
   EXPECT_EQ(LineMenu(console, keyboard, 20, 10, "Yes No Cancel", 7, 1, 14), 2);
   EXPECT_EQ(Colours(console, kLineLegend, 20, 20),
             "........thttthtthttttt" + std::string(58, '.') + "\n");
@@ -195,14 +198,14 @@ TEST(LineMenu, RightAndLeftWrapAndTheBarIsRemovedOnReturn) {
 
 TEST(LineMenu, BarOnAnItemInColumnOneStaysOnTheScreen) {
   Console console;
-  ScriptedKeyboard keyboard{kEnter};
+  ScriptedKeyboard keyboard{keys::Enter};
   EXPECT_EQ(LineMenu(console, keyboard, 1, 1, "Go", 7, 1, 14), 1);
   EXPECT_EQ(Picture(console, 1, 1), "Go" + std::string(78, ' ') + "\n");
 }
 
 TEST(LineMenu, StringThatDoesNotFitEndsTheProgramWithItsMessage) {
   Console console;
-  ScriptedKeyboard keyboard{kEnter};
+  ScriptedKeyboard keyboard{keys::Enter};
   EXPECT_EQ(LineMenu(console, keyboard, 5, 70, "Abcdefghij", 7, 1, 14), 1);  // ends in column 79
   try {
     LineMenu(console, keyboard, 5, 70, "Abcdefghijk", 7, 1, 14);

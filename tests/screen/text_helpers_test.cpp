@@ -77,12 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WaitKeyAt, ShowsThePromptEndsTheLineAndReturnsTheKeyAsRead) {
   Console console;
-  ScriptedKeyboard keyboard{"y", keys::Extended(keys::ScanF1)};
-  EXPECT_EQ(WaitKeyAt(console, keyboard, 5, 10, "Go on?"), "y");
+  ScriptedKeyboard keyboard{'y', keys::F1};
+  EXPECT_EQ(WaitKeyAt(console, keyboard, 5, 10, "Go on?"), 'y');
   EXPECT_EQ(testing::TextAt(console, 5, 10, 6), "Go on?");
   EXPECT_EQ(console.CursorRow(), 6);
   EXPECT_EQ(console.CursorCol(), 1);
-  EXPECT_EQ(WaitKeyAt(console, keyboard, 7, 1, ""), keys::Extended(keys::ScanF1));
+  EXPECT_EQ(WaitKeyAt(console, keyboard, 7, 1, ""), keys::F1);
 }
 
 }  // namespace

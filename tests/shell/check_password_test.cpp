@@ -22,8 +22,8 @@ TEST(CheckPassword, AcceptedEntryShowsAccessRingsOnceAndPauses) {
   for (const char* entry : {"TAPE", "tape"}) {
     FakeStation station;
     station.keyboard.Type(entry);
-    station.keyboard.Add(kEnter);
-    station.keyboard.Add("q");  // pressed during the pause: left for the next screen
+    station.keyboard.Add(keys::Enter);
+    station.keyboard.Add('q');  // pressed during the pause: left for the next screen
     EXPECT_NO_THROW(CheckPassword(station.app)) << entry;
     EXPECT_EQ(Picture(station.console), testing::kAccessPicture) << entry;
     EXPECT_EQ(Colours(station.console, kScreenLegend), testing::kAccessColours) << entry;
@@ -40,7 +40,7 @@ TEST(CheckPassword, RefusedEntryShowsDeniedSoundsTheAlarmAndAbandons) {
   for (const char* entry : {"Tape", "tAPE", "", "TAPES", "tap"}) {
     FakeStation station;
     station.keyboard.Type(entry);
-    station.keyboard.Add(kEnter);
+    station.keyboard.Add(keys::Enter);
     EXPECT_THROW(CheckPassword(station.app), ShowMainMenu) << entry;
     EXPECT_EQ(Picture(station.console), DeniedScreen(testing::kAccessPicture, testing::kDeniedRow15))
         << entry;
@@ -59,7 +59,7 @@ TEST(CheckPassword, AnUntrustedPasswordFileIsNamedUnderTheRefusal) {
   FakeStation station;
   station.password.refusal = "TBUTIL.PWD can be written by others than its owner: every entry refused";
   station.keyboard.Type("TAPE");
-  station.keyboard.Add(kEnter);
+  station.keyboard.Add(keys::Enter);
   EXPECT_THROW(CheckPassword(station.app), ShowMainMenu);
   EXPECT_EQ(TextAt(station.console, 15, 33, 14), "ACCESS DENIED!");
   EXPECT_EQ(CheckText(station.console, 17, 5, station.password.refusal, 15, 1), "");
@@ -69,8 +69,8 @@ TEST(CheckPassword, WhatIsTypedNeverReachesTheScreen) {
   FakeStation station;
   const std::string typed = "1234567890#$%&=+";  // characters the screen shows nowhere
   station.keyboard.Type(typed);
-  station.keyboard.Add(Key(1, keys::Backspace));
-  station.keyboard.Add(kEnter);
+  station.keyboard.Add(keys::Backspace);
+  station.keyboard.Add(keys::Enter);
   EXPECT_THROW(CheckPassword(station.app), ShowMainMenu);
   for (int row = 1; row <= 25; ++row) {
     EXPECT_EQ(station.console.RowText(row).find_first_of(typed), std::string::npos) << row;
@@ -81,9 +81,9 @@ TEST(CheckPassword, WhatIsTypedNeverReachesTheScreen) {
 
 TEST(CheckPassword, RefusalThroughTheMainMenuStopsTheTask) {
   FakeStation station;
-  station.keyboard.Add("u");
+  station.keyboard.Add('u');
   station.keyboard.Type("nope");
-  station.keyboard.Add(kEnter);
+  station.keyboard.Add(keys::Enter);
   bool wentOn = false;
   TaskTable tasks;
   tasks[4] = [&](App& app) {

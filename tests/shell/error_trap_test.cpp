@@ -45,7 +45,7 @@ class ErrorWindowScreens : public ::testing::TestWithParam<ErrorCase> {};
 TEST_P(ErrorWindowScreens, ShowTheTwoLinesOfTheError) {
   const ErrorCase& c = GetParam();
   FakeStation station;
-  station.keyboard.Add("m");
+  station.keyboard.Add('m');
   FailingTasks tasks;
   tasks.number = c.number;
   EXPECT_THROW(StartTbutil(station.app, tasks.Table()), InputEnded);
@@ -99,13 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ErrorTrap, OtherKeysDoNothingEnterResumesAndTheTrapStaysInstalled) {
   FakeStation station;
   FailingTasks tasks;
-  station.keyboard.Add("m");
-  for (const Key& k : {Key("x"), Key(" "), keys::Extended(keys::ScanUp), Key("q")}) {
+  station.keyboard.Add('m');
+  for (const Key k : std::initializer_list<Key>{'x', ' ', keys::Up, 'q'}) {
     station.keyboard.Add(k);
   }
-  station.keyboard.Add(kEnter);
-  station.keyboard.Add("a");  // entry 2 fails too, under the trap entry 1 left
-  station.keyboard.Add(kEsc);
+  station.keyboard.Add(keys::Enter);
+  station.keyboard.Add('a');  // entry 2 fails too, under the trap entry 1 left
+  station.keyboard.Add(keys::Esc);
   try {
     StartTbutil(station.app, tasks.Table());
     FAIL();
@@ -121,7 +121,7 @@ TEST(ErrorTrap, OtherKeysDoNothingEnterResumesAndTheTrapStaysInstalled) {
 TEST(ErrorTrap, WithoutTheGeneralTrapAnErrorEndsTheProgram) {
   for (ErrorTrap trap : {ErrorTrap::None, ErrorTrap::MissingFile}) {
     FakeStation station;
-    station.keyboard.Add("m");
+    station.keyboard.Add('m');
     FailingTasks tasks;
     tasks.trap = trap;
     try {

@@ -82,16 +82,18 @@ TEST_P(MainMenuDispatch, RunsTheChosenEntryAndComesBack) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MainMenuDispatch,
     ::testing::Values(
-        DispatchCase{"HotKeysInEitherCase", {"m", "A", "r", "P", "u", "C", "f"}, {1, 2, 3, 4, 5, 6, 7}},
-        DispatchCase{"LetterThatIsNoHotKeyDoesNothing", {"b", "z", "B"}, {}},
-        DispatchCase{"EscRedrawsWithTheBarOnTheFirstItem", {kDown, kDown, kEsc, kEnter}, {1}},
-        DispatchCase{"ArrowsAndEnter", {kDown, kDown, kDown, kEnter}, {4}},
-        DispatchCase{"BarStartsOnItemOneAfterATask", {kDown, kEnter, kEnter}, {2, 1}}),
+        DispatchCase{"HotKeysInEitherCase", {'m', 'A', 'r', 'P', 'u', 'C', 'f'}, {1, 2, 3, 4, 5, 6, 7}},
+        DispatchCase{"LetterThatIsNoHotKeyDoesNothing", {'b', 'z', 'B'}, {}},
+        DispatchCase{"EscRedrawsWithTheBarOnTheFirstItem",
+                     {keys::Down, keys::Down, keys::Esc, keys::Enter}, {1}},
+        DispatchCase{"ArrowsAndEnter", {keys::Down, keys::Down, keys::Down, keys::Enter}, {4}},
+        DispatchCase{"BarStartsOnItemOneAfterATask", {keys::Down, keys::Enter, keys::Enter},
+                     {2, 1}}),
     testing::CaseName());
 
 TEST(MainMenu, QuitLeavesAClearedWhiteOnBlackScreen) {
   FakeStation station;
-  station.keyboard.Add("q");
+  station.keyboard.Add('q');
   Stubs stubs;
   EXPECT_EQ(RunTbutil(station, stubs.Table()), 0);
   EXPECT_TRUE(stubs.ran.empty());
@@ -112,7 +114,7 @@ class MainMenuComeback : public ::testing::TestWithParam<ComebackCase> {};
 // However a task ends without ending the program, the whole main menu is drawn again.
 TEST_P(MainMenuComeback, DrawsTheMainMenuAfresh) {
   FakeStation station;
-  station.keyboard.Add("m");
+  station.keyboard.Add('m');
   TaskTable tasks;
   tasks[0] = GetParam().task;
   EXPECT_EQ(RunTbutil(station, tasks), -1);
@@ -133,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         ComebackCase{"ErrorWindowEnter",
                      [](App& app) {
                        app.trap = ErrorTrap::General;
-                       static_cast<testing::ScriptedKeyboard&>(app.dev.keyboard).Add(kEnter);
+                       static_cast<testing::ScriptedKeyboard&>(app.dev.keyboard).Add(keys::Enter);
                        throw Error(err::DiskNotReady);
                      }}),
     testing::CaseName());

@@ -12,10 +12,10 @@
 namespace tb::testing {
 
 void ScriptedKeyboard::Type(const std::string& text) {
-  for (char c : text) keys_.push_back(Key(1, c));
+  for (char c : text) keys_.push_back(c);
 }
 
-Key ScriptedKeyboard::Poll() {
+std::optional<Key> ScriptedKeyboard::Poll() {
   if (keys_.empty()) {
     if (onIdlePoll) {
       onIdlePoll();
@@ -23,7 +23,7 @@ Key ScriptedKeyboard::Poll() {
     }
     // A program polling a keyboard that will never have a key again would spin forever.
     if (++idlePolls_ > 1000000) throw InputEnded();
-    return "";
+    return std::nullopt;
   }
   idlePolls_ = 0;
   Key key = keys_.front();

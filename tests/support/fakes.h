@@ -17,6 +17,7 @@
 #include "platform/keyboard.h"
 #include "platform/printer.h"
 #include "platform/speaker.h"
+#include "tests/support/test_keys.h"
 
 namespace tb::testing {
 
@@ -31,7 +32,7 @@ class ScriptedKeyboard : public Keyboard {
   bool Empty() const { return keys_.empty(); }
   std::size_t Left() const { return keys_.size(); }
 
-  Key Poll() override;
+  std::optional<Key> Poll() override;
   Key Wait() override;
   bool WaitReady(int ms) override;
 

@@ -1,18 +1,17 @@
 #pragma once
-// The keys tests press, by name.
+// How a failing test shows a key: the character, or "extended" and the scan code.
+#include <ostream>
+
 #include "platform/keyboard.h"
 
-namespace tb::testing {
+namespace tb {
 
-inline const Key kEnter(1, keys::Enter);
-inline const Key kEsc(1, keys::Esc);
-inline const Key kUp = keys::Extended(keys::ScanUp);
-inline const Key kDown = keys::Extended(keys::ScanDown);
-inline const Key kLeft = keys::Extended(keys::ScanLeft);
-inline const Key kRight = keys::Extended(keys::ScanRight);
-inline const Key kPgUp = keys::Extended(keys::ScanPgUp);
-inline const Key kPgDn = keys::Extended(keys::ScanPgDn);
-inline const Key kF2 = keys::Extended(keys::ScanF2);
-inline const Key kAltQ = keys::Extended(keys::ScanAltQ);
+inline void PrintTo(const Key& key, std::ostream* out) {
+  if (key.IsExtended()) {
+    *out << "extended " << static_cast<int>(key.Scan());
+  } else {
+    *out << "character " << static_cast<int>(static_cast<unsigned char>(key.Char()));
+  }
+}
 
-}  // namespace tb::testing
+}  // namespace tb
