@@ -23,6 +23,10 @@ e2e_start() {  # name bin-dir program...
   tmux_cmd=(tmux -L "tb-$name-$$" -f /dev/null)
   e2e_pids=()
   trap e2e_cleanup EXIT
+  # The test's server stays up between its sessions until the cleanup: a session started just
+  # as the last one ends would otherwise meet a server on its way out ("server exited
+  # unexpectedly"), which a busy machine makes likely.
+  "${tmux_cmd[@]}" start-server \; set-option -g exit-empty off >/dev/null 2>&1 || true
   cd "$work" || { echo "FAIL: no scratch directory"; exit 1; }
 }
 
