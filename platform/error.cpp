@@ -12,7 +12,8 @@ std::string Describe(int number, const std::string& detail) {
 }
 }  // namespace
 
-Error::Error(int number, const std::string& detail) : Exit(number, Describe(number, detail), true) {}
+Error::Error(int number, const std::string& detail)
+    : Exit(number, Describe(number, detail), true), detail_(detail) {}
 
 FileRefused::FileRefused(std::string reason)
     : Error(err::PathFileAccessError, reason), reason_(std::move(reason)) {}

@@ -42,6 +42,11 @@ class Error : public Exit {
  public:
   explicit Error(int number, const std::string& detail = {});
   int number() const { return Status(); }
+  // What failed, as given (what() adds the error's name and number).
+  const std::string& detail() const { return detail_; }
+
+ private:
+  std::string detail_;
 };
 
 // A file refused for what it is where a regular file was wanted (a symbolic link, a FIFO, a

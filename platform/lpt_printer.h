@@ -2,7 +2,7 @@
 // LPT1 on Linux: the printer that TB_LPT1 names.
 //   a device (/dev/usb/lp0, /dev/lp0, /dev/parport0): opened write-only for each channel;
 //   "|command": each channel is piped to /bin/sh -c command, and Close waits for it;
-//   "pdf:DIR", "cups:QUEUE": a printer of pages (platform/page_printer.h);
+//   "pdf:DIR", "cups:QUEUE": a printer of pages (platform/page_delivery.h);
 //   a FIFO: written as the program that reads it takes the bytes; when it takes none (or
 //   none reads it) for the write limit, 30 s, that is a device fault (25), never a hang;
 //   anything else: a plain file that each channel appends to (never through a link).
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/page_printer.h"
+#include "platform/page_delivery.h"
 #include "platform/printer.h"
 
 namespace tb {
@@ -61,7 +61,7 @@ class LptPrinter : public Printer {
   // The descriptor of an open device channel: lp and usblp devices open only once, so the
   // status is read through it meanwhile.
   int openDeviceFd_ = -1;
-  std::unique_ptr<PagePrinter> pages_;
+  std::unique_ptr<PageDelivery> pages_;
 };
 
 }  // namespace tb

@@ -14,7 +14,9 @@
 #include "platform/cp437.h"
 #include "platform/error.h"
 #include "platform/file_replacement.h"
+#include "platform/page_delivery.h"
 #include "standard_options/standard_options.h"
+#include "tbprint/delivery.h"
 
 namespace tb::tbprint {
 
@@ -24,11 +26,17 @@ constexpr double kPngDotsPerInch = 120;  // a whole number of dots for every cel
 constexpr options::Program kProgram{
     "tbprint",
     "usage: tbprint [--pdf OUT.pdf | --png DIR | --text] [FILE]\n"
+    "       tbprint --deliver PROGRAM TARGET | --status TARGET\n"
     "A captured printer stream (FILE, or standard input without one or with \"-\") as the\n"
     "printer prints it: 66-line pages on the system's paper size.\n"
     "  --pdf OUT.pdf  one PDF of every page (\"-\": on standard output)\n"
     "  --png DIR      one PNG file for each page in DIR: page-001.png ...\n"
     "  --text         a text preview on standard output (the default)\n"
+    "The station's programs print on TB_LPT1=pdf:DIR or cups:QUEUE (TARGET) through:\n"
+    "  --deliver PROGRAM TARGET  one print job of PROGRAM's from standard input drawn and\n"
+    "                 handed to TARGET; one line on standard output says where it went or\n"
+    "                 why not, and the exit status is 0 or the error number\n"
+    "  --status TARGET  TARGET's printer status byte (223: ready) on standard output\n"
     "  --help         show this text and end\n"
     "  --version      show the version and end\n"};
 
@@ -45,6 +53,10 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::string& 
   bool inputGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (a == "--deliver" || a == "--status") {
+      problem = a + (a == "--deliver" ? " PROGRAM TARGET" : " TARGET") + " stands alone";
+      return std::nullopt;
+    }
     if (a == "--pdf" || a == "--png" || a == "--text") {
       if (outputChosen) {
         problem = "one of --pdf, --png and --text only";
@@ -118,10 +130,27 @@ void WritePngs(const std::filesystem::path& dir, const std::vector<std::string>&
   }
 }
 
+// --deliver PROGRAM TARGET and --status TARGET, for a printing program.
+int RunForPrinter(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                  std::ostream& err) {
+  const bool deliver = args[0] == "--deliver";
+  if (args.size() != (deliver ? 3u : 2u)) {
+    return options::UsageError(kProgram, args[0] + (deliver ? " PROGRAM TARGET" : " TARGET") + " stands alone", err);
+  }
+  const std::string& target = args.back();
+  if (!IsPagePrinterTarget(target)) {
+    return options::UsageError(kProgram, "TARGET is pdf:DIR or cups:QUEUE, not " + target, err);
+  }
+  return deliver ? Deliver(args[1], target, in, out) : ShowStatus(target, out);
+}
+
 }  // namespace
 
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   if (auto end = options::AnswerHelpOrVersion(kProgram, args, out)) return *end;
+  if (!args.empty() && (args[0] == "--deliver" || args[0] == "--status")) {
+    return RunForPrinter(args, in, out, err);
+  }
   std::string problem;
   const std::optional<Options> options = Parse(args, problem);
   if (!options) return options::UsageError(kProgram, problem, err);

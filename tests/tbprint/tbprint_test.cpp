@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -104,6 +105,73 @@ TEST(Tbprint, PngPagesInAFolder) {
   EXPECT_EQ(station.Read("pages/page-001.png").substr(1, 3), "PNG");
   EXPECT_TRUE(station.Has("pages/page-002.png"));
   EXPECT_FALSE(station.Has("pages/page-003.png"));
+}
+
+// --deliver and --status: the work a printing program's pdf: or cups: printer hands over (the
+// queues are tried against a real scheduler in tests/page_printer and the programs' tests).
+TEST(TbprintDelivery, AJobBecomesOneDocumentAndTheLineSaysWhere) {
+  StationDir station;
+  std::filesystem::create_directory("pdf");
+  const Outcome o = Tbprint({"--deliver", "PICKPRT", "pdf:pdf"}, "KVMZ TapeBank Pull List A-MON.\r\n \xF1" "1200\r\n\f");
+  EXPECT_EQ(o.status, 0);
+  ASSERT_TRUE(o.out.starts_with("pdf/PICKPRT-") && o.out.ends_with(".pdf\n")) << o.out;
+  const std::string file = o.out.substr(0, o.out.size() - 1);
+  EXPECT_EQ(testing::ReadPrintedPdf(station.Read(file)).pages[0].lines,
+            (std::vector<std::string>{"KVMZ TapeBank Pull List A-MON.", " ±1200"}));
+  EXPECT_EQ(o.err, "");
+
+  // tbutil's closing form feed strikes nothing: no document, an empty line.
+  EXPECT_EQ(Tbprint({"--deliver", "tbutil", "pdf:pdf"}, "\f\r\n").out, "\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("pdf"), {}), 1);
+}
+
+TEST(TbprintDelivery, AFailureIsTheErrorNumberAndTheLineSaysWhy) {
+  StationDir station;
+  std::filesystem::create_directory("pdf");
+  struct Case {
+    const char* target;
+    const char* paper;
+    int status;
+    const char* out;
+  } cases[] = {
+      {"pdf:gone", "a4", 68, "pdf:gone is no folder\n"},
+      {"pdf:pdf", "no-such-paper", 25, "unknown paper size \"no-such-paper\" (PAPERSIZE or /etc/papersize)\n"},
+  };
+  for (const Case& c : cases) {
+    ::setenv("PAPERSIZE", c.paper, 1);
+    const Outcome o = Tbprint({"--deliver", "tbutil", c.target}, "AS-RUN LOG\f");
+    EXPECT_EQ(o.status, c.status) << c.target;
+    EXPECT_EQ(o.out, c.out);
+  }
+  ::unsetenv("PAPERSIZE");
+  EXPECT_TRUE(std::filesystem::is_empty("pdf"));
+}
+
+TEST(TbprintDelivery, TheStatusByteOfAFolder) {
+  StationDir station;
+  std::filesystem::create_directory("pdf");
+  EXPECT_EQ(Tbprint({"--status", "pdf:pdf"}).out, "223\n");
+  EXPECT_EQ(Tbprint({"--status", "pdf:gone"}).out, "255\n");
+}
+
+TEST(TbprintDelivery, WrongCommandLinesGetTheUsage) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string problem;
+  };
+  for (const Case& c : std::vector<Case>{{{"--deliver", "PICKPRT"}, "--deliver PROGRAM TARGET stands alone"},
+                                         {{"--deliver", "PICKPRT", "pdf:a", "b"}, "--deliver PROGRAM TARGET stands alone"},
+                                         {{"--status"}, "--status TARGET stands alone"},
+                                         {{"--pdf", "a.pdf", "--status", "pdf:"}, "--status TARGET stands alone"},
+                                         {{"--deliver", "PICKPRT", "/dev/lp0"}, "TARGET is pdf:DIR or cups:QUEUE, not /dev/lp0"},
+                                         {{"--status", "LPT1.PRN"}, "TARGET is pdf:DIR or cups:QUEUE, not LPT1.PRN"}}) {
+    const Outcome o = Tbprint(c.args);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err, "tbprint: " + c.problem +
+                         "\nusage: tbprint [--pdf OUT.pdf | --png DIR | --text] [FILE]\n"
+                         "Try 'tbprint --help' for more information.\n");
+    EXPECT_EQ(o.out, "");
+  }
 }
 
 }  // namespace

@@ -1,15 +1,13 @@
-#include "platform/page_printer.h"
+#include "page_printer/page_printer.h"
 
-#include <errno.h>
-
+#include "page_printer/cups_queue.h"
+#include "page_printer/pdf_folder.h"
 #include "pages/drawing.h"
 #include "pages/pages.h"
 #include "pages/render_error.h"
 #include "pages/text.h"
 #include "platform/cp437.h"
-#include "platform/cups_queue.h"
 #include "platform/error.h"
-#include "platform/pdf_folder.h"
 
 namespace tb {
 
@@ -76,18 +74,14 @@ void PagePrinter::Print(std::string_view bytes) {
   }
 }
 
-bool IsPagePrinterTarget(std::string_view target) {
-  return target.starts_with(kPdfForm) || target.starts_with(kCupsForm);
-}
-
-std::unique_ptr<PagePrinter> MakePagePrinter(std::string_view target) {
+std::unique_ptr<PagePrinter> MakePagePrinter(std::string_view target, const std::string& program) {
   std::unique_ptr<PageDestination> destination;
   if (target.starts_with(kPdfForm)) {
     destination = std::make_unique<PdfFolder>(std::string(target.substr(kPdfForm.size())));
   } else {
     destination = std::make_unique<CupsQueue>(std::string(target.substr(kCupsForm.size())));
   }
-  return std::make_unique<PagePrinter>(std::move(destination), program_invocation_short_name);
+  return std::make_unique<PagePrinter>(std::move(destination), program);
 }
 
 }  // namespace tb

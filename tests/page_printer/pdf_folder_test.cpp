@@ -1,4 +1,4 @@
-#include "platform/pdf_folder.h"
+#include "page_printer/pdf_folder.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -1,7 +1,6 @@
-#include "platform/pdf_folder.h"
+#include "page_printer/pdf_folder.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/error.h"
 #include "platform/file_replacement.h"
@@ -11,11 +10,6 @@ namespace tb {
 namespace {
 
 constexpr int kMaxSuffix = 999;
-
-bool WritableDirectory(const std::string& dir) {
-  struct stat st {};
-  return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(dir.c_str(), W_OK | X_OK) == 0;
-}
 
 // The program's name as a safe file name part.
 std::string FileNamePart(const std::string& program) {
@@ -41,7 +35,7 @@ std::string Stamp(std::time_t t) {
 PdfFolder::PdfFolder(std::string dir, std::function<std::time_t()> now)
     : dir_(dir.empty() ? "." : std::move(dir)), now_(std::move(now)) {}
 
-std::uint8_t PdfFolder::Status() { return WritableDirectory(dir_) ? kPrinterReady : 0xFF; }
+std::uint8_t PdfFolder::Status() { return PdfFolderStatus(dir_); }
 
 std::string PdfFolder::Deliver(const PrintJob& job) {
   struct stat st {};

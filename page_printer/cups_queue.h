@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/page_printer.h"
+#include "page_printer/page_printer.h"
 
 namespace tb {
 

@@ -3,13 +3,15 @@
 // from opening LPT1 to closing it, is cut into pages as a text printer on continuous forms
 // would print it, drawn into one PDF on the system's paper and handed to its destination. A job
 // with nothing printed on it (tbutil's closing form feed) makes no document: there is no page
-// in a printer to push out.
+// in a printer to push out. This is the work of `tbprint --deliver`; a printing program
+// reaches it through platform/page_delivery.h.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/page_delivery.h"
 #include "platform/printer.h"
 
 namespace tb {
@@ -31,14 +33,6 @@ class PageDestination {
   virtual std::string Deliver(const PrintJob& job) = 0;
 };
 
-// What became of the last job closed, for whoever keeps a record of printing.
-struct PrintJobOutcome {
-  std::string program;
-  std::size_t bytes = 0;
-  std::string destination;  // where it went; empty when nothing was delivered
-  std::string failure;      // why it failed; empty when it did not
-};
-
 class PagePrinter : public Printer {
  public:
   PagePrinter(std::unique_ptr<PageDestination> destination, std::string program);
@@ -58,9 +52,7 @@ class PagePrinter : public Printer {
   PrintJobOutcome lastJob_;
 };
 
-// True for the TB_LPT1 forms of a page printer: "pdf:DIR", "cups:QUEUE", "cups:".
-bool IsPagePrinterTarget(std::string_view target);
-// The page printer for such a form, printing for the running program.
-std::unique_ptr<PagePrinter> MakePagePrinter(std::string_view target);
+// The page printer for a TB_LPT1 form that IsPagePrinterTarget takes, printing for `program`.
+std::unique_ptr<PagePrinter> MakePagePrinter(std::string_view target, const std::string& program);
 
 }  // namespace tb
