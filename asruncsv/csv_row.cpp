@@ -4,33 +4,42 @@ namespace tb::csv {
 
 namespace {
 
-bool NeedsQuotes(const std::string& field) {
+bool NeedsQuotes(std::string_view field) {
   for (char c : field)
     if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
   return false;
 }
 
-void AppendField(std::string& row, const std::string& field) {
+void AppendField(std::string& text, std::string_view field) {
   if (!NeedsQuotes(field)) {
-    row += field;
+    text += field;
     return;
   }
-  row += '"';
+  text += '"';
   for (char c : field) {
-    if (c == '"') row += '"';
-    row += c;
+    if (c == '"') text += '"';
+    text += c;
   }
-  row += '"';
+  text += '"';
+}
+
+template <typename Fields>
+void AppendFields(std::string& text, const Fields& fields) {
+  bool first = true;
+  for (std::string_view field : fields) {
+    if (!first) text += ',';
+    first = false;
+    AppendField(text, field);
+  }
+  text += "\r\n";
 }
 
 }  // namespace
 
-void AppendRow(std::string& text, std::span<const std::string> fields) {
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) text += ',';
-    AppendField(text, fields[i]);
-  }
-  text += "\r\n";
+void AppendRow(std::string& text, std::span<const std::string> fields) { AppendFields(text, fields); }
+
+void AppendRow(std::string& text, std::initializer_list<std::string_view> fields) {
+  AppendFields(text, fields);
 }
 
 std::string Row(std::span<const std::string> fields) {

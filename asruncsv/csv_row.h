@@ -1,13 +1,16 @@
 #pragma once
 // Rows of comma-separated values as spreadsheets and RFC 4180 read them: a field holding a
 // comma, a double quote, CR or LF is quoted, its quotes doubled; every row ends with CR LF.
+#include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace tb::csv {
 
 std::string Row(std::span<const std::string> fields);
 // The same row added to the end of `text`.
 void AppendRow(std::string& text, std::span<const std::string> fields);
+void AppendRow(std::string& text, std::initializer_list<std::string_view> fields);
 
 }  // namespace tb::csv

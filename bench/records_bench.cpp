@@ -14,8 +14,8 @@
 
 #include "platform/dos_files.h"
 #include "records/asrun_listing.h"
-#include "records/asrun_log.h"
 #include "records/count_plays.h"
+#include "records/kept_asrun_log.h"
 #include "records/play_counts.h"
 
 namespace {

@@ -31,6 +31,8 @@ class Matcher {
   Matcher(const std::vector<ScheduledCart>& schedule, const std::vector<asrun::Record>& log)
       : schedule_(schedule), taken_(log.size(), false), when_(log.size()) {
     result_.carts.resize(schedule.size());
+    plays_.reserve(log.size());
+    playsOf_.reserve(log.size());
     for (std::size_t r = 0; r < log.size(); ++r) {
       if (log[r][asrun::kKind] == asrun::kDateRecord) continue;
       Play play{r, asrun::TimeAt(log[r], asrun::kScheduledSeconds),
@@ -51,7 +53,7 @@ class Matcher {
       if (schedule_[c].scheduled && !result_.carts[c].play) Take(c, Nearest(c));
     for (const Play& play : plays_)
       if (!taken_[play.record]) result_.unscheduled.push_back(play.record);
-    return result_;
+    return std::move(result_);
   }
 
  private:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "archive/asrun_archive.h"
 #include "platform/bounded_read.h"
 #include "platform/dos_files.h"
 #include "platform/error.h"
@@ -10,13 +9,6 @@
 namespace tb::asrun {
 
 namespace {
-
-void RequireRoom(std::uintmax_t size, std::size_t maxRecords, const std::string& name) {
-  if (size > maxRecords * kRecordSize) {
-    throw Error(err::SubscriptOutOfRange,
-                "more than " + std::to_string(maxRecords) + " records in " + name);
-  }
-}
 
 std::vector<Record> Split(std::string_view bytes, const std::string& name) {
   if (bytes.size() % kRecordSize != 0) {
@@ -33,12 +25,11 @@ std::vector<Record> Split(std::string_view bytes, const std::string& name) {
 
 }  // namespace
 
-AsRunLog ReadAsRunLog() {
-  // An oversized file is refused before it is read into memory; record by record, the table
-  // would be full before a partial record at the end showed.
-  RequireRoom(dos::FileSize(kLogFile), kMaxRecords, "ASRUN.LOG");
-  archive::KeptLog kept = archive::KeepDriveBLog(kMaxRecords * kRecordSize);
-  return {kept.id, SplitRecords(kept.bytes)};
+void RequireRoom(std::uintmax_t size, std::size_t maxRecords, const std::string& name) {
+  if (size > maxRecords * kRecordSize) {
+    throw Error(err::SubscriptOutOfRange,
+                "more than " + std::to_string(maxRecords) + " records in " + name);
+  }
 }
 
 std::vector<Record> SplitRecords(std::string_view bytes) {

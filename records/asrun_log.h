@@ -2,28 +2,22 @@
 // Reading as-run logs, plain sequences of 64-byte records. They are read as binary: a 1Ah byte
 // is data like any other, never the end of the file.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "archive/log_identity.h"
 #include "common/asrun_record.h"
 #include "platform/error.h"
 
 namespace tb::asrun {
 
-struct AsRunLog {
-  archive::LogIdentity id;
-  std::vector<Record> records;
-};
-
-// B:ASRUN.LOG for the printout's table, kept in the as-run archive before anything else is
-// done with it. Raises 53 for a missing log, 71 when drive B: is not ready, 9 for a log of
-// more than 600 records (refused unread), the archive's error when the copy cannot be kept
-// (61 for a full disk), then 62 for a partial last record.
-AsRunLog ReadAsRunLog();
+// The records of B:ASRUN.LOG's bytes for the printout's table (records/kept_asrun_log.h):
+// 9 past its 600 records, 62 for a partial last record.
 std::vector<Record> SplitRecords(std::string_view bytes);
+// Raises 9 when `size` bytes are more than `maxRecords` records; `name` is for the message.
+void RequireRoom(std::uintmax_t size, std::size_t maxRecords, const std::string& name);
 
 // Where a log to export or reconcile is read from: B:ASRUN.LOG, or any file by its path (an
 // archived log is just a file).

@@ -2,9 +2,9 @@
 
 #include "archive/ledger.h"
 #include "records/asrun_listing.h"
-#include "records/asrun_log.h"
 #include "records/count_plays.h"
 #include "records/counted_once.h"
+#include "records/kept_asrun_log.h"
 #include "records/play_counts.h"
 #include "records/print_task_screens.h"
 #include "records/status_window.h"

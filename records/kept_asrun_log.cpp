@@ -1,0 +1,17 @@
+#include "records/kept_asrun_log.h"
+
+#include "archive/asrun_archive.h"
+#include "platform/dos_files.h"
+#include "records/asrun_log.h"
+
+namespace tb::asrun {
+
+AsRunLog ReadAsRunLog() {
+  // An oversized file is refused before it is read into memory; record by record, the table
+  // would be full before a partial record at the end showed.
+  RequireRoom(dos::FileSize(kLogFile), kMaxRecords, "ASRUN.LOG");
+  archive::KeptLog kept = archive::KeepDriveBLog(kMaxRecords * kRecordSize);
+  return {kept.id, SplitRecords(kept.bytes)};
+}
+
+}  // namespace tb::asrun
