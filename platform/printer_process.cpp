@@ -36,22 +36,16 @@ bool WaitForRoom(int fd, std::chrono::milliseconds limit) {
 // Waits until the process has ended; false when `limit` passes first.
 bool WaitForEnd(pid_t pid, std::chrono::milliseconds limit) {
   // glibc 2.36's <sys/pidfd.h> cannot be used from C++ (no extern "C").
-  int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-  if (fd < 0) return true;  // waitpid then waits as it can
+  const UniqueFd process(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
+  if (!process.IsOpen()) return true;  // waitpid then waits as it can
   const auto end = std::chrono::steady_clock::now() + limit;
-  bool ended = false;
   for (;;) {
     auto left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-    if (left.count() <= 0) break;
-    pollfd gone{fd, POLLIN, 0};
+    if (left.count() <= 0) return false;
+    pollfd gone{process.Get(), POLLIN, 0};
     int ready = ::poll(&gone, 1, static_cast<int>(left.count()));
-    if (ready != 0 && !(ready < 0 && errno == EINTR)) {
-      ended = true;
-      break;
-    }
+    if (ready != 0 && !(ready < 0 && errno == EINTR)) return true;
   }
-  ::close(fd);
-  return ended;
 }
 
 }  // namespace
@@ -104,17 +98,13 @@ void WriteToPrinter(int fd, std::string_view bytes, const std::string& what,
 
 KeptOutput::KeptOutput() : fd_(::memfd_create("printer-output", MFD_CLOEXEC)) {}
 
-KeptOutput::~KeptOutput() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
 std::string KeptOutput::Text() const {
   constexpr off_t kKept = 64 * 1024;
   struct stat st {};
-  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return {};
+  if (!fd_.IsOpen() || ::fstat(fd_.Get(), &st) != 0) return {};
   off_t from = st.st_size > kKept ? st.st_size - kKept : 0;
   std::string text(static_cast<std::size_t>(st.st_size - from), '\0');
-  ssize_t n = ::pread(fd_, text.data(), text.size(), from);
+  ssize_t n = ::pread(fd_.Get(), text.data(), text.size(), from);
   text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
   return text;
 }
@@ -141,9 +131,11 @@ PrinterProcess::PrinterProcess(const std::filesystem::path& program,
   if (output == Output::Keep) output_.emplace();
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) RaiseErrno(errno, Device::Printer, what_);
+  const UniqueFd readEnd(fds[0]);
+  UniqueFd writeEnd(fds[1]);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, readEnd.Get(), STDIN_FILENO);
   for (auto [kept, fd] : {std::pair{output_ ? output_->fd() : -1, STDOUT_FILENO},
                           std::pair{diagnostics_.fd(), STDERR_FILENO}}) {
     if (kept >= 0) {
@@ -170,14 +162,12 @@ PrinterProcess::PrinterProcess(const std::filesystem::path& program,
   int rc = posix_spawn(&pid_, program.c_str(), &actions, &attr, argv.data(), environ);
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
-  ::close(fds[0]);
-  if (rc != 0) {
-    ::close(fds[1]);
-    RaisePrinterOpenError(rc, what_);
-  }
-  input_ = fds[1];
+  if (rc != 0) RaisePrinterOpenError(rc, what_);
+  input_ = std::move(writeEnd);
   // A limited write needs a descriptor that does not block.
-  if (inputStallLimit_.count() > 0) ::fcntl(input_, F_SETFL, ::fcntl(input_, F_GETFL) | O_NONBLOCK);
+  if (inputStallLimit_.count() > 0) {
+    ::fcntl(input_.Get(), F_SETFL, ::fcntl(input_.Get(), F_GETFL) | O_NONBLOCK);
+  }
 }
 
 PrinterProcess::~PrinterProcess() {
@@ -185,14 +175,13 @@ PrinterProcess::~PrinterProcess() {
 }
 
 void PrinterProcess::Write(std::string_view bytes) {
-  if (input_ < 0) throw Error(err::BadFileNameOrNumber, what_ + " is closed");
-  WriteToPrinter(input_, bytes, what_, inputStallLimit_);
+  if (!input_.IsOpen()) throw Error(err::BadFileNameOrNumber, what_ + " is closed");
+  WriteToPrinter(input_.Get(), bytes, what_, inputStallLimit_);
 }
 
 int PrinterProcess::Finish(std::optional<std::chrono::milliseconds> limit) {
   if (status_) return *status_;
-  if (input_ >= 0) ::close(input_);
-  input_ = -1;
+  input_.Reset();
   if (limit && !WaitForEnd(pid_, *limit)) ::kill(pid_, SIGKILL);
   int status = 0;
   while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/unique_fd.h"
+
 namespace tb {
 
 // A printer that cannot be opened or started: 68 when it is not there at all, else the
@@ -30,19 +32,16 @@ void WriteToPrinter(int fd, std::string_view bytes, const std::string& what,
 class KeptOutput {
  public:
   KeptOutput();
-  ~KeptOutput();
-  KeptOutput(const KeptOutput&) = delete;
-  KeptOutput& operator=(const KeptOutput&) = delete;
 
   // -1 when no memory could be had for it: the child's output then goes nowhere.
-  int fd() const { return fd_; }
+  int fd() const { return fd_.Get(); }
   // The last 64 KiB written so far.
   std::string Text() const;
   // The same as lines, without their line ends and without empty ones.
   std::vector<std::string> Lines() const;
 
  private:
-  int fd_;
+  UniqueFd fd_;
 };
 
 class PrinterProcess {
@@ -75,7 +74,7 @@ class PrinterProcess {
   std::optional<KeptOutput> output_;
   KeptOutput diagnostics_;
   pid_t pid_ = -1;
-  int input_ = -1;
+  UniqueFd input_;
   std::optional<int> status_;
 };
 
