@@ -57,9 +57,8 @@ inline constexpr int kFramesPerSecond = 30;
 // A time or month byte that decodes to this or more marks the field as absent (FFh gives 165).
 inline constexpr int kAbsent = 100;
 
-// One byte of two decimal digits, high half first; a half above 9 gives 100 or more, which
-// is how an absent field is told.
-inline constexpr int BcdValue(std::uint8_t b) { return 10 * (b >> 4) + (b & 0x0F); }
+// One byte of two decimal digits; a half above 9 gives kAbsent or more.
+using playlist::BcdValue;
 
 inline std::string Text(const Record& r, std::size_t offset, std::size_t length) {
   return std::string(reinterpret_cast<const char*>(r.data()) + offset, length);

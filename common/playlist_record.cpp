@@ -5,10 +5,12 @@ namespace tb::playlist {
 std::uint8_t PackedBcd(int v) { return static_cast<std::uint8_t>(v + 6 * (v / 10)); }
 
 std::optional<int> FromPackedBcd(std::uint8_t b) {
-  const int high = b >> 4;
-  const int low = b & 0x0F;
-  if (high > 9 || low > 9) return std::nullopt;
-  return high * 10 + low;
+  if ((b >> 4) > 9 || (b & 0x0F) > 9) return std::nullopt;
+  return BcdValue(b);
+}
+
+std::string ListFileName(char letter, std::string_view day) {
+  return std::string(1, letter) + "-" + std::string(day) + ".LST";
 }
 
 std::string RecordTemplate() {

@@ -52,8 +52,14 @@ inline int InSeconds(const BcdTime& t) { return t.hours * 3600 + t.minutes * 60 
 
 // Packed BCD of a two-digit value v (0-99): v + 6 * (v div 10), tens in the high half.
 std::uint8_t PackedBcd(int v);
+// The one decoder of a packed-BCD byte: ten times its high half plus its low half. A half
+// above 9 gives 100 or more, which is how the as-run log tells an absent field.
+inline constexpr int BcdValue(std::uint8_t b) { return 10 * (b >> 4) + (b & 0x0F); }
 // The value of a packed-BCD byte, or nullopt when a half is not a decimal digit.
 std::optional<int> FromPackedBcd(std::uint8_t b);
+
+// A day's playlist file: the list's letter, "-", the day and ".LST" (A-MON.LST).
+std::string ListFileName(char letter, std::string_view day);
 
 // Every record starts as this: kind FFh, the number blank, everything else FFh.
 std::string RecordTemplate();

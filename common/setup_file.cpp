@@ -3,31 +3,14 @@
 #include "common/decimal_value.h"
 #include "platform/dos_files.h"
 #include "platform/error.h"
+#include "platform/text_lines.h"
 
 namespace tb::common {
 
-namespace {
-constexpr char kCtrlZ = 26;
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-}  // namespace
-
-SetupFileReader::SetupFileReader(std::string_view contents) : data_(contents) {
-  if (auto end = data_.find(kCtrlZ); end != std::string_view::npos) data_ = data_.substr(0, end);
-}
-
-void SetupFileReader::SkipLine() {
-  while (pos_ < data_.size() && !IsLineEnd(data_[pos_])) ++pos_;
-  if (pos_ < data_.size() && data_[pos_++] == '\r' && pos_ < data_.size() && data_[pos_] == '\n') {
-    ++pos_;
-  }
-}
+SetupFileReader::SetupFileReader(std::string_view contents) : data_(TextBeforeCtrlZ(contents)) {}
 
 std::string SetupFileReader::ReadText(std::size_t maxLength) {
-  std::size_t start = pos_;
-  while (pos_ < data_.size() && pos_ - start < maxLength && !IsLineEnd(data_[pos_])) ++pos_;
-  std::string text(data_.substr(start, pos_ - start));
-  SkipLine();
-  return text;
+  return std::string(NextLine(data_, pos_).substr(0, maxLength));
 }
 
 int SetupFileReader::ReadNumber() {
@@ -37,7 +20,7 @@ int SetupFileReader::ReadNumber() {
   std::size_t start = pos_;
   while (pos_ < data_.size() && above32()) ++pos_;
   std::string_view word = data_.substr(start, pos_ - start);
-  SkipLine();
+  NextLine(data_, pos_);  // the rest of its line
   std::optional<int> value = DecimalValue(word);
   if (!value) throw Error(err::InvalidNumericFormat, std::string(word));
   return *value;

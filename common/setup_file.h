@@ -27,7 +27,6 @@ class SetupFileReader {
   int ReadNumber();
 
  private:
-  void SkipLine();
   std::string_view data_;
   std::size_t pos_ = 0;
 };

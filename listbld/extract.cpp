@@ -6,6 +6,7 @@
 #include "platform/bounded_read.h"
 #include "platform/dos_files.h"
 #include "platform/error.h"
+#include "platform/text_lines.h"
 
 namespace tb::listbld {
 
@@ -16,8 +17,8 @@ bool StartsList(const ExtractLine& line) {
 std::string ExtractFileName(const std::string& dayName) { return "EXT-" + dayName + ".DAT"; }
 
 std::vector<ExtractLine> SplitExtractLines(const std::string& data) {
-  constexpr char kCtrlZ = 26;
-  const std::size_t end = std::min(data.find(kCtrlZ), data.size());
+  // Unlike the other text readers, LISTBLD ends a line only at CR: a lone LF is in the line.
+  const std::size_t end = TextBeforeCtrlZ(data).size();
   std::vector<ExtractLine> lines;
   std::size_t pos = 0;
   while (pos < end) {

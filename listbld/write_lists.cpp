@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/playlist_record.h"
 #include "common/progress_line.h"
 #include "listbld/records.h"
 #include "platform/dos_files.h"
@@ -16,23 +17,19 @@ void WriteList(char letter, const std::string& dayName, const std::string& recor
   char text[16];
   std::snprintf(text, sizeof text, "%3d", count);
   progress.Show(10, text);
-  lists.Add(ListFileName(letter, dayName), records);
+  lists.Add(playlist::ListFileName(letter, dayName), records);
 }
 
 // A list of this run no longer has a file of an earlier run after it.
 void RemoveStaleLists(char after, const std::string& dayName) {
   for (char letter = static_cast<char>(after + 1); letter < 'A' + kMaxLists; ++letter) {
-    const std::string name = ListFileName(letter, dayName);
+    const std::string name = playlist::ListFileName(letter, dayName);
     if (!dos::Exists(name)) return;
     dos::Remove(name);
   }
 }
 
 }  // namespace
-
-std::string ListFileName(char letter, const std::string& dayName) {
-  return std::string(1, letter) + "-" + dayName + ".LST";
-}
 
 int ListCount(const std::vector<ExtractLine>& lines) {
   return 1 + static_cast<int>(std::count_if(lines.begin(), lines.end(), StartsList));

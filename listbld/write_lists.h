@@ -15,9 +15,6 @@ namespace tb::listbld {
 // Lists are lettered A to Z.
 inline constexpr int kMaxLists = 26;
 
-// letter + "-" + day name + ".LST".
-std::string ListFileName(char letter, const std::string& dayName);
-
 // How many lists the marked lines make (list A always, even when empty).
 int ListCount(const std::vector<ExtractLine>& lines);
 

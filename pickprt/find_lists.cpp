@@ -1,5 +1,6 @@
 #include "pickprt/find_lists.h"
 
+#include "common/playlist_record.h"
 #include "platform/dos_files.h"
 
 namespace tb::pickprt {
@@ -9,7 +10,7 @@ char ListLetter(std::size_t index) { return static_cast<char>('A' + index); }
 std::vector<std::string> FindLists(std::string_view dayName) {
   std::vector<std::string> names;
   for (std::size_t j = 0; ListLetter(j) <= 'Z'; ++j) {
-    std::string name = std::string(1, ListLetter(j)) + "-" + std::string(dayName) + ".LST";
+    std::string name = playlist::ListFileName(ListLetter(j), dayName);
     if (!dos::Exists(name)) break;
     names.push_back(name);
   }

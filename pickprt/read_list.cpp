@@ -9,8 +9,8 @@
 namespace tb::pickprt {
 
 std::string BcdDigits(std::uint8_t b) {
-  int value = b;
-  if (b >= 0x10 && b <= 0x59 && (b & 0x0F) <= 9) value = b - 6 * (b >> 4);
+  // Unlike the other readers, PICKPRT decodes only 10h-59h and shows any other byte as is.
+  const int value = b >= 0x10 && b <= 0x59 && (b & 0x0F) <= 9 ? playlist::BcdValue(b) : b;
   std::string digits = std::to_string(value);
   return value < 10 ? "0" + digits : digits.substr(0, 2);
 }

@@ -15,6 +15,7 @@
 #include "platform/bounded_read.h"
 #include "platform/file_replacement.h"
 #include "platform/settings.h"
+#include "platform/text_lines.h"
 
 namespace tb::dos {
 
@@ -235,22 +236,14 @@ void FileSet::Commit() {
   files_.clear();
 }
 
-TextInput::TextInput(std::string_view dosName, std::size_t limit) : data_(ReadAll(dosName, limit)) {
-  end_ = data_.find('\x1A');
-  if (end_ == std::string::npos) end_ = data_.size();
-}
+TextInput::TextInput(std::string_view dosName, std::size_t limit)
+    : data_(ReadAll(dosName, limit)), end_(TextBeforeCtrlZ(data_).size()) {}
 
 bool TextInput::AtEnd() const { return pos_ >= end_; }
 
 std::string TextInput::ReadLine() {
   if (AtEnd()) throw Error(err::InputPastEnd);
-  std::size_t stop = data_.find_first_of("\r\n", pos_);
-  if (stop == std::string::npos || stop > end_) stop = end_;
-  std::string line = data_.substr(pos_, stop - pos_);
-  pos_ = stop;
-  if (pos_ < end_ && data_[pos_] == '\r') ++pos_;
-  if (pos_ < end_ && data_[pos_] == '\n' && (stop == pos_ || data_[pos_ - 1] == '\r')) ++pos_;
-  return line;
+  return std::string(NextLine(std::string_view(data_).substr(0, end_), pos_));
 }
 
 }  // namespace tb::dos

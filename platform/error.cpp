@@ -1,6 +1,7 @@
 #include "platform/error.h"
 
 #include <cerrno>
+#include <utility>
 
 namespace tb {
 
@@ -63,33 +64,37 @@ void RaiseErrno(int e, Device where, const std::string& what) {
 }
 
 std::string_view ErrorName(int number) {
-  switch (number) {
-    case 5: return "Illegal function call";
-    case 7: return "Out of memory";
-    case 9: return "Subscript out of range";
-    case 14: return "Out of string space";
-    case 24: return "Device timeout";
-    case 25: return "Device fault";
-    case 27: return "Out of paper";
-    case 52: return "Bad file name or number";
-    case 53: return "File not found";
-    case 54: return "Bad file mode";
-    case 55: return "File already open";
-    case 57: return "Device I/O error";
-    case 58: return "File already exists";
-    case 61: return "Disk full";
-    case 62: return "Input past end of file";
-    case 64: return "Bad file name";
-    case 67: return "Too many files";
-    case 68: return "Device unavailable";
-    case 70: return "Permission denied";
-    case 71: return "Disk not ready";
-    case 72: return "Disk-media error";
-    case 75: return "Path/File access error";
-    case 76: return "Path not found";
-    case 106: return "Invalid numeric format";
-    default: return "Unprintable error";
+  // The names of the numbers of error.h, and only those: a number is said once, there.
+  static constexpr std::pair<int, std::string_view> kNames[] = {
+      {err::IllegalFunctionCall, "Illegal function call"},
+      {err::OutOfMemory, "Out of memory"},
+      {err::SubscriptOutOfRange, "Subscript out of range"},
+      {err::OutOfStringSpace, "Out of string space"},
+      {err::DeviceTimeout, "Device timeout"},
+      {err::DeviceFault, "Device fault"},
+      {err::OutOfPaper, "Out of paper"},
+      {err::BadFileNameOrNumber, "Bad file name or number"},
+      {err::FileNotFound, "File not found"},
+      {err::BadFileMode, "Bad file mode"},
+      {err::FileAlreadyOpen, "File already open"},
+      {err::DeviceIoError, "Device I/O error"},
+      {err::FileAlreadyExists, "File already exists"},
+      {err::DiskFull, "Disk full"},
+      {err::InputPastEnd, "Input past end of file"},
+      {err::BadFileName, "Bad file name"},
+      {err::TooManyFiles, "Too many files"},
+      {err::DeviceUnavailable, "Device unavailable"},
+      {err::PermissionDenied, "Permission denied"},
+      {err::DiskNotReady, "Disk not ready"},
+      {err::DiskMediaError, "Disk-media error"},
+      {err::PathFileAccessError, "Path/File access error"},
+      {err::PathNotFound, "Path not found"},
+      {err::InvalidNumericFormat, "Invalid numeric format"},
+  };
+  for (const auto& [known, name] : kNames) {
+    if (known == number) return name;
   }
+  return "Unprintable error";
 }
 
 }  // namespace tb

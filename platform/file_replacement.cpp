@@ -8,6 +8,8 @@
 
 #include <cerrno>
 
+#include "platform/write_bytes.h"
+
 namespace tb {
 
 namespace {
@@ -45,15 +47,7 @@ void FlushDirectory(const std::filesystem::path& dir) {
 }  // namespace
 
 void WriteFully(int fd, std::string_view bytes, Device device, const std::string& what) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      RaiseErrno(errno, device, what);
-    }
-    if (n == 0) RaiseErrno(ENOSPC, device, what);  // nothing taken: the disk has no room
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
+  if (int e = WriteBytes(fd, bytes)) RaiseErrno(e, device, what);
 }
 
 std::optional<std::string> NonRegularKind(mode_t mode) {

@@ -14,7 +14,6 @@
 #include "platform/ascii_case.h"
 #include "platform/deferred_signals.h"
 #include "platform/error.h"
-#include "platform/terminal_session.h"
 
 extern char** environ;
 
@@ -146,9 +145,6 @@ int RunChildProgram(const std::filesystem::path& program, const std::vector<std:
 
 ProcessInterpreter::ProcessInterpreter(std::function<void()> suspend, std::function<void()> resume)
     : suspend_(std::move(suspend)), resume_(std::move(resume)) {}
-
-ProcessInterpreter::ProcessInterpreter(TerminalSession& session)
-    : ProcessInterpreter([&session] { session.Suspend(); }, [&session] { session.Resume(); }) {}
 
 int ProcessInterpreter::Run(const std::string& scriptName) {
   std::optional<std::filesystem::path> tbcmd = FindProgram("tbcmd");

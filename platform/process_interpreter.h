@@ -12,8 +12,6 @@
 
 namespace tb {
 
-class TerminalSession;
-
 // The directory holding the running program's binary.
 std::filesystem::path ProgramDirectory();
 
@@ -41,8 +39,6 @@ int RunChildProgram(const std::filesystem::path& program, const std::vector<std:
 class ProcessInterpreter : public CommandInterpreter {
  public:
   ProcessInterpreter(std::function<void()> suspend, std::function<void()> resume);
-  // Suspends and resumes the program's terminal session around each script.
-  explicit ProcessInterpreter(TerminalSession& session);
   int Run(const std::string& scriptName) override;
 
  private:

@@ -1,5 +1,7 @@
 #pragma once
-// The serial kit the reception uses: the seven operations of the PC's serial library.
+// The serial kit the reception uses: the seven operations of the PC's serial library. They
+// keep its arguments and its carrier-loss call, though Linux ignores carrier loss (CLOCAL)
+// and picks the interrupt line itself: the reception is checked against that exact order.
 #include <cstdint>
 
 namespace tb {

@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <string_view>
+
+#include "platform/write_bytes.h"
 
 namespace tb::terminal_restore {
 
@@ -32,13 +35,8 @@ Step abnormalPrefix;
 void (*volatile signalNote)(int) = nullptr;
 
 void WriteAll(int fd, const char* data, std::size_t length) {
-  while (length > 0) {
-    ssize_t n = write(fd, data, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    data += n;
-    length -= static_cast<std::size_t>(n);
-  }
+  std::string_view bytes(data, length);
+  (void)WriteBytes(fd, bytes);
 }
 
 void SetBytes(Step& step, std::string_view bytes) {

@@ -20,6 +20,7 @@
 #include "platform/terminal_sink.h"
 #include "platform/tty_keyboard.h"
 #include "platform/window_size_signal.h"
+#include "platform/write_bytes.h"
 
 namespace tb {
 
@@ -35,14 +36,8 @@ constexpr const char* kScreenOwned = "TB_SCREEN_OWNED";
 // How long a terminal may take to say where its cursor is (an ssh line included).
 constexpr int kCursorReportWaitMs = 300;
 
-void WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
+// A terminal that takes no more loses the rest: there is nobody to tell.
+void WriteAll(int fd, std::string_view bytes) { (void)WriteBytes(fd, bytes); }
 
 // Keys one by one as typed, no echo, no line editing; Ctrl-C still interrupts (and restores
 // the terminal on its way), Ctrl-Z is an ordinary key so the terminal never stays raw.

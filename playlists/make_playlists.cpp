@@ -47,16 +47,10 @@ void DrawDayMenu(Console& console, PullLists mode) {
 
 // The day menu and its confirmation, until a day is confirmed; "-Main Menu" leaves the task.
 const Day& ChooseDay(App& app, PullLists mode) {
-  for (;;) {
+  return ChooseConfirmedDay(app, [&] {
     DrawDayMenu(app.dev.console, mode);
-    int choice = BarMenu(app.dev.console, app.dev.keyboard, 8, 33, "", "", kDayMenuItems, 0, 3,
-                         15, 4);
-    if (choice == static_cast<int>(kDays.size()) + 1) throw ShowMainMenu{};
-    if (choice >= 1 && choice <= static_cast<int>(kDays.size())) {
-      const Day& day = kDays[static_cast<std::size_t>(choice - 1)];
-      if (ConfirmDay(app, "Make Playlists for " + std::string(day.title))) return day;
-    }
-  }
+    return BarMenu(app.dev.console, app.dev.keyboard, 8, 33, "", "", kDayMenuItems, 0, 3, 15, 4);
+  }, "Make Playlists for ");
 }
 
 // A script of the job that failed stops it with the script's status as the error number.

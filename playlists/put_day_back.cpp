@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/playlist_record.h"
 #include "platform/dos_files.h"
 #include "playlists/day_script.h"
 #include "playlists/day_table.h"
@@ -21,7 +22,7 @@ void RenameBackWithoutScript(const std::string& day) {
   std::vector<std::pair<std::string, std::string>> renames;
   if (dos::Exists("LOG-" + day + ".BAK")) renames.push_back({"LOG-" + day + ".BAK", "LOG-" + day + ".DAT"});
   for (const std::string& name : dos::Match("?-" + day + ".BAK")) {
-    renames.push_back({name, name.substr(0, 1) + "-" + day + ".LST"});
+    renames.push_back({name, playlist::ListFileName(name[0], day)});
   }
   for (const auto& [from, to] : renames) {
     try {

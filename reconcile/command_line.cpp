@@ -1,24 +1,23 @@
 #include "reconcile/command_line.h"
 
-#include <charconv>
+#include <optional>
 #include <stdexcept>
 
 #include "common/day_argument.h"
 #include "platform/ascii_case.h"
+#include "standard_options/standard_options.h"
 
 namespace tb::reconcile {
 
 namespace {
 
 int Seconds(const std::string& text) {
-  int value = -1;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < 0 ||
-      value > kMaxTolerance) {
+  const std::optional<long> value = options::WholeNumber(text, 0, kMaxTolerance);
+  if (!value) {
     throw std::invalid_argument("--late takes whole seconds from 0 to " +
                                 std::to_string(kMaxTolerance) + ", not \"" + text + "\"");
   }
-  return value;
+  return static_cast<int>(*value);
 }
 
 }  // namespace

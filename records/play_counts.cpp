@@ -6,6 +6,7 @@
 #include "platform/dos_files.h"
 #include "platform/error.h"
 #include "platform/program_end.h"
+#include "platform/text_lines.h"
 #include "records/numeric_value.h"
 #include "screen/number_form.h"
 
@@ -60,12 +61,10 @@ PlayCounts ParsePlayCountText(std::string_view text, const std::string& file) {
   std::size_t at = 0;
   int lines = 0;
   while (at < text.size()) {
-    // A line ends at CR LF, CR or LF, as a text file is read.
-    std::size_t end = text.find_first_of("\r\n\x1A", at);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(at, end - at);
+    std::string_view line = NextLine(text, at);
     ++lines;
-    if (end < text.size() && text[end] == '\x1A') {
+    // Unlike other text files, cassette.rpt is damaged by a Ctrl-Z: it never ends early.
+    if (line.find(kCtrlZ) != std::string_view::npos) {
       throw damaged(err::InputPastEnd, "a 1Ah byte on line " + std::to_string(lines));
     }
     if (lines > kCassetteCount) throw damaged(err::SubscriptOutOfRange, "over 9000 lines");
@@ -73,9 +72,6 @@ PlayCounts ParsePlayCountText(std::string_view text, const std::string& file) {
       throw damaged(err::DiskMediaError, "line " + std::to_string(lines) + " is not a count");
     }
     counts.Set(kFirstCassette + lines - 1, CountFromValue(NumericValue(line)));
-    at = end;
-    if (at < text.size() && text[at] == '\r') ++at;
-    if (at < text.size() && text[at] == '\n') ++at;
   }
   if (lines < kCassetteCount) {
     throw damaged(err::InputPastEnd, std::to_string(lines) + " lines, not 9000");

@@ -1,7 +1,5 @@
 #include "recovery/day_choice.h"
 
-#include <string>
-
 #include "playlists/day_confirmation.h"
 #include "screen/menurtns.h"
 #include "task_kit/panel.h"
@@ -12,7 +10,6 @@ namespace {
 
 constexpr int kTextCol = 29;
 constexpr int kDayTextCol = 12;
-constexpr int kMainMenuItem = static_cast<int>(kDays.size()) + 1;
 
 // The explanation window and the day menu; the chosen menu position, 0 for Esc.
 int ExplanationAndDayMenu(App& app, const RecoveryScreen& screen) {
@@ -36,13 +33,8 @@ int ExplanationAndDayMenu(App& app, const RecoveryScreen& screen) {
 }  // namespace
 
 const Day& ChooseRecoveryDay(App& app, const RecoveryScreen& screen) {
-  for (;;) {
-    int choice = ExplanationAndDayMenu(app, screen);
-    if (choice == kMainMenuItem) throw ShowMainMenu{};
-    if (choice < 1 || choice > kMainMenuItem) continue;
-    const Day& day = kDays[static_cast<std::size_t>(choice - 1)];
-    if (ConfirmDay(app, std::string(screen.question) + std::string(day.title))) return day;
-  }
+  return ChooseConfirmedDay(app, [&] { return ExplanationAndDayMenu(app, screen); },
+                            screen.question);
 }
 
 }  // namespace tb

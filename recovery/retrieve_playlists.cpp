@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/playlist_record.h"
 #include "platform/dos_files.h"
 #include "platform/error.h"
 #include "playlists/copied_to_drive_b.h"
@@ -42,7 +43,7 @@ void RetrievePlaylists(App& app) {
   const Day& day = ChooseRecoveryDay(app, kScreen);
   std::string code(day.code);
   // Only list A is looked for: a day whose first list exists has been built.
-  dos::FileSize("A-" + code + ".LST");  // opened and closed: missing is error 53
+  dos::FileSize(playlist::ListFileName('A', code));  // opened and closed: missing is error 53
 
   ShowCopyScreen(app.dev.console);
 

@@ -1,5 +1,7 @@
 #include "standard_options/standard_options.h"
 
+#include <charconv>
+
 namespace tb::options {
 
 namespace {
@@ -64,6 +66,16 @@ int UsageError(const Program& program, std::string_view problem, std::ostream& e
       << "Try '" << program.name << " --help' for more information.\n"
       << std::flush;
   return kUsageStatus;
+}
+
+std::optional<long> WholeNumber(std::string_view text, long low, long high) {
+  long value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < low ||
+      value > high) {
+    return std::nullopt;
+  }
+  return value;
 }
 
 std::vector<std::string> Arguments(int argc, char** argv) {

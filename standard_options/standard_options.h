@@ -35,6 +35,10 @@ std::optional<int> AnswerStandardOptions(const Program& program,
 // read more, on `err`. Gives the exit status 2.
 int UsageError(const Program& program, std::string_view problem, std::ostream& err);
 
+// The whole number that all of `text` spells, when it lies from `low` to `high`: the one
+// reading of an option's numeric value.
+std::optional<long> WholeNumber(std::string_view text, long low, long high);
+
 // The arguments after the program's own name.
 std::vector<std::string> Arguments(int argc, char** argv);
 

@@ -1,20 +1,19 @@
 #include "station/tapebank_sim/command_line.h"
 
-#include <charconv>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 #include "common/day_argument.h"
 #include "platform/ascii_case.h"
+#include "standard_options/standard_options.h"
 
 namespace tb::tapebank {
 
 namespace {
 
 int Number(std::string_view text) {
-  int value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return -1;
-  return value;
+  return static_cast<int>(options::WholeNumber(text, 0, 9999).value_or(-1));
 }
 
 DateTime ParseDate(const std::string& text) {
@@ -35,13 +34,9 @@ DateTime ParseDate(const std::string& text) {
 }
 
 std::uint32_t WholeNumber(const std::string& what, const std::string& text) {
-  std::uint32_t value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
-    throw std::invalid_argument(what + " must be a whole number, not \"" +
-                                text + "\"");
-  }
-  return value;
+  const std::optional<long> value = options::WholeNumber(text, 0, UINT32_MAX);
+  if (!value) throw std::invalid_argument(what + " must be a whole number, not \"" + text + "\"");
+  return static_cast<std::uint32_t>(*value);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "station/traffic_sim/options.h"
 
 #include <cctype>
-#include <charconv>
 
 #include "platform/ascii_case.h"
+#include "standard_options/standard_options.h"
 #include "station/traffic_sim/log_date.h"
 
 namespace tb::station {
@@ -34,15 +34,6 @@ const char* const kUsage =
 
 namespace {
 
-std::optional<long> Number(const std::string& text, long low, long high) {
-  long value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) {
-    return std::nullopt;
-  }
-  return value;
-}
-
 bool IsDateForm(const std::string& text) {
   if (text.size() != 10 || text[2] != '-' || text[5] != '-') return false;
   for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9}) {
@@ -68,7 +59,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::stri
     auto number = [&](long low, long high) -> std::optional<long> {
       std::string text;
       if (!value(text)) return std::nullopt;
-      return Number(text, low, high);
+      return options::WholeNumber(text, low, high);
     };
     std::string text;
     if (arg == "--help" || arg == "-h") {
