@@ -18,6 +18,7 @@
 #include "platform/error.h"
 #include "platform/printer_process.h"
 #include "platform/settings.h"
+#include "platform/unique_fd.h"
 
 namespace tb {
 
@@ -46,11 +47,11 @@ Kind KindOf(const std::string& target) {
 
 // A FIFO named by TB_LPT1 on purpose: opened without blocking, waiting at most `limit` for
 // its reader.
-int OpenFifo(const std::string& target, std::chrono::milliseconds limit) {
+UniqueFd OpenFifo(const std::string& target, std::chrono::milliseconds limit) {
   const auto end = std::chrono::steady_clock::now() + limit;
   for (;;) {
-    int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0) return fd;
+    UniqueFd fd(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.IsOpen()) return fd;
     if (errno != ENXIO && errno != EINTR) RaisePrinterOpenError(errno, target);
     if (std::chrono::steady_clock::now() >= end) RaisePrinterStalled(target, limit);
     ::poll(nullptr, 0, kFifoRetryMs);
@@ -64,37 +65,34 @@ int OpenFifo(const std::string& target, std::chrono::milliseconds limit) {
 // A device or a file.
 class FdChannel : public PrinterChannel {
  public:
-  FdChannel(int fd, std::string what, bool parport, int* openDeviceFd,
+  FdChannel(UniqueFd fd, std::string what, bool parport, int* openDeviceFd,
             std::chrono::milliseconds stallLimit = {})
-      : fd_(fd),
+      : fd_(std::move(fd)),
         what_(std::move(what)),
         parport_(parport),
         openDeviceFd_(openDeviceFd),
         stallLimit_(stallLimit) {
-    if (openDeviceFd_) *openDeviceFd_ = fd_;
+    if (openDeviceFd_) *openDeviceFd_ = fd_.Get();
   }
-  ~FdChannel() override {
-    if (fd_ >= 0) ::close(Release());
-  }
+  ~FdChannel() override { LetGo(); }
   void Write(std::string_view bytes) override {
-    if (fd_ < 0) RaiseClosed(what_);
-    WriteToPrinter(fd_, bytes, what_, stallLimit_);
+    if (!fd_.IsOpen()) RaiseClosed(what_);
+    WriteToPrinter(fd_.Get(), bytes, what_, stallLimit_);
   }
   void Close() override {
-    if (fd_ < 0) return;
-    if (::close(Release()) != 0 && errno != EINTR) RaiseErrno(errno, Device::Printer, what_);
+    LetGo();
+    if (int e = fd_.Close(); e != 0 && e != EINTR) RaiseErrno(e, Device::Printer, what_);
   }
 
  private:
-  int Release() {
-    if (parport_) ::ioctl(fd_, PPRELEASE);
+  // Gives the port back and stops lending the descriptor to the status reads.
+  void LetGo() {
+    if (!fd_.IsOpen()) return;
+    if (parport_) ::ioctl(fd_.Get(), PPRELEASE);
     if (openDeviceFd_) *openDeviceFd_ = -1;
-    int fd = fd_;
-    fd_ = -1;
-    return fd;
   }
 
-  int fd_;
+  UniqueFd fd_;
   std::string what_;
   bool parport_;
   int* openDeviceFd_;
@@ -209,23 +207,21 @@ std::unique_ptr<PrinterChannel> OpenChannel(const std::string& target, int* open
   const Kind kind = KindOf(target);
   if (kind == Kind::Command) return std::make_unique<CommandChannel>(target.substr(1));
   if (kind == Kind::Fifo) {
-    return std::make_unique<FdChannel>(OpenFifo(target, fifoLimit), target, false, nullptr, fifoLimit);
+    return std::make_unique<FdChannel>(OpenFifo(target, fifoLimit), target, false, nullptr,
+                                       fifoLimit);
   }
   const bool isFile = kind == Kind::File;
   // A print file is never written through a link: a device is named as itself.
   int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | (isFile ? O_CREAT | O_APPEND | O_NOFOLLOW : 0);
-  int fd = ::open(target.c_str(), flags, 0644);
-  if (fd < 0 && isFile && errno == ELOOP) {
+  UniqueFd fd(::open(target.c_str(), flags, 0644));
+  if (!fd.IsOpen() && isFile && errno == ELOOP) {
     throw FileRefused(target + " is a symbolic link, not a regular file: not written");
   }
-  if (fd < 0) RaisePrinterOpenError(errno, target);
+  if (!fd.IsOpen()) RaisePrinterOpenError(errno, target);
   const bool parport = kind == Kind::ParportDevice;
-  if (parport && ::ioctl(fd, PPCLAIM) != 0) {
-    int e = errno;
-    ::close(fd);
-    RaisePrinterOpenError(e, target);
-  }
-  return std::make_unique<FdChannel>(fd, target, parport, isFile ? nullptr : openDeviceFd);
+  if (parport && ::ioctl(fd.Get(), PPCLAIM) != 0) RaisePrinterOpenError(errno, target);
+  return std::make_unique<FdChannel>(std::move(fd), target, parport,
+                                     isFile ? nullptr : openDeviceFd);
 }
 
 // A USB printer reports the IEEE 1284 status bits (3 no error, 4 selected, 5 paper out) and
@@ -264,12 +260,11 @@ std::uint8_t LptPrinter::Status() {
   if (pages_) return pages_->Status();
   const Kind kind = KindOf(target_);
   if (kind == Kind::File || kind == Kind::Fifo || kind == Kind::Command) return fallbackStatus_;
-  int fd = openDeviceFd_;
-  const bool own = fd < 0;
-  if (own) {
-    fd = ::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return 0xFF;
-  }
+  // An open channel's descriptor is lent to the status reads; else one of their own.
+  const bool own = openDeviceFd_ < 0;
+  UniqueFd ownFd(own ? ::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC) : -1);
+  if (own && !ownFd.IsOpen()) return 0xFF;
+  const int fd = own ? ownFd.Get() : openDeviceFd_;
   std::uint8_t status = fallbackStatus_;
   if (kind == Kind::ParportDevice) {
     unsigned char reg = 0;
@@ -282,7 +277,6 @@ std::uint8_t LptPrinter::Status() {
       status = kind == Kind::UsbDevice ? PortStatusOfUsb(reg) : static_cast<std::uint8_t>(reg);
     }
   }
-  if (own) ::close(fd);
   return status;
 }
 

@@ -13,6 +13,7 @@
 #include <cerrno>
 
 #include "platform/error.h"
+#include "platform/write_bytes.h"
 
 extern char** environ;
 
@@ -75,17 +76,10 @@ void WriteToPrinter(int fd, std::string_view bytes, const std::string& what,
   const bool wasPending = sigismember(&pendingBefore, SIGPIPE);
   int failure = 0;
   bool stalled = false;
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const bool limited = errno == EAGAIN && stallLimit.count() > 0;
-      if (limited && WaitForRoom(fd, stallLimit)) continue;
-      stalled = limited;
-      failure = errno;
-      break;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
+  while ((failure = WriteBytes(fd, bytes)) != 0) {
+    stalled = failure == EAGAIN && stallLimit.count() > 0;
+    if (!stalled || !WaitForRoom(fd, stallLimit)) break;
+    stalled = false;
   }
   if (failure == EPIPE && !wasPending) {
     timespec now{0, 0};
