@@ -5,6 +5,6 @@
 #include "standard_options/standard_options.h"
 
 int main(int argc, char** argv) {
-  tb::settings::CheckAtStart("ASRUNCSV");
+  tb::settings::ReadAtStart("ASRUNCSV");
   return tb::asruncsv::RunAsRunCsv(tb::options::Arguments(argc, argv), std::cout, std::cerr);
 }

@@ -29,14 +29,14 @@ constexpr tb::options::Program kProgram{
 int main(int argc, char** argv) {
   const std::string ownPath = argc > 0 ? argv[0] : "LISTBLD";
   const std::string programName = tb::common::ProgramName(ownPath, tb::common::kListbldPathLimit);
-  tb::settings::CheckAtStart(programName);
+  const tb::Settings settings = tb::settings::ReadAtStart(programName);
   const std::vector<std::string> args = tb::options::Arguments(argc, argv);
   if (auto end = tb::options::AnswerStandardOptions(kProgram, args, std::cout, std::cerr)) {
     return *end;
   }
-  tb::station_log::Start(programName, tb::station_log::Arguments(args));
+  tb::station_log::Start(programName, settings.log, tb::station_log::Arguments(args));
   return tb::station_log::End(tb::RunProgram(
-      programName, tb::TerminalSession::Mode::Overlay, [&](tb::TerminalSession& session) {
+      programName, tb::TerminalSession::Mode::Overlay, settings.colours, [&](tb::TerminalSession& session) {
         tb::SystemClock clock;
         tb::listbld::Devices dev{session.console(), session.keyboard(), clock};
         tb::listbld::RunListbld(ownPath, args, dev);

@@ -34,14 +34,14 @@ constexpr tb::options::Program kProgram{
 int main(int argc, char** argv) {
   const std::string ownPath = argc > 0 ? argv[0] : "PICKPRT";
   const std::string programName = tb::common::ProgramName(ownPath, tb::common::kPickprtPathLimit);
-  tb::settings::CheckAtStart(programName);
+  const tb::Settings settings = tb::settings::ReadAtStart(programName);
   const std::vector<std::string> args = tb::options::Arguments(argc, argv);
   if (auto end = tb::options::AnswerStandardOptions(kProgram, args, std::cout, std::cerr)) {
     return *end;
   }
-  tb::station_log::Start(programName, tb::station_log::Arguments(args));
+  tb::station_log::Start(programName, settings.log, tb::station_log::Arguments(args));
   // The printer is opened before anything else of a run, as the program always has.
-  tb::LptPrinter printer;
+  tb::LptPrinter printer(settings.lpt1, settings.lpt1Status);
   std::unique_ptr<tb::PrinterChannel> channel;
   try {
     channel = printer.Open();
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   }
   tb::SystemClock clock;
   return tb::station_log::End(tb::RunProgram(
-      programName, tb::TerminalSession::Mode::Overlay, [&](tb::TerminalSession& session) {
+      programName, tb::TerminalSession::Mode::Overlay, settings.colours, [&](tb::TerminalSession& session) {
         tb::pickprt::Devices devices{session.console(), session.keyboard(), clock, printer,
                                      *channel};
         tb::pickprt::RunPickprt(ownPath, args, devices);

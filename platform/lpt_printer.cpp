@@ -17,7 +17,6 @@
 
 #include "platform/error.h"
 #include "platform/printer_process.h"
-#include "platform/settings.h"
 #include "platform/unique_fd.h"
 
 namespace tb {
@@ -232,8 +231,6 @@ std::uint8_t PortStatusOfUsb(int usbStatus) {
 }
 
 }  // namespace
-
-LptPrinter::LptPrinter() : LptPrinter(settings::Lpt1(), settings::Lpt1Status()) {}
 
 LptPrinter::LptPrinter(std::string target, std::uint8_t fallbackStatus,
                        std::chrono::milliseconds fifoLimit)

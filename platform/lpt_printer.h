@@ -40,8 +40,8 @@ inline constexpr std::chrono::milliseconds kFifoWriteLimit{30000};
 
 class LptPrinter : public Printer {
  public:
-  // The printer of TB_LPT1, with TB_LPT1_STATUS where no status can be read.
-  LptPrinter();
+  // The printer that `target` names (TB_LPT1), with `fallbackStatus` (TB_LPT1_STATUS) where
+  // no status can be read.
   LptPrinter(std::string target, std::uint8_t fallbackStatus,
              std::chrono::milliseconds fifoLimit = kFifoWriteLimit);
 

@@ -14,7 +14,6 @@
 
 #include "platform/error.h"
 #include "platform/raw_line.h"
-#include "platform/settings.h"
 
 namespace tb {
 
@@ -78,24 +77,23 @@ void Com1Port::SetDtr(int on) {
 void Com1Port::Open(int port, int, int dataBits, int parity, long speed, int flowControl) {
   Close();
   ended_.store(false);
-  std::string device = device_.empty() ? settings::Com1() : device_;
   if (port != 1) Unavailable("COM" + std::to_string(port), "only COM1 is wired");
   speed_t baud = SpeedFor(speed);
   tcflag_t size = CharacterSize(dataBits);
   if (baud == B0 || size == 0 || parity != 0) {
-    throw Error(err::IllegalFunctionCall, device + ": unsupported line settings");
+    throw Error(err::IllegalFunctionCall, device_ + ": unsupported line settings");
   }
 
-  UniqueFd fd(open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-  if (!fd.IsOpen()) Unavailable(device, std::strerror(errno));
+  UniqueFd fd(open(device_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.IsOpen()) Unavailable(device_, std::strerror(errno));
   termios original{};
   if (tcgetattr(fd.Get(), &original) != 0) {
-    Unavailable(device, std::string("not a serial line (") + std::strerror(errno) + ")");
+    Unavailable(device_, std::string("not a serial line (") + std::strerror(errno) + ")");
   }
   // Puts the line back as it was and says why it cannot be COM1.
   auto refuse = [&](const std::string& why) {
     tcsetattr(fd.Get(), TCSANOW, &original);
-    Unavailable(device, why);
+    Unavailable(device_, why);
   };
   termios wanted = RawLineSettings(original, baud, size);
   if (ApplyMode(fd.Get(), TCSANOW, wanted, kCom1Parts) != 0) {
@@ -121,7 +119,7 @@ void Com1Port::Open(int port, int, int dataBits, int parity, long speed, int flo
     int e = errno;
     if (savedLines >= 0) ioctl(fd.Get(), TIOCMSET, &savedLines);
     tcsetattr(fd.Get(), TCSANOW, &original);
-    RaiseErrno(e, Device::Serial, device);
+    RaiseErrno(e, Device::Serial, device_);
   }
   fd_ = std::move(fd);
   dataEvent_ = std::move(dataEvent);

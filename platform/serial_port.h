@@ -18,8 +18,8 @@ namespace tb {
 
 class Com1Port : public SerialPort {
  public:
-  // The device is TB_COM1 unless a path is given (tests).
-  explicit Com1Port(std::string device = {});
+  // COM1 on that device (TB_COM1).
+  explicit Com1Port(std::string device);
   ~Com1Port() override;
   Com1Port(const Com1Port&) = delete;
   Com1Port& operator=(const Com1Port&) = delete;

@@ -10,9 +10,9 @@ namespace tb::settings {
 
 namespace {
 
-std::string Get(const char* name, const char* fallback) {
-  const char* value = std::getenv(name);
-  return (value && *value) ? std::string(value) : std::string(fallback);
+std::string Get(const Environment& environment, const char* name, const char* fallback) {
+  std::optional<std::string> value = environment(name);
+  return (value && !value->empty()) ? *value : std::string(fallback);
 }
 
 struct NumericSetting {
@@ -59,55 +59,93 @@ std::string ProblemWith(const NumericSetting& setting, std::string_view text) {
          std::to_string(setting.min) + " to " + std::to_string(setting.max);
 }
 
-std::optional<std::string> Problem(const NumericSetting& setting) {
-  const std::string text = Get(setting.name, "");
+std::optional<std::string> Problem(const Environment& environment, const NumericSetting& setting) {
+  const std::string text = Get(environment, setting.name, "");
   if (text.empty() || DecimalIn(text, setting)) return std::nullopt;
   return ProblemWith(setting, text);
 }
 
 // TB_COLOURS: one of its two words (an empty value counts as not set).
-std::optional<std::string> ColoursProblem() {
-  const std::string text = Get("TB_COLOURS", "");
+std::optional<std::string> ColoursProblem(const Environment& environment) {
+  const std::string text = Get(environment, "TB_COLOURS", "");
   if (text.empty() || text == "pc" || text == "terminal") return std::nullopt;
   return "TB_COLOURS=\"" + Shown(text) + "\" is neither \"pc\" nor \"terminal\"";
 }
 
-unsigned Numeric(const NumericSetting& setting) {
-  const std::string text = Get(setting.name, "");
+unsigned Numeric(const Environment& environment, const NumericSetting& setting) {
+  const std::string text = Get(environment, setting.name, "");
   if (text.empty()) return setting.fallback;
   if (std::optional<unsigned> value = DecimalIn(text, setting)) return *value;
   throw std::runtime_error(ProblemWith(setting, text));
 }
 
+// A path setting in the station directory.
+std::filesystem::path InStation(const std::filesystem::path& station, const std::string& value) {
+  const std::filesystem::path path(value);
+  if (station == "." || path.is_absolute()) return path;
+  return station / path;
+}
+
+// TB_LPT1 in the station directory: a file, a device or a PDF folder; a command or a CUPS
+// queue names no path.
+std::string PrinterInStation(const std::filesystem::path& station, const std::string& value) {
+  constexpr std::string_view kPdf = "pdf:";
+  if (value.starts_with('|') || value.starts_with("cups:")) return value;
+  if (value.starts_with(kPdf)) {
+    if (value.size() == kPdf.size()) return value;
+    return std::string(kPdf) + InStation(station, value.substr(kPdf.size())).string();
+  }
+  return InStation(station, value).string();
+}
+
 }  // namespace
 
-std::string Com1() { return Get("TB_COM1", "/dev/ttyS0"); }
-std::string Lpt1() { return Get("TB_LPT1", "LPT1.PRN"); }
-std::uint8_t Lpt1Status() { return static_cast<std::uint8_t>(Numeric(kLpt1Status)); }
-std::string DriveB() { return Get("TB_DRIVE_B", "drive-b"); }
-std::string PasswordFile() { return Get("TB_PASSWORD_FILE", "TBUTIL.PWD"); }
-std::string Archive() { return Get("TB_ARCHIVE", "ASRUN"); }
-std::string LogFile() { return Get("TB_LOG", "TBUTIL.LOG"); }
-std::string Colours() { return Get("TB_COLOURS", "pc"); }
+std::optional<std::string> ProcessEnvironment(const std::string& name) {
+  const char* value = std::getenv(name.c_str());
+  if (!value) return std::nullopt;
+  return std::string(value);
+}
 
-std::optional<std::string> NumericSettingProblem() {
+std::string DriveB() { return Get(ProcessEnvironment, "TB_DRIVE_B", "drive-b"); }
+std::filesystem::path Archive() { return Get(ProcessEnvironment, "TB_ARCHIVE", "ASRUN"); }
+
+std::optional<std::string> NumericSettingProblem(const Environment& environment) {
   for (const NumericSetting& setting : kNumericSettings) {
-    if (std::optional<std::string> problem = Problem(setting)) return problem;
+    if (std::optional<std::string> problem = Problem(environment, setting)) return problem;
   }
   return std::nullopt;
 }
 
-std::optional<std::string> SettingProblem() {
-  if (std::optional<std::string> problem = NumericSettingProblem()) return problem;
-  return ColoursProblem();
+std::optional<std::string> SettingProblem(const Environment& environment) {
+  if (std::optional<std::string> problem = NumericSettingProblem(environment)) return problem;
+  return ColoursProblem(environment);
 }
 
-void CheckAtStart(std::string_view programName) {
-  const std::optional<std::string> problem = SettingProblem();
-  if (!problem) return;
-  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(programName.size()), programName.data(),
-               problem->c_str());
-  std::exit(2);
+Settings Read(const Environment& environment, const std::filesystem::path& station) {
+  if (std::optional<std::string> problem = ColoursProblem(environment)) {
+    throw std::runtime_error(*problem);
+  }
+  auto path = [&](const char* name, const char* fallback) {
+    return InStation(station, Get(environment, name, fallback));
+  };
+  Settings s;
+  s.com1 = path("TB_COM1", "/dev/ttyS0").string();
+  s.lpt1 = PrinterInStation(station, Get(environment, "TB_LPT1", "LPT1.PRN"));
+  s.lpt1Status = static_cast<std::uint8_t>(Numeric(environment, kLpt1Status));
+  s.passwordFile = path("TB_PASSWORD_FILE", "TBUTIL.PWD");
+  s.archive = path("TB_ARCHIVE", "ASRUN");
+  s.log = path("TB_LOG", "TBUTIL.LOG");
+  s.colours = Get(environment, "TB_COLOURS", "pc");
+  return s;
+}
+
+Settings ReadAtStart(std::string_view programName) {
+  if (const std::optional<std::string> problem = SettingProblem(ProcessEnvironment)) {
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(programName.size()), programName.data(),
+                 problem->c_str());
+    std::exit(2);
+  }
+  return Read(ProcessEnvironment, ".");
 }
 
 }  // namespace tb::settings

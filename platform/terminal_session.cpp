@@ -13,7 +13,6 @@
 
 #include "platform/error.h"
 #include "platform/raw_line.h"
-#include "platform/settings.h"
 #include "platform/system_speaker.h"
 #include "platform/terminal_caps.h"
 #include "platform/terminal_restore.h"
@@ -172,7 +171,8 @@ std::string FullScreenRefusal(bool haveCaps, const winsize& size) {
 
 }  // namespace
 
-TerminalSession::TerminalSession(Mode mode) : impl_(std::make_unique<Impl>(mode)) {
+TerminalSession::TerminalSession(Mode mode, std::string_view colours)
+    : impl_(std::make_unique<Impl>(mode)) {
   Impl& s = *impl_;
   winsize size = SizeOf(kOut, s.caps);
   if (mode == Mode::FullScreen) {
@@ -181,7 +181,7 @@ TerminalSession::TerminalSession(Mode mode) : impl_(std::make_unique<Impl>(mode)
   }
   if (s.caps) {
     const TerminalPalette palette =
-        TerminalPalette::For(*s.caps, settings::Colours(), std::getenv("COLORTERM"));
+        TerminalPalette::For(*s.caps, colours, std::getenv("COLORTERM"));
     s.sink.emplace(*s.caps, size.ws_row ? size.ws_row : kRows, size.ws_col ? size.ws_col : kCols,
                    [this](std::string_view bytes) {
                      // The undo learns of a colour change before the terminal sees it, and an
@@ -273,7 +273,7 @@ void TerminalSession::End(bool abnormal) {
   terminal_restore::RunAll(below);
 }
 
-int RunProgram(std::string_view programName, TerminalSession::Mode mode,
+int RunProgram(std::string_view programName, TerminalSession::Mode mode, std::string_view colours,
                const std::function<void(TerminalSession&)>& body) {
   auto report = [&](const char* text) {
     std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(programName.size()), programName.data(),
@@ -281,7 +281,7 @@ int RunProgram(std::string_view programName, TerminalSession::Mode mode,
   };
   std::optional<TerminalSession> session;
   try {
-    session.emplace(mode);
+    session.emplace(mode, colours);
   } catch (const TerminalUnusable& e) {
     report(e.what());
     return e.Status();

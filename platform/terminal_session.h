@@ -20,8 +20,9 @@ class TerminalSession {
   // terminal shows; without a terminal it shows nothing and reads keys from standard input.
   enum class Mode { FullScreen, Overlay };
 
-  // Throws TerminalUnusable when FullScreen cannot have the terminal it needs.
-  explicit TerminalSession(Mode mode);
+  // `colours` is TB_COLOURS: "pc" or "terminal". Throws TerminalUnusable when FullScreen
+  // cannot have the terminal it needs.
+  TerminalSession(Mode mode, std::string_view colours);
   ~TerminalSession();
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
@@ -55,7 +56,7 @@ class TerminalUnusable : public Exit {
 // status of the Exit that ended it (ProgramEnd's status, 0 when the keyboard input ended, an
 // untrapped error's number) with "<program>: <what>" on standard error for one reported
 // (the terminal restored first).
-int RunProgram(std::string_view programName, TerminalSession::Mode mode,
+int RunProgram(std::string_view programName, TerminalSession::Mode mode, std::string_view colours,
                const std::function<void(TerminalSession&)>& body);
 
 }  // namespace tb

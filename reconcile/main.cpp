@@ -8,8 +8,8 @@
 #include "standard_options/standard_options.h"
 
 int main(int argc, char** argv) {
-  tb::settings::CheckAtStart("RECONCILE");
-  tb::LptPrinter printer;
+  const tb::Settings settings = tb::settings::ReadAtStart("RECONCILE");
+  tb::LptPrinter printer(settings.lpt1, settings.lpt1Status);
   return tb::reconcile::RunReconcile(tb::options::Arguments(argc, argv), printer, std::cout,
                                      std::cerr);
 }

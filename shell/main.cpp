@@ -35,19 +35,19 @@ constexpr tb::options::Program kProgram{
 
 int main(int argc, char** argv) {
   using namespace tb;
-  settings::CheckAtStart("tbutil");
+  const Settings settings = settings::ReadAtStart("tbutil");
   if (auto end = options::AnswerStandardOptions(kProgram, options::Arguments(argc, argv),
                                                 std::cout, std::cerr)) {
     return *end;
   }
-  station_log::Start("tbutil");
-  return station_log::End(RunProgram("tbutil", TerminalSession::Mode::FullScreen, [](TerminalSession& session) {
+  station_log::Start("tbutil", settings.log);
+  auto run = [&settings](TerminalSession& session) {
     SystemClock clock;
-    LptPrinter printer;
-    Com1Port com1;
+    LptPrinter printer(settings.lpt1, settings.lpt1Status);
+    Com1Port com1(settings.com1);
     ProcessInterpreter interpreter([&session] { session.Suspend(); },
                                    [&session] { session.Resume(); });
-    PasswordFile password(settings::PasswordFile());
+    PasswordFile password(settings.passwordFile);
     App app{Devices{session.console(), session.keyboard(), clock, session.speaker(), printer,
                     interpreter, com1, password}};
     const TaskTable tasks = {MakePlaylists,    AsRunPrintout,       RetrievePlaylists,
@@ -56,5 +56,7 @@ int main(int argc, char** argv) {
     // A run that a power cut ended left its day renamed: put back before anything else.
     PutBackInterruptedDays(app);
     StartTbutil(app, tasks);
-  }));
+  };
+  return station_log::End(
+      RunProgram("tbutil", TerminalSession::Mode::FullScreen, settings.colours, run));
 }

@@ -51,7 +51,7 @@ std::optional<std::string> AskSetting() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  tb::settings::CheckAtStart("tbpasswd");
+  const tb::Settings settings = tb::settings::ReadAtStart("tbpasswd");
   if (auto end = tb::options::AnswerStandardOptions(kProgram, tb::options::Arguments(argc, argv),
                                                     std::cout, std::cerr)) {
     return *end;
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     Refuse(problem);
     return 1;
   }
-  const std::string path = tb::settings::PasswordFile();
+  const std::string path = settings.passwordFile.string();
   try {
     tb::PasswordFile::Write(path, *setting);
   } catch (const tb::FileRefused& e) {

@@ -13,7 +13,6 @@
 #include "platform/append_record.h"
 #include "platform/error.h"
 #include "platform/lpt_printer.h"
-#include "platform/settings.h"
 #include "platform/terminal_restore.h"
 #include "station_log/log_line.h"
 
@@ -102,8 +101,9 @@ void NotePrintJob(const PrintJobReport& job) {
 
 }  // namespace
 
-void Start(std::string_view program, std::string_view arguments) {
-  std::string path = settings::LogFile();
+void Start(std::string_view program, const std::filesystem::path& log,
+           std::string_view arguments) {
+  std::string path = log.string();
   if (path.size() >= state.path.size()) path.resize(state.path.size() - 1);
   std::memcpy(state.path.data(), path.c_str(), path.size() + 1);
   std::string who = " " + std::string(program).substr(0, 60) + "[" +

@@ -4,16 +4,18 @@
 // station: a log that cannot be written is left out, and said once on standard error at the
 // end. Until Start, events go nowhere (the tests of the tasks run without a log).
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tb::station_log {
 
-// The program's start (with its arguments, if any). From here on every print job of
-// LptPrinter is noted too (bytes, where it went, how it failed, what the printer said), and
-// an end by a signal.
-void Start(std::string_view program, std::string_view arguments = {});
+// The program's start (with its arguments, if any), the log being `log` (TB_LOG). From here on
+// every print job of LptPrinter is noted too (bytes, where it went, how it failed, what the
+// printer said), and an end by a signal.
+void Start(std::string_view program, const std::filesystem::path& log,
+           std::string_view arguments = {});
 // A command line's arguments as the start line shows them, separated by blanks.
 std::string Arguments(const std::vector<std::string>& args);
 // The program's end with its exit status; returns the status. Says on standard error when

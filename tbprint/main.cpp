@@ -7,7 +7,7 @@
 #include "tbprint/tbprint.h"
 
 int main(int argc, char** argv) {
-  tb::settings::CheckAtStart("tbprint");
+  tb::settings::ReadAtStart("tbprint");
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   return tb::tbprint::Run(args, std::cin, std::cout, std::cerr);

@@ -19,7 +19,7 @@ constexpr tb::options::Program kProgram{
 }  // namespace
 
 int main(int argc, char** argv) {
-  tb::settings::CheckAtStart("MAKEDAY");
+  tb::settings::ReadAtStart("MAKEDAY");
   const std::vector<std::string> args = tb::options::Arguments(argc, argv);
   if (auto end = tb::options::AnswerStandardOptions(kProgram, args, std::cout, std::cerr)) {
     return *end;

@@ -7,7 +7,7 @@
 #include "station/tapebank_sim/run_machine.h"
 
 int main(int argc, char** argv) {
-  tb::settings::CheckAtStart("tapebank-sim");
+  tb::settings::ReadAtStart("tapebank-sim");
   tb::SystemClock clock;
   return tb::tapebank::RunMachine(std::vector<std::string>(argv + 1, argv + argc), clock, std::cout,
                                   std::cerr);

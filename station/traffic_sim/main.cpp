@@ -22,7 +22,7 @@ std::string Today() { return tb::DosDate(tb::SystemClock().Now()); }
 
 int main(int argc, char** argv) {
   using namespace tb::station;
-  tb::settings::CheckAtStart("traffic-sim");
+  tb::settings::ReadAtStart("traffic-sim");
   const tb::options::Program program{"traffic-sim", kUsage};
   const std::vector<std::string> args = tb::options::Arguments(argc, argv);
   if (auto end = tb::options::AnswerHelpOrVersion(program, args, std::cout)) return *end;

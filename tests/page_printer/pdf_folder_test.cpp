@@ -104,18 +104,18 @@ TEST(PdfFolder, AMissingFolderAtTheEndOfAJobIsAPrinterNotThere) {
 
 TEST(PdfFolder, TheSettingNamesTheFolderAndTheProgramItsFiles) {
   StationDir station;
-  std::filesystem::create_directory("out");
-  ::setenv("TB_LPT1", "pdf:out", 1);
-  LptPrinter printer;
-  ::unsetenv("TB_LPT1");
+  const std::filesystem::path out = station.Path() / "out";
+  std::filesystem::create_directory(out);
+  const Settings settings = station.Settings(testing::Variables({{"TB_LPT1", "pdf:out"}}));
+  LptPrinter printer(settings.lpt1, settings.lpt1Status);
   EXPECT_EQ(printer.Status(), kPrinterReady);
   Print(printer, "as-run\f");
-  const std::vector<std::string> names = Names("out");
+  const std::vector<std::string> names = Names(out);
   ASSERT_EQ(names.size(), 1u);
   EXPECT_TRUE(names[0].starts_with(std::string(program_invocation_short_name) + "-")) << names[0];
   EXPECT_TRUE(names[0].ends_with(".pdf")) << names[0];
   ASSERT_NE(printer.LastPageJob(), nullptr);
-  EXPECT_EQ(printer.LastPageJob()->destination, "out/" + names[0]);
+  EXPECT_EQ(printer.LastPageJob()->destination, (out / names[0]).string());
 }
 
 }  // namespace

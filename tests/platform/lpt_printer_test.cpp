@@ -102,15 +102,13 @@ TEST(LptPrinter, StatusComesFromTheSettingWhereTheDeviceHasNone) {
   }
 }
 
-TEST(LptPrinter, TheDefaultPrinterFollowsTheSettings) {
+TEST(LptPrinter, TheStationsPrinterFollowsTheSettings) {
   StationDir station;
-  ::setenv("TB_LPT1", "station.prn", 1);
-  ::setenv("TB_LPT1_STATUS", "95", 1);
-  LptPrinter printer;
+  const Settings settings =
+      station.Settings(testing::Variables({{"TB_LPT1", "station.prn"}, {"TB_LPT1_STATUS", "95"}}));
+  LptPrinter printer(settings.lpt1, settings.lpt1Status);
   Print(printer, "x");
   EXPECT_EQ(printer.Status(), 95);
-  ::unsetenv("TB_LPT1");
-  ::unsetenv("TB_LPT1_STATUS");
   EXPECT_EQ(station.Read("station.prn"), "x");
 }
 

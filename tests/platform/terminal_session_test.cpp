@@ -30,7 +30,7 @@ TEST(TerminalSession, ATerminalThatNoLongerTakesItsModesIsError68) {
     if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) return 2;
     if (dup2(slave, 0) < 0 || dup2(slave, 1) < 0) return 2;
     setenv("TERM", "xterm", 1);
-    TerminalSession session(TerminalSession::Mode::Overlay);
+    TerminalSession session(TerminalSession::Mode::Overlay, "pc");
     close(master);  // the far side goes: the terminal hangs up
     int refused = 0;
     for (auto step : {&TerminalSession::Suspend, &TerminalSession::Resume}) {
@@ -69,7 +69,7 @@ TEST(RunProgram, EndsWithTheStatusOfWhatEndedTheBodyAndReportsOnlyFailures) {
     int status = testing::RunInChild([&] {
       int none = ::open("/dev/null", O_RDWR);
       if (dup2(none, 0) < 0 || dup2(none, 1) < 0 || dup2(fileno(said), 2) < 0) return 99;
-      return RunProgram("TEST", TerminalSession::Mode::Overlay,
+      return RunProgram("TEST", TerminalSession::Mode::Overlay, "pc",
                         [&](TerminalSession&) { c.body(); });
     });
     EXPECT_EQ(status, c.status) << c.name;

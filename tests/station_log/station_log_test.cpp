@@ -25,6 +25,7 @@ namespace tb {
 namespace {
 
 using testing::StationDir;
+using testing::Variables;
 
 std::string Time(std::time_t t, long offset) {
   char text[station_log::kTimeLength];
@@ -82,10 +83,11 @@ class StationLogTest : public ::testing::Test {
   }
 
   StationDir station_;
+  const std::filesystem::path log_ = station_.Settings().log;
 };
 
 TEST_F(StationLogTest, EachEventIsOneLineOfItsProgram) {
-  station_log::Start("tbutil");
+  station_log::Start("tbutil", log_);
   station_log::TaskChosen("Make new playlists");
   station_log::Reception("LOG-MON.DAT", "END OF LOG", 412, 53211);
   station_log::ScriptRan("tb2.bat", 0);
@@ -93,7 +95,7 @@ TEST_F(StationLogTest, EachEventIsOneLineOfItsProgram) {
   station_log::PasswordRefused();
   EXPECT_EQ(station_log::End(68), 68);
   station_log::TaskChosen("Quit");  // after the end: nowhere
-  station_log::Start("tbutil");
+  station_log::Start("tbutil", log_);
   station_log::End(130);  // stopped for Ctrl-C once the day was put back
   EXPECT_EQ(Events(), (std::vector<std::string>{
                           "start",
@@ -111,21 +113,20 @@ TEST_F(StationLogTest, EachEventIsOneLineOfItsProgram) {
 
 TEST_F(StationLogTest, ProgramsAppendToOneLogAndTheSettingMovesIt) {
   station_.Write("TBUTIL.LOG", "2026-12-29T08:00:00+00:00 tbutil[1] end status 0\n");
-  station_log::Start("LISTBLD", station_log::Arguments({"MON"}));
+  station_log::Start("LISTBLD", log_, station_log::Arguments({"MON"}));
   station_log::End(0);
   EXPECT_EQ(Events("(?:tbutil|LISTBLD)"),
             (std::vector<std::string>{"end status 0", "start MON", "end status 0"}));
 
-  std::filesystem::create_directory("logs");
-  ::setenv("TB_LOG", "logs/station.log", 1);
-  station_log::Start("PICKPRT");
+  std::filesystem::create_directory(station_.Path() / "logs");
+  const Settings moved = station_.Settings(Variables({{"TB_LOG", "logs/station.log"}}));
+  station_log::Start("PICKPRT", moved.log);
   station_log::End(0);
-  ::unsetenv("TB_LOG");
   EXPECT_EQ(station_.Read("logs/station.log").find(" PICKPRT["), 25u);
 }
 
 TEST_F(StationLogTest, PrintJobsAreNotedWhateverThePrinterAndACommandsErrorsStayOffTheScreen) {
-  station_log::Start("tbutil");
+  station_log::Start("tbutil", log_);
   LptPrinter file("LPT1.PRN", kPrinterReady);
   auto job = file.Open();
   job->Write("page\x0C");
@@ -171,18 +172,17 @@ TEST_F(StationLogTest, ALogThatCannotBeWrittenIsLeftOutAndSaidOnceAtTheEnd) {
   std::filesystem::create_symlink("elsewhere.txt", "linked.log");
   ASSERT_EQ(::mkfifo("fifo.log", 0644), 0);
   for (const char* path : {"a-directory", "linked.log", "fifo.log", "no-such-dir/TBUTIL.LOG"}) {
-    ::setenv("TB_LOG", path, 1);
-    station_log::Start("tbutil");
+    const std::filesystem::path log = station_.Settings(Variables({{"TB_LOG", path}})).log;
+    station_log::Start("tbutil", log);
     station_log::TaskChosen("Quit");
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(station_log::End(0), 0);
     std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(said.starts_with(std::string("tbutil: the station log ") + path +
+    EXPECT_TRUE(said.starts_with("tbutil: the station log " + log.string() +
                                  " could not be written (") &&
                 said.ends_with("); 3 lines left out\n"))
         << said;
   }
-  ::unsetenv("TB_LOG");
   EXPECT_EQ(station_.Read("elsewhere.txt"), "kept\n");
   EXPECT_TRUE(std::filesystem::is_symlink("linked.log"));
 }
@@ -191,7 +191,7 @@ TEST_F(StationLogTest, AnEndBySignalIsNotedWithItsStatus) {
   pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    station_log::Start("tbutil");
+    station_log::Start("tbutil", log_);
     terminal_restore::InstallSignalHandlers();
     raise(SIGTERM);
     _exit(0);  // not reached

@@ -98,6 +98,14 @@ int RecordingInterpreter::Run(const std::string& scriptName) {
   return status;
 }
 
+settings::Environment Variables(std::map<std::string, std::string> variables) {
+  return [variables = std::move(variables)](const std::string& name) -> std::optional<std::string> {
+    auto found = variables.find(name);
+    if (found == variables.end()) return std::nullopt;
+    return found->second;
+  };
+}
+
 StationDir::StationDir() {
   previous_ = std::filesystem::current_path();
   if (const char* b = std::getenv("TB_DRIVE_B")) {
@@ -121,6 +129,10 @@ StationDir::~StationDir() {
     ::unsetenv("TB_DRIVE_B");
   }
   std::filesystem::remove_all(dir_, ec);
+}
+
+tb::Settings StationDir::Settings(const settings::Environment& environment) const {
+  return settings::Read(environment, dir_);
 }
 
 void StationDir::Write(const std::string& name, const std::string& bytes) const {

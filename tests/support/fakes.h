@@ -16,6 +16,7 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
+#include "platform/settings.h"
 #include "platform/speaker.h"
 #include "tests/support/test_keys.h"
 
@@ -100,6 +101,9 @@ class RecordingInterpreter : public CommandInterpreter {
   int Run(const std::string& scriptName) override;
 };
 
+// An environment holding just these variables.
+settings::Environment Variables(std::map<std::string, std::string> variables);
+
 // A scratch station directory: the test runs inside it, with drive B: as its "drive-b"
 // folder (TB_DRIVE_B). The previous directory and setting come back afterwards.
 class StationDir {
@@ -110,6 +114,8 @@ class StationDir {
   StationDir& operator=(const StationDir&) = delete;
 
   const std::filesystem::path& Path() const { return dir_; }
+  // The settings of this station directory, read from `environment` (none set: the defaults).
+  tb::Settings Settings(const settings::Environment& environment = Variables({})) const;
   std::filesystem::path DriveB() const { return dir_ / "drive-b"; }
   void Write(const std::string& name, const std::string& bytes) const;
   std::string Read(const std::string& name) const;
