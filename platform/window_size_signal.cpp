@@ -10,6 +10,8 @@ namespace tb {
 
 namespace {
 
+// Plain descriptors, not UniqueFds: the handler reads them at any moment. Their one owner is
+// WindowSizeSignal, whose destructor closes them.
 int pipeFds[2] = {-1, -1};
 struct sigaction previous {};
 

@@ -27,10 +27,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   bool haveDay = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
-      return args[++i];
-    };
+    auto value = [&]() -> const std::string& { return options::OptionValue(args, i); };
     if (arg == "--log") {
       line.log = value();
     } else if (arg == "--late") {

@@ -1,6 +1,7 @@
 #include "standard_options/standard_options.h"
 
 #include <charconv>
+#include <stdexcept>
 
 namespace tb::options {
 
@@ -76,6 +77,11 @@ std::optional<long> WholeNumber(std::string_view text, long low, long high) {
     return std::nullopt;
   }
   return value;
+}
+
+const std::string& OptionValue(const std::vector<std::string>& args, std::size_t& i) {
+  if (i + 1 >= args.size()) throw std::invalid_argument(args[i] + " needs a value");
+  return args[++i];
 }
 
 std::vector<std::string> Arguments(int argc, char** argv) {

@@ -39,6 +39,10 @@ int UsageError(const Program& program, std::string_view problem, std::ostream& e
 // reading of an option's numeric value.
 std::optional<long> WholeNumber(std::string_view text, long low, long high);
 
+// For a parser of a program's own options: the value that follows the option args[i], with
+// `i` moved onto it. Throws std::invalid_argument "<option> needs a value" when none follows.
+const std::string& OptionValue(const std::vector<std::string>& args, std::size_t& i);
+
 // The arguments after the program's own name.
 std::vector<std::string> Arguments(int argc, char** argv);
 

@@ -46,10 +46,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   bool haveDay = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
-      return args[++i];
-    };
+    auto value = [&]() -> const std::string& { return options::OptionValue(args, i); };
     if (arg == "--help" || arg == "-h") {
       line.help = true;
     } else if (arg == "--seed") {
