@@ -4,15 +4,14 @@
 #include "platform/dos_files.h"
 #include "platform/file_replacement.h"
 #include "platform/folder.h"
-#include "platform/settings.h"
 
 namespace tb::archive {
 
 namespace {
 
-bool Holds(const std::string& name, std::string_view bytes) {
+bool Holds(const std::filesystem::path& folder, const std::string& name, std::string_view bytes) {
   try {
-    return ReadArchived(name) == bytes;
+    return ReadArchived(folder, name) == bytes;
   } catch (const Error&) {
     return false;  // unreadable: the copy is written again
   }
@@ -20,42 +19,42 @@ bool Holds(const std::string& name, std::string_view bytes) {
 
 }  // namespace
 
-std::filesystem::path Folder() { return settings::Archive(); }
-
-std::string Keep(std::string_view bytes, const LogIdentity& id) {
-  MakeFolder(Folder(), "the as-run archive " + Folder().string());
+std::string Keep(const std::filesystem::path& folder, std::string_view bytes,
+                 const LogIdentity& id) {
+  MakeFolder(folder, "the as-run archive " + folder.string());
   std::string hashStart = id.hash.substr(0, kNameHashDigits);
-  for (const ArchivedLog& log : ArchivedLogs()) {
-    if (log.parts.hashStart == hashStart && Holds(log.name, bytes)) return log.name;
+  for (const ArchivedLog& log : ArchivedLogs(folder)) {
+    if (log.parts.hashStart == hashStart && Holds(folder, log.name, bytes)) return log.name;
   }
   std::string name = ArchiveName(id);
-  ReplaceFile(Folder() / name, bytes, Device::File, name);
+  ReplaceFile(folder / name, bytes, Device::File, name);
   return name;
 }
 
-KeptLog KeepDriveBLog(std::size_t limit) {
+KeptLog KeepDriveBLog(const Settings& settings, std::size_t limit) {
   KeptLog log;
-  log.bytes = dos::ReadAll(asrun::kLogFile, limit);
-  std::time_t modified = ModificationTime(dos::Resolve(asrun::kLogFile), asrun::kLogFile);
+  log.bytes = dos::ReadAll(settings.drives, asrun::kLogFile, limit);
+  std::time_t modified =
+      ModificationTime(dos::Resolve(settings.drives, asrun::kLogFile), asrun::kLogFile);
   log.id = Identify(log.bytes, modified);
-  log.name = Keep(log.bytes, log.id);
+  log.name = Keep(settings.archive, log.bytes, log.id);
   return log;
 }
 
-void KeepDriveBLogIfPresent() {
-  if (dos::Exists(asrun::kLogFile)) KeepDriveBLog();
+void KeepDriveBLogIfPresent(const Settings& settings) {
+  if (dos::Exists(settings.drives, asrun::kLogFile)) KeepDriveBLog(settings);
 }
 
-std::vector<ArchivedLog> ArchivedLogs() {
+std::vector<ArchivedLog> ArchivedLogs(const std::filesystem::path& folder) {
   std::vector<ArchivedLog> logs;
-  for (const std::string& name : RegularFileNames(Folder())) {
+  for (const std::string& name : RegularFileNames(folder)) {
     if (std::optional<NameParts> parts = ParseArchiveName(name)) logs.push_back({name, *parts});
   }
   return logs;
 }
 
-std::string ReadArchived(const std::string& name) {
-  return ReadRegularFile(Folder() / name, kDefaultReadLimit, Device::File, name);
+std::string ReadArchived(const std::filesystem::path& folder, const std::string& name) {
+  return ReadRegularFile(folder / name, kDefaultReadLimit, Device::File, name);
 }
 
 }  // namespace tb::archive

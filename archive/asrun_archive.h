@@ -1,6 +1,7 @@
 #pragma once
 // The as-run archive: a copy of every as-run log the station has seen, each stored once under
-// its date and hash, beside the ledger of the logs counted (archive/ledger.h).
+// its date and hash, beside the ledger of the logs counted (archive/ledger.h). Its folder is
+// the setting TB_ARCHIVE.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -8,16 +9,15 @@
 
 #include "archive/log_identity.h"
 #include "platform/bounded_read.h"
+#include "platform/settings.h"
 
 namespace tb::archive {
-
-// The folder (TB_ARCHIVE).
-std::filesystem::path Folder();
 
 // Stores the bytes under ArchiveName(id), written whole or not at all, unless a copy with the
 // same bytes is there already; the folder is made when missing. Returns the copy's name.
 // Raises the error of the failure (61 for a full disk).
-std::string Keep(std::string_view bytes, const LogIdentity& id);
+std::string Keep(const std::filesystem::path& folder, std::string_view bytes,
+                 const LogIdentity& id);
 
 struct KeptLog {
   std::string bytes;
@@ -27,9 +27,9 @@ struct KeptLog {
 
 // Reads B:ASRUN.LOG (at most `limit` bytes) and keeps it; the modification time dates a log
 // without a date record. Raises the errors of the read (53, 71) and of Keep.
-KeptLog KeepDriveBLog(std::size_t limit = kDefaultReadLimit);
+KeptLog KeepDriveBLog(const Settings& settings, std::size_t limit = kDefaultReadLimit);
 // The same when drive B: holds an as-run log; nothing otherwise (no disk, no log).
-void KeepDriveBLogIfPresent();
+void KeepDriveBLogIfPresent(const Settings& settings);
 
 struct ArchivedLog {
   std::string name;
@@ -37,8 +37,8 @@ struct ArchivedLog {
 };
 
 // The copies in the archive, in name order (so by date); other files are left out.
-std::vector<ArchivedLog> ArchivedLogs();
+std::vector<ArchivedLog> ArchivedLogs(const std::filesystem::path& folder);
 
-std::string ReadArchived(const std::string& name);
+std::string ReadArchived(const std::filesystem::path& folder, const std::string& name);
 
 }  // namespace tb::archive

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <sys/stat.h>
 
-#include "archive/asrun_archive.h"
 #include "platform/bounded_read.h"
 #include "platform/damaged_file.h"
 
@@ -43,7 +42,9 @@ std::vector<std::string_view> Fields(std::string_view line) {
 
 }  // namespace
 
-std::filesystem::path LedgerPath() { return Folder() / kLedgerName; }
+std::filesystem::path LedgerPath(const std::filesystem::path& folder) {
+  return folder / kLedgerName;
+}
 
 std::string LedgerText(const Ledger& ledger) {
   std::string text;
@@ -72,8 +73,8 @@ std::optional<LedgerEntry> ParseLedgerLine(std::string_view line) {
   return e;
 }
 
-Ledger ReadLedger() {
-  std::filesystem::path path = LedgerPath();
+Ledger ReadLedger(const std::filesystem::path& folder) {
+  std::filesystem::path path = LedgerPath(folder);
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) return {};
   std::string text = ReadRegularFile(path, kDefaultReadLimit, Device::File, kLedgerName);

@@ -31,14 +31,15 @@ struct LedgerEntry {
 
 using Ledger = std::vector<LedgerEntry>;
 
-std::filesystem::path LedgerPath();
+// The ledger in the archive's folder.
+std::filesystem::path LedgerPath(const std::filesystem::path& folder);
 
 std::string LedgerText(const Ledger& ledger);
 std::optional<LedgerEntry> ParseLedgerLine(std::string_view line);
 
 // The ledger's entries; none when it is missing. A line that is not an entry raises
 // DamagedFile (72) naming it.
-Ledger ReadLedger();
+Ledger ReadLedger(const std::filesystem::path& folder);
 
 // The entry of the log with that hash, or nothing.
 const LedgerEntry* Find(const Ledger& ledger, std::string_view hash);

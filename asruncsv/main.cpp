@@ -5,6 +5,7 @@
 #include "standard_options/standard_options.h"
 
 int main(int argc, char** argv) {
-  tb::settings::ReadAtStart("ASRUNCSV");
-  return tb::asruncsv::RunAsRunCsv(tb::options::Arguments(argc, argv), std::cout, std::cerr);
+  const tb::Settings settings = tb::settings::ReadAtStart("ASRUNCSV");
+  return tb::asruncsv::RunAsRunCsv(settings.drives, tb::options::Arguments(argc, argv), std::cout,
+                                   std::cerr);
 }

@@ -20,7 +20,8 @@ constexpr const char* kUsage =
 
 }  // namespace
 
-int RunAsRunCsv(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunAsRunCsv(const dos::Drives& drives, const std::vector<std::string>& args, std::ostream& out,
+                std::ostream& err) {
   const options::Program program{"ASRUNCSV", kUsage};
   if (auto end = options::AnswerStandardOptions(program, args, out, err)) return *end;
   std::vector<std::string> files;
@@ -36,8 +37,10 @@ int RunAsRunCsv(const std::vector<std::string>& args, std::ostream& out, std::os
   }
   try {
     std::string csv = HeaderRow();
-    if (files.empty()) csv += LogRows(asrun::ReadLog(asrun::MachineLog()));
-    for (const std::string& file : files) csv += LogRows(asrun::ReadLog(asrun::LogAt(file)));
+    if (files.empty()) csv += LogRows(asrun::ReadLog(asrun::MachineLog(drives)));
+    for (const std::string& file : files) {
+      csv += LogRows(asrun::ReadLog(asrun::LogAt(drives, file)));
+    }
     out << csv << std::flush;
     if (!out) throw Error(tb::err::DeviceIoError, "standard output");
     return 0;

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/drives.h"
+
 namespace tb::asruncsv {
 
-int RunAsRunCsv(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunAsRunCsv(const dos::Drives& drives, const std::vector<std::string>& args, std::ostream& out,
+                std::ostream& err);
 
 }  // namespace tb::asruncsv

@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/dos_files.h"
+#include "platform/settings.h"
 #include "records/asrun_listing.h"
 #include "records/count_plays.h"
 #include "records/kept_asrun_log.h"
@@ -72,33 +74,39 @@ int main(int argc, char** argv) {
   int runs = argc > 1 ? std::atoi(argv[1]) : 21;
   std::string dir = (std::filesystem::temp_directory_path() / "tb-records-bench.XXXXXX").string();
   if (!mkdtemp(dir.data())) return 1;
-  std::filesystem::current_path(dir);
-  std::filesystem::create_directory("drive-b");
-  setenv("TB_DRIVE_B", (dir + "/drive-b").c_str(), 1);
+  // The defaults, whatever the environment holds: every file in the scratch directory.
+  const Settings settings = settings::Read(
+      [](const std::string&) -> std::optional<std::string> { return std::nullopt; }, dir);
+  const dos::Drives& drives = settings.drives;
+  std::filesystem::create_directory(drives.b);
 
   PlayCounts counts;
   for (int c = kFirstCassette; c <= kLastCassette; c += 7) counts.Set(c, c % 500);
-  SavePlayCounts(counts);
-  double copyCounts = MedianMs(runs, [&] { dos::WriteAll("copy.rpt", dos::ReadAll(kPlayCountFile)); });
-  double atomicCopy = MedianMs(runs, [&] { dos::ReplaceAtomically("copy.rpt", dos::ReadAll(kPlayCountFile)); });
-  double save = MedianMs(runs, [&] { SavePlayCounts(counts); });
-  Report("load cassette.rpt", MedianMs(runs, [] { ReadPlayCountFile(); }), "reading its bytes",
-         MedianMs(runs, [] { dos::ReadAll(kPlayCountFile); }));
+  SavePlayCounts(drives, counts);
+  double copyCounts = MedianMs(
+      runs, [&] { dos::WriteAll(drives, "copy.rpt", dos::ReadAll(drives, kPlayCountFile)); });
+  double atomicCopy = MedianMs(runs, [&] {
+    dos::ReplaceAtomically(drives, "copy.rpt", dos::ReadAll(drives, kPlayCountFile));
+  });
+  double save = MedianMs(runs, [&] { SavePlayCounts(drives, counts); });
+  Report("load cassette.rpt", MedianMs(runs, [&] { ReadPlayCountFile(drives); }),
+         "reading its bytes", MedianMs(runs, [&] { dos::ReadAll(drives, kPlayCountFile); }));
   Report("save cassette.rpt", save, "a plain copy", copyCounts);
   Report("save cassette.rpt", save, "an atomic copy", atomicCopy);
 
-  dos::WriteAll(asrun::kLogFile, FullLog());
+  dos::WriteAll(drives, asrun::kLogFile, FullLog());
   NullPrinter printer;
   double printout = MedianMs(runs, [&] {
-    asrun::AsRunLog log = asrun::ReadAsRunLog();
+    asrun::AsRunLog log = asrun::ReadAsRunLog(settings);
     PlayCounts table;
     asrun::CountPlays(log.records, table);
     asrun::PrintAsRunLog(printer, log.records);
   });
   Report("as-run printout, 600 records", printout, "a plain copy",
-         MedianMs(runs, [] { dos::WriteAll("B:COPY.LOG", dos::ReadAll(asrun::kLogFile)); }));
+         MedianMs(runs, [&] {
+           dos::WriteAll(drives, "B:COPY.LOG", dos::ReadAll(drives, asrun::kLogFile));
+         }));
 
-  std::filesystem::current_path("/");
   std::filesystem::remove_all(dir);
   return 0;
 }

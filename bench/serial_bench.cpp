@@ -64,14 +64,16 @@ struct Sender {
 };
 
 // Receives with every device fake but COM1; returns the seconds from the first byte sent.
-double Receive(const std::string& log, double idleUntil, bool& aborted) {
+double Receive(const testing::StationDir& dir, const std::string& log, double idleUntil,
+               bool& aborted) {
   Sender sender;
-  testing::FakeStation s;
+  testing::FakeStation s(dir);
   BenchKeyboard keyboard;
   keyboard.until = idleUntil;
   Com1Port com1(sender.line.ReceiverPath());
   App app{Devices{s.console, keyboard, s.clock, s.speaker, s.printer, s.interpreter, com1,
-                  s.password}};
+                  s.password},
+          dir.Settings()};
   double start = 0;
   keyboard.onFirstPoll = [&] {
     start = Now();
@@ -131,17 +133,17 @@ int main(int argc, char** argv) {
   std::size_t lost = BytesLost(log);
   double raw = RawRead(log);
   bool aborted = false;
-  double program = Receive(log, 1e300, aborted);
+  double program = Receive(dir, log, 1e300, aborted);
   std::string file = dir.Read("LOG-MON.DAT");
 
-  testing::FakeStation reference;
+  testing::FakeStation reference(dir);
   reference.com1.Feed(log);
   ReceiveProgramLog(reference.app, "MON");
   bool sameFile = !aborted && dir.Read("LOG-MON.DAT") == file;
 
   double cpuBefore = CpuSeconds();
   double idleStart = Now();
-  Receive("", Now() + 10, aborted);
+  Receive(dir, "", Now() + 10, aborted);
   double idleSeconds = Now() - idleStart;
   double cpuShare = (CpuSeconds() - cpuBefore) / idleSeconds;
 

@@ -59,14 +59,15 @@ void EditCoordinates(Console& console, Keyboard& keyboard, const Key& key, Coord
   if (key == 'R') at.row = EditCoordinate(console, keyboard, kRowFieldRow, kMaxRow, convertedChars);
 }
 
-void SaveSetup(Console& console, Clock& clock, const std::string& setupFileName, bool atDefaults,
-               bool changed, const std::vector<std::string>& lines) {
+void SaveSetup(Console& console, Clock& clock, const dos::Drives& drives,
+               const std::string& setupFileName, bool atDefaults, bool changed,
+               const std::vector<std::string>& lines) {
   const bool saving = atDefaults || changed;
   console.WriteAt(23, 30, saving ? "   SAVING SETUP     " : "    NO CHANGES      ");
   if (atDefaults) {
-    if (dos::Exists(setupFileName)) dos::Remove(setupFileName);
+    if (dos::Exists(drives, setupFileName)) dos::Remove(drives, setupFileName);
   } else if (changed) {
-    WriteSetupFile(setupFileName, lines);
+    WriteSetupFile(drives, setupFileName, lines);
   }
   console.Flush();
   clock.Pause(500, nullptr);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/progress_line.h"
+#include "platform/drives.h"
 #include "platform/keyboard.h"
 
 namespace tb {
@@ -44,7 +45,8 @@ void EditCoordinates(Console& console, Keyboard& keyboard, const Key& key, Coord
 // The save rule: values at their defaults need no file (shown as saving, the file deleted if
 // there); else changed values are written; else "    NO CHANGES      ". Then half a second
 // for the operator to read it, and the screen cleared.
-void SaveSetup(Console& console, Clock& clock, const std::string& setupFileName, bool atDefaults,
-               bool changed, const std::vector<std::string>& lines);
+void SaveSetup(Console& console, Clock& clock, const dos::Drives& drives,
+               const std::string& setupFileName, bool atDefaults, bool changed,
+               const std::vector<std::string>& lines);
 
 }  // namespace tb::common

@@ -5,9 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/drives.h"
+
 namespace tb::common {
 
-// `drive` is "" for the current directory or "B:". The names come back as found on the disk.
-std::vector<std::string> DayLists(std::string_view drive, std::string_view day);
+// `drive` is "" for the station directory or "B:". The names come back as found on the disk.
+std::vector<std::string> DayLists(const dos::Drives& drives, std::string_view drive,
+                                  std::string_view day);
 
 }  // namespace tb::common

@@ -26,18 +26,19 @@ int SetupFileReader::ReadNumber() {
   return *value;
 }
 
-std::optional<std::string> ReadSetupFile(std::string_view fileName) {
+std::optional<std::string> ReadSetupFile(const dos::Drives& drives, std::string_view fileName) {
   try {
-    return dos::ReadAll(fileName);
+    return dos::ReadAll(drives, fileName);
   } catch (const Error&) {
     return std::nullopt;
   }
 }
 
-void WriteSetupFile(std::string_view fileName, const std::vector<std::string>& lines) {
+void WriteSetupFile(const dos::Drives& drives, std::string_view fileName,
+                    const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
-  dos::ReplaceAtomically(fileName, text);
+  dos::ReplaceAtomically(drives, fileName, text);
 }
 
 }  // namespace tb::common

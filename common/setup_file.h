@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/drives.h"
+
 namespace tb::common {
 
 // Reads a setup file's contents item by item. A line ends at CR LF, CR or LF; a Ctrl-Z byte
@@ -32,8 +34,9 @@ class SetupFileReader {
 };
 
 // The file's contents, or nullopt when it cannot be opened (the defaults then apply).
-std::optional<std::string> ReadSetupFile(std::string_view fileName);
+std::optional<std::string> ReadSetupFile(const dos::Drives& drives, std::string_view fileName);
 // Creates or replaces the file with these lines, each ended by CR LF.
-void WriteSetupFile(std::string_view fileName, const std::vector<std::string>& lines);
+void WriteSetupFile(const dos::Drives& drives, std::string_view fileName,
+                    const std::vector<std::string>& lines);
 
 }  // namespace tb::common

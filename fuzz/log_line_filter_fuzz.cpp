@@ -8,10 +8,10 @@
 #include "playlists/filter_log_line.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  tb::fuzz::UseScratchDriveB();
   tb::Console console;
   tb::LogReception reception;
-  tb::dos::OutputFile log("B:LOG-FUZ.DAT", tb::dos::OutputFile::Mode::Create);
+  tb::dos::OutputFile log(tb::fuzz::ScratchDrives(), "B:LOG-FUZ.DAT",
+                          tb::dos::OutputFile::Mode::Create);
   for (std::size_t i = 0; i < size; ++i) {
     if (data[i] < 32) {
       tb::FilterLogLine(reception, log, console);

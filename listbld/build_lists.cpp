@@ -26,11 +26,12 @@ std::string ReadFailure(ExtractStatus status, const std::string& dayName) {
 
 }  // namespace
 
-std::optional<common::ScreenSpan> BuildLists(Console& console, const std::string& dayName,
+std::optional<common::ScreenSpan> BuildLists(Console& console, const dos::Drives& drives,
+                                             const std::string& dayName,
                                              const StartTimes& startTimes,
                                              common::ProgressLine& progress) {
   if (auto refusal = common::RefuseUnsafeDayName(console, dayName)) return refusal;
-  Extract extract = ReadExtract(dayName);
+  Extract extract = ReadExtract(drives, dayName);
   if (extract.status != ExtractStatus::Read) {
     return common::ShowAbortMessage(console, ReadFailure(extract.status, dayName));
   }
@@ -43,7 +44,7 @@ std::optional<common::ScreenSpan> BuildLists(Console& console, const std::string
     return common::ShowAbortMessage(console,
                                     ExtractFileName(dayName) + " starts more than 26 playlists.");
   }
-  WriteLists(extract.lines, width, dayName, progress);
+  WriteLists(drives, extract.lines, width, dayName, progress);
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/progress_line.h"
 #include "listbld/split.h"
+#include "platform/drives.h"
 
 namespace tb {
 class Console;
@@ -14,7 +15,9 @@ namespace tb::listbld {
 
 // Builds the day's lists. When it cannot, a one-line message (with the bell) stands on the
 // cleared screen, no list has been written or deleted, and the message's place is returned.
-std::optional<common::ScreenSpan> BuildLists(Console& console, const std::string& dayName, const StartTimes& startTimes,
-                common::ProgressLine& progress);
+std::optional<common::ScreenSpan> BuildLists(Console& console, const dos::Drives& drives,
+                                             const std::string& dayName,
+                                             const StartTimes& startTimes,
+                                             common::ProgressLine& progress);
 
 }  // namespace tb::listbld

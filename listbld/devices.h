@@ -1,5 +1,7 @@
 #pragma once
 // The devices a LISTBLD run uses.
+#include "platform/drives.h"
+
 namespace tb {
 class Clock;
 class Console;
@@ -12,6 +14,7 @@ struct Devices {
   Console& console;
   Keyboard& keyboard;
   Clock& clock;
+  const dos::Drives& drives;
 };
 
 }  // namespace tb::listbld

@@ -30,11 +30,11 @@ std::vector<ExtractLine> SplitExtractLines(const std::string& data) {
   return lines;
 }
 
-Extract ReadExtract(const std::string& dayName) {
+Extract ReadExtract(const dos::Drives& drives, const std::string& dayName) {
   if (dayName.empty()) return {ExtractStatus::NoDayName, {}};
   const std::string name = ExtractFileName(dayName);
   try {
-    return {ExtractStatus::Read, SplitExtractLines(dos::ReadAll(name, kExtractLimit))};
+    return {ExtractStatus::Read, SplitExtractLines(dos::ReadAll(drives, name, kExtractLimit))};
   } catch (const FileTooLarge&) {
     return {ExtractStatus::TooLarge, {}};
   } catch (const FileRefused&) {

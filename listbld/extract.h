@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/drives.h"
+
 namespace tb::listbld {
 
 inline constexpr std::size_t kLineLimit = 255;  // longer lines keep their first 255
@@ -38,6 +40,6 @@ std::vector<ExtractLine> SplitExtractLines(const std::string& data);
 // Reads the day's extract. A file that cannot be opened is NotFound; a file larger than
 // kExtractLimit is TooLarge (no more than that is ever read). A name that is no regular file
 // raises FileRefused.
-Extract ReadExtract(const std::string& dayName);
+Extract ReadExtract(const dos::Drives& drives, const std::string& dayName);
 
 }  // namespace tb::listbld

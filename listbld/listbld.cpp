@@ -31,7 +31,7 @@ void RunListbld(const std::string& ownPath, const std::vector<std::string>& args
       common::ShowHelpScreen(console, dev.keyboard, HelpTexts(programName));
       return;
     }
-    ListbldSetup setup = ReadListbldSetup(setupFileName);
+    ListbldSetup setup = ReadListbldSetup(dev.drives, setupFileName);
     const bool outputEnabled = common::OutputEnabled(setup.at);
     std::optional<common::ScreenSpan> endMessage;
     if (commandLine.kind == common::CommandLine::Kind::Setup) {
@@ -39,7 +39,8 @@ void RunListbld(const std::string& ownPath, const std::vector<std::string>& args
       console.Clear();
     } else {
       common::ProgressLine progress(console, setup.at, outputEnabled);
-      endMessage = BuildLists(console, commandLine.dayName, setup.startTimes, progress);
+      endMessage =
+          BuildLists(console, dev.drives, commandLine.dayName, setup.startTimes, progress);
     }
     common::BlankProgressLineAtEnd(console, outputEnabled, setup.at, kBlankWidth, endMessage);
   });

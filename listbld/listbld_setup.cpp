@@ -4,9 +4,9 @@
 
 namespace tb::listbld {
 
-ListbldSetup ReadListbldSetup(const std::string& setupFileName) {
+ListbldSetup ReadListbldSetup(const dos::Drives& drives, const std::string& setupFileName) {
   ListbldSetup setup;
-  const std::optional<std::string> contents = common::ReadSetupFile(setupFileName);
+  const std::optional<std::string> contents = common::ReadSetupFile(drives, setupFileName);
   if (!contents) return setup;
   common::SetupFileReader reader(*contents);
   for (std::string& time : setup.startTimes) time = reader.ReadText(6);

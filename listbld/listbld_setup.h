@@ -5,6 +5,7 @@
 
 #include "common/progress_line.h"
 #include "listbld/split.h"
+#include "platform/drives.h"
 
 namespace tb::listbld {
 
@@ -16,7 +17,7 @@ struct ListbldSetup {
 
 // The defaults, replaced by what the file holds when it can be opened: three time lines of up
 // to 6 characters, then Col and Row. Raises 106 for a number that does not convert.
-ListbldSetup ReadListbldSetup(const std::string& setupFileName);
+ListbldSetup ReadListbldSetup(const dos::Drives& drives, const std::string& setupFileName);
 
 // The file's five lines.
 std::vector<std::string> SetupLines(const ListbldSetup& setup);

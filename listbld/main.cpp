@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   return tb::station_log::End(tb::RunProgram(
       programName, tb::TerminalSession::Mode::Overlay, settings.colours, [&](tb::TerminalSession& session) {
         tb::SystemClock clock;
-        tb::listbld::Devices dev{session.console(), session.keyboard(), clock};
+        tb::listbld::Devices dev{session.console(), session.keyboard(), clock, settings.drives};
         tb::listbld::RunListbld(ownPath, args, dev);
       }));
 }

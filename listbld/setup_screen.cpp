@@ -134,7 +134,7 @@ void RunSetupScreen(Devices& dev, const std::string& programName, const std::str
     setup.startTimes[s] = TwoDigits(times[s].hour) + TwoDigits(times[s].minute) + "00";
   }
   const bool changed = setup != atEntry;
-  common::SaveSetup(console, dev.clock, setupFileName, setup == ListbldSetup{}, changed,
+  common::SaveSetup(console, dev.clock, dev.drives, setupFileName, setup == ListbldSetup{}, changed,
                     SetupLines(setup));
 }
 

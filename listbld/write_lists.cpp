@@ -12,20 +12,21 @@ namespace tb::listbld {
 
 namespace {
 
-void WriteList(char letter, const std::string& dayName, const std::string& records, int count,
-               common::ProgressLine& progress, dos::FileSet& lists) {
+void WriteList(const dos::Drives& drives, char letter, const std::string& dayName,
+               const std::string& records, int count, common::ProgressLine& progress,
+               dos::FileSet& lists) {
   char text[16];
   std::snprintf(text, sizeof text, "%3d", count);
   progress.Show(10, text);
-  lists.Add(playlist::ListFileName(letter, dayName), records);
+  lists.Add(drives, playlist::ListFileName(letter, dayName), records);
 }
 
 // A list of this run no longer has a file of an earlier run after it.
-void RemoveStaleLists(char after, const std::string& dayName) {
+void RemoveStaleLists(const dos::Drives& drives, char after, const std::string& dayName) {
   for (char letter = static_cast<char>(after + 1); letter < 'A' + kMaxLists; ++letter) {
     const std::string name = playlist::ListFileName(letter, dayName);
-    if (!dos::Exists(name)) return;
-    dos::Remove(name);
+    if (!dos::Exists(drives, name)) return;
+    dos::Remove(drives, name);
   }
 }
 
@@ -35,8 +36,8 @@ int ListCount(const std::vector<ExtractLine>& lines) {
   return 1 + static_cast<int>(std::count_if(lines.begin(), lines.end(), StartsList));
 }
 
-void WriteLists(const std::vector<ExtractLine>& lines, int houseIdWidth, const std::string& dayName,
-                common::ProgressLine& progress) {
+void WriteLists(const dos::Drives& drives, const std::vector<ExtractLine>& lines,
+                int houseIdWidth, const std::string& dayName, common::ProgressLine& progress) {
   // All or nothing: the day's lists take their names only once every one is complete.
   dos::FileSet lists;
   char letter = 'A';
@@ -45,7 +46,7 @@ void WriteLists(const std::vector<ExtractLine>& lines, int houseIdWidth, const s
   progress.Show(0, "Writing A     Events");
   for (const ExtractLine& line : lines) {
     if (StartsList(line)) {
-      WriteList(letter, dayName, records, count, progress, lists);
+      WriteList(drives, letter, dayName, records, count, progress, lists);
       ++letter;
       records.clear();
       count = 0;
@@ -53,9 +54,9 @@ void WriteLists(const std::vector<ExtractLine>& lines, int houseIdWidth, const s
     }
     AppendRecords(line, houseIdWidth, records, count);
   }
-  WriteList(letter, dayName, records, count, progress, lists);
+  WriteList(drives, letter, dayName, records, count, progress, lists);
   lists.Commit();
-  RemoveStaleLists(letter, dayName);
+  RemoveStaleLists(drives, letter, dayName);
 }
 
 }  // namespace tb::listbld

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "listbld/extract.h"
+#include "platform/drives.h"
 
 namespace tb::common {
 class ProgressLine;
@@ -22,7 +23,7 @@ int ListCount(const std::vector<ExtractLine>& lines);
 // that follow it up to the first letter that has none. Reports on the progress line. The
 // lists replace the old ones together, once all are written: on a failure (a full disk: 61)
 // every old list stays as it was.
-void WriteLists(const std::vector<ExtractLine>& lines, int houseIdWidth, const std::string& dayName,
-                common::ProgressLine& progress);
+void WriteLists(const dos::Drives& drives, const std::vector<ExtractLine>& lines,
+                int houseIdWidth, const std::string& dayName, common::ProgressLine& progress);
 
 }  // namespace tb::listbld

@@ -2,6 +2,7 @@
 // What a PICKPRT run works with.
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/drives.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
 
@@ -13,6 +14,7 @@ struct Devices {
   Clock& clock;
   Printer& printer;          // asked for its status
   PrinterChannel& channel;   // opened before anything else; the pages go here
+  const dos::Drives& drives;
 };
 
 }  // namespace tb::pickprt

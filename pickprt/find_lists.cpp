@@ -7,11 +7,11 @@ namespace tb::pickprt {
 
 char ListLetter(std::size_t index) { return static_cast<char>('A' + index); }
 
-std::vector<std::string> FindLists(std::string_view dayName) {
+std::vector<std::string> FindLists(const dos::Drives& drives, std::string_view dayName) {
   std::vector<std::string> names;
   for (std::size_t j = 0; ListLetter(j) <= 'Z'; ++j) {
     std::string name = playlist::ListFileName(ListLetter(j), dayName);
-    if (!dos::Exists(name)) break;
+    if (!dos::Exists(drives, name)) break;
     names.push_back(name);
   }
   return names;

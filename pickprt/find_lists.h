@@ -4,11 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/drives.h"
+
 namespace tb::pickprt {
 
 // The file names A-<day>.LST, B-<day>.LST ... that exist as an unbroken run from A. The run
 // is not cut at D: a list E (LISTBLD starts one at every line marked "^") gets its page too.
-std::vector<std::string> FindLists(std::string_view dayName);
+std::vector<std::string> FindLists(const dos::Drives& drives, std::string_view dayName);
 
 // The playlist letter of the j-th list found, from 0.
 char ListLetter(std::size_t index);

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   return tb::station_log::End(tb::RunProgram(
       programName, tb::TerminalSession::Mode::Overlay, settings.colours, [&](tb::TerminalSession& session) {
         tb::pickprt::Devices devices{session.console(), session.keyboard(), clock, printer,
-                                     *channel};
+                                     *channel, settings.drives};
         tb::pickprt::RunPickprt(ownPath, args, devices);
         tb::common::WithRuntimeErrorReport(session.console(), [&] { channel->Close(); });
       }));

@@ -22,7 +22,7 @@ constexpr int kProgressWidth = 20;
 std::optional<common::ScreenSpan> PrintDay(Devices& devices, const std::string& dayName,
                                            common::ProgressLine progress) {
   if (auto refusal = common::RefuseUnsafeDayName(devices.console, dayName)) return refusal;
-  return PrintPullLists(devices, FindLists(dayName), dayName, progress);
+  return PrintPullLists(devices, FindLists(devices.drives, dayName), dayName, progress);
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ void RunPickprt(std::string_view ownPath, const std::vector<std::string>& args,
     const std::string programName = common::ProgramName(ownPath, common::kPickprtPathLimit);
     const std::string setupFileName = common::SetupFileName(programName);
     const common::CommandLine commandLine = common::ClassifyCommandLine(args);
-    common::Coordinates at = ReadPickprtSetup(setupFileName);
+    common::Coordinates at = ReadPickprtSetup(devices.drives, setupFileName);
     const bool outputEnabled = common::OutputEnabled(at);
     std::optional<common::ScreenSpan> endMessage;
     switch (commandLine.kind) {
@@ -42,8 +42,8 @@ void RunPickprt(std::string_view ownPath, const std::vector<std::string>& args,
         ShowPickprtHelp(devices.console, devices.keyboard, programName);
         break;
       case common::CommandLine::Kind::Setup:
-        RunSetupScreen(devices.console, devices.keyboard, devices.clock, programName,
-                       setupFileName, at);
+        RunSetupScreen(devices.console, devices.keyboard, devices.clock, devices.drives,
+                       programName, setupFileName, at);
         break;
       case common::CommandLine::Kind::Day:
         endMessage = PrintDay(devices, commandLine.dayName,

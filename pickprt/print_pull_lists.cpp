@@ -18,13 +18,14 @@ std::string RightAligned3(std::size_t n) {
   return text;
 }
 
-std::vector<PullList> ReadPullLists(const std::vector<std::string>& listNames,
+std::vector<PullList> ReadPullLists(const dos::Drives& drives,
+                                    const std::vector<std::string>& listNames,
                                     common::ProgressLine& progress) {
   progress.Show(0, "Reading");
   std::vector<PullList> lists;
   for (std::size_t j = 0; j < listNames.size(); ++j) {
     progress.Show(8, std::string(1, ListLetter(j)) + "   0 Carts ");
-    lists.push_back(ReadPullList(listNames[j], j > 0,
+    lists.push_back(ReadPullList(drives, listNames[j], j > 0,
                                  [&](std::size_t n) { progress.Show(10, RightAligned3(n)); }));
   }
   SetMarks(lists);
@@ -44,7 +45,7 @@ std::optional<common::ScreenSpan> PrintPullLists(Devices& devices,
     return common::ShowAbortMessage(devices.console,
                                     "No " + std::string(dayName) + " play lists found.");
   }
-  const std::vector<PullList> lists = ReadPullLists(listNames, progress);
+  const std::vector<PullList> lists = ReadPullLists(devices.drives, listNames, progress);
   progress.Show(0, "Printing Pull Lists ");
   for (std::size_t i = 0; i < lists.size(); ++i) {
     devices.channel.Write(PullListPages(lists, i));

@@ -15,9 +15,9 @@ std::string BcdDigits(std::uint8_t b) {
   return value < 10 ? "0" + digits : digits.substr(0, 2);
 }
 
-PullList ReadPullList(const std::string& fileName, bool takeStartText,
+PullList ReadPullList(const dos::Drives& drives, const std::string& fileName, bool takeStartText,
                       const std::function<void(std::size_t)>& onNewCart) {
-  return PullListOf(dos::ReadAll(fileName), fileName, takeStartText, onNewCart);
+  return PullListOf(dos::ReadAll(drives, fileName), fileName, takeStartText, onNewCart);
 }
 
 PullList PullListOf(std::string_view data, const std::string& fileName, bool takeStartText,

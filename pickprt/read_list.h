@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "pickprt/pull_list.h"
+#include "platform/drives.h"
 
 namespace tb::pickprt {
 
@@ -17,7 +18,7 @@ std::string BcdDigits(std::uint8_t b);
 // The carts of the file's cart records (IDs with blanks removed), each at its first
 // occurrence; with `takeStartText` the hhmm of the first record. `onNewCart` gets the count
 // after each cart added. Raises the file's error, and 62 for a file that ends inside a record.
-PullList ReadPullList(const std::string& fileName, bool takeStartText,
+PullList ReadPullList(const dos::Drives& drives, const std::string& fileName, bool takeStartText,
                       const std::function<void(std::size_t)>& onNewCart);
 // The same from the file's bytes.
 PullList PullListOf(std::string_view data, const std::string& fileName, bool takeStartText,

@@ -19,8 +19,8 @@ void ShowValue(Console& console, int fieldRow, int value) {
 
 }  // namespace
 
-common::Coordinates ReadPickprtSetup(const std::string& setupFileName) {
-  std::optional<std::string> contents = common::ReadSetupFile(setupFileName);
+common::Coordinates ReadPickprtSetup(const dos::Drives& drives, const std::string& setupFileName) {
+  std::optional<std::string> contents = common::ReadSetupFile(drives, setupFileName);
   if (!contents) return kDefaults;
   common::SetupFileReader reader(*contents);
   common::Coordinates at;
@@ -30,8 +30,8 @@ common::Coordinates ReadPickprtSetup(const std::string& setupFileName) {
 }
 
 void RunSetupScreen(Console& console, Keyboard& keyboard, Clock& clock,
-                    const std::string& programName, const std::string& setupFileName,
-                    common::Coordinates& at) {
+                    const dos::Drives& drives, const std::string& programName,
+                    const std::string& setupFileName, common::Coordinates& at) {
   const common::Coordinates atEntry = at;
   console.Clear();
   common::WriteVersionLine(console, programName);
@@ -46,7 +46,7 @@ void RunSetupScreen(Console& console, Keyboard& keyboard, Clock& clock,
     if (key == keys::F2) break;
     if (!key.IsExtended()) common::EditCoordinates(console, keyboard, key, at, kConvertedChars);
   }
-  common::SaveSetup(console, clock, setupFileName, at == kDefaults, at != atEntry,
+  common::SaveSetup(console, clock, drives, setupFileName, at == kDefaults, at != atEntry,
                     {std::to_string(at.col), std::to_string(at.row)});
 }
 

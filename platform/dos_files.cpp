@@ -14,7 +14,6 @@
 #include "platform/ascii_case.h"
 #include "platform/bounded_read.h"
 #include "platform/file_replacement.h"
-#include "platform/settings.h"
 #include "platform/text_lines.h"
 
 namespace tb::dos {
@@ -54,20 +53,21 @@ std::filesystem::path PathOf(const Location& where) {
 }
 
 // The file's Linux path with drive B:'s directory checked first.
-std::filesystem::path ExistingPath(std::string_view dosName, Location& where) {
-  where = Locate(dosName);
+std::filesystem::path ExistingPath(const Drives& drives, std::string_view dosName,
+                                   Location& where) {
+  where = Locate(drives, dosName);
   RequireDirectory(where);
   return PathOf(where);
 }
 
 }  // namespace
 
-Location Locate(std::string_view dosName) {
-  Location loc{std::filesystem::path("."), std::string(dosName), Device::File};
+Location Locate(const Drives& drives, std::string_view dosName) {
+  Location loc{drives.current, std::string(dosName), Device::File};
   if (dosName.size() >= 2 && dosName[1] == ':') {
     char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(dosName[0])));
     if (drive != 'B') throw Error(err::DeviceUnavailable, std::string(dosName));
-    loc.directory = settings::DriveB();
+    loc.directory = drives.b;
     loc.device = Device::DriveB;
     loc.name = std::string(dosName.substr(2));
   }
@@ -80,8 +80,8 @@ Location Locate(std::string_view dosName) {
   return loc;
 }
 
-std::filesystem::path Resolve(std::string_view dosName) {
-  Location loc = Locate(dosName);
+std::filesystem::path Resolve(const Drives& drives, std::string_view dosName) {
+  Location loc = Locate(drives, dosName);
   RequireDirectory(loc);
   return PathOf(loc);
 }
@@ -114,8 +114,8 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
   return part(pb, nb) && part(pe, ne);
 }
 
-std::vector<std::string> Match(std::string_view dosPattern) {
-  Location loc = Locate(dosPattern);
+std::vector<std::string> Match(const Drives& drives, std::string_view dosPattern) {
+  Location loc = Locate(drives, dosPattern);
   std::vector<std::string> found;
   for (const std::string& name : DirectoryNames(loc.directory)) {
     if (WildcardMatch(loc.name, name) && !IsDirectory(loc.directory / name)) found.push_back(name);
@@ -123,59 +123,61 @@ std::vector<std::string> Match(std::string_view dosPattern) {
   return found;
 }
 
-bool Exists(std::string_view dosName) {
-  Location loc = Locate(dosName);
+bool Exists(const Drives& drives, std::string_view dosName) {
+  Location loc = Locate(drives, dosName);
   if (!IsDirectory(loc.directory)) return false;
   std::filesystem::path path = PathOf(loc);
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::uintmax_t FileSize(std::string_view dosName) {
+std::uintmax_t FileSize(const Drives& drives, std::string_view dosName) {
   Location loc;
-  std::filesystem::path path = ExistingPath(dosName, loc);
+  std::filesystem::path path = ExistingPath(drives, dosName, loc);
   UniqueFd fd = OpenRegularFile(path, loc.device, std::string(dosName));
   struct stat st {};
   if (::fstat(fd.Get(), &st) != 0) RaiseErrno(errno, loc.device, std::string(dosName));
   return static_cast<std::uintmax_t>(st.st_size);
 }
 
-std::string ReadAll(std::string_view dosName, std::size_t limit) {
+std::string ReadAll(const Drives& drives, std::string_view dosName, std::size_t limit) {
   Location loc;
-  std::filesystem::path path = ExistingPath(dosName, loc);
+  std::filesystem::path path = ExistingPath(drives, dosName, loc);
   return ReadRegularFile(path, limit, loc.device, std::string(dosName));
 }
 
-void WriteAll(std::string_view dosName, std::string_view bytes) {
-  OutputFile out(dosName, OutputFile::Mode::Create);
+void WriteAll(const Drives& drives, std::string_view dosName, std::string_view bytes) {
+  OutputFile out(drives, dosName, OutputFile::Mode::Create);
   out.Write(bytes);
   out.Close();
 }
 
-void Append(std::string_view dosName, std::string_view bytes) {
-  OutputFile out(dosName, OutputFile::Mode::Append);
+void Append(const Drives& drives, std::string_view dosName, std::string_view bytes) {
+  OutputFile out(drives, dosName, OutputFile::Mode::Append);
   out.Write(bytes);
   out.Close();
 }
 
-void ReplaceAtomically(std::string_view dosName, std::string_view bytes) { WriteAll(dosName, bytes); }
+void ReplaceAtomically(const Drives& drives, std::string_view dosName, std::string_view bytes) {
+  WriteAll(drives, dosName, bytes);
+}
 
-void Remove(std::string_view dosName) {
-  Location loc = Locate(dosName);
+void Remove(const Drives& drives, std::string_view dosName) {
+  Location loc = Locate(drives, dosName);
   RequireDirectory(loc);
   std::filesystem::path path = PathOf(loc);
   if (::unlink(path.c_str()) != 0) RaiseErrno(errno, loc.device, std::string(dosName));
 }
 
-void Rename(std::string_view oldDosName, std::string_view newName) {
-  Location from = Locate(oldDosName);
+void Rename(const Drives& drives, std::string_view oldDosName, std::string_view newName) {
+  Location from = Locate(drives, oldDosName);
   RequireDirectory(from);
   std::string target = from.device == Device::DriveB ? "B:" + std::string(newName)
                                                      : std::string(newName);
-  Location to = Locate(target);
+  Location to = Locate(drives, target);
   std::filesystem::path oldPath = PathOf(from);
-  if (!Exists(oldDosName)) throw Error(err::FileNotFound, std::string(oldDosName));
-  if (Exists(target)) throw Error(err::FileAlreadyExists, target);
+  if (!Exists(drives, oldDosName)) throw Error(err::FileNotFound, std::string(oldDosName));
+  if (Exists(drives, target)) throw Error(err::FileAlreadyExists, target);
   std::filesystem::path newPath = to.directory / to.name;
   // RENAME_NOREPLACE also refuses a file that appeared since the check; a file system
   // without it gets the plain rename after that check.
@@ -186,12 +188,13 @@ void Rename(std::string_view oldDosName, std::string_view newName) {
 
 namespace {
 
-FileReplacement NewContents(std::string_view dosName, OutputFile::Mode mode) {
+FileReplacement NewContents(const Drives& drives, std::string_view dosName,
+                            OutputFile::Mode mode) {
   Location loc;
-  std::filesystem::path path = ExistingPath(dosName, loc);
+  std::filesystem::path path = ExistingPath(drives, dosName, loc);
   FileReplacement file(path, loc.device, std::string(dosName));
   // What is appended follows a copy of the old contents, so a failure leaves them as they were.
-  if (mode == OutputFile::Mode::Append && Exists(dosName)) {
+  if (mode == OutputFile::Mode::Append && Exists(drives, dosName)) {
     file.Write(ReadRegularFile(path, kDefaultReadLimit, loc.device, std::string(dosName)));
   }
   return file;
@@ -199,8 +202,8 @@ FileReplacement NewContents(std::string_view dosName, OutputFile::Mode mode) {
 
 }  // namespace
 
-OutputFile::OutputFile(std::string_view dosName, Mode mode)
-    : file_(NewContents(dosName, mode)), name_(dosName) {}
+OutputFile::OutputFile(const Drives& drives, std::string_view dosName, Mode mode)
+    : file_(NewContents(drives, dosName, mode)), name_(dosName) {}
 
 void OutputFile::Write(std::string_view bytes) {
   if (!file_) throw Error(err::BadFileNameOrNumber, name_);
@@ -222,8 +225,8 @@ void OutputFile::Close() {
 
 void OutputFile::Discard() { file_.reset(); }
 
-void FileSet::Add(std::string_view dosName, std::string_view bytes) {
-  FileReplacement file = NewContents(dosName, OutputFile::Mode::Create);
+void FileSet::Add(const Drives& drives, std::string_view dosName, std::string_view bytes) {
+  FileReplacement file = NewContents(drives, dosName, OutputFile::Mode::Create);
   file.Write(bytes);
   file.Finish();
   files_.push_back(std::move(file));
@@ -236,8 +239,8 @@ void FileSet::Commit() {
   files_.clear();
 }
 
-TextInput::TextInput(std::string_view dosName, std::size_t limit)
-    : data_(ReadAll(dosName, limit)), end_(TextBeforeCtrlZ(data_).size()) {}
+TextInput::TextInput(const Drives& drives, std::string_view dosName, std::size_t limit)
+    : data_(ReadAll(drives, dosName, limit)), end_(TextBeforeCtrlZ(data_).size()) {}
 
 bool TextInput::AtEnd() const { return pos_ >= end_; }
 

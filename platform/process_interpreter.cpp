@@ -96,8 +96,8 @@ std::optional<std::filesystem::path> FindProgram(std::string_view name) {
   return std::nullopt;
 }
 
-int RunChildProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
-                    const ProgramOutput& output) {
+int RunChildProgram(const std::filesystem::path& station, const std::filesystem::path& program,
+                    const std::vector<std::string>& args, const ProgramOutput& output) {
   std::vector<std::string> words{program.filename().string()};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -112,6 +112,8 @@ int RunChildProgram(const std::filesystem::path& program, const std::vector<std:
     if (output.file != "/dev/null") flags |= O_NOFOLLOW;
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.file.c_str(), flags, 0644);
   }
+  // After the output's opening: a path the caller gave relative to its own directory stays so.
+  if (station != ".") posix_spawn_file_actions_addchdir_np(&actions, station.c_str());
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   sigset_t defaults;
@@ -143,8 +145,10 @@ int RunChildProgram(const std::filesystem::path& program, const std::vector<std:
   return WEXITSTATUS(status);
 }
 
-ProcessInterpreter::ProcessInterpreter(std::function<void()> suspend, std::function<void()> resume)
-    : suspend_(std::move(suspend)), resume_(std::move(resume)) {}
+ProcessInterpreter::ProcessInterpreter(std::filesystem::path station,
+                                       std::function<void()> suspend,
+                                       std::function<void()> resume)
+    : station_(std::move(station)), suspend_(std::move(suspend)), resume_(std::move(resume)) {}
 
 int ProcessInterpreter::Run(const std::string& scriptName) {
   std::optional<std::filesystem::path> tbcmd = FindProgram("tbcmd");
@@ -152,7 +156,7 @@ int ProcessInterpreter::Run(const std::string& scriptName) {
   if (suspend_) suspend_();
   int status = 0;
   try {
-    status = RunChildProgram(*tbcmd, {scriptName});
+    status = RunChildProgram(station_, *tbcmd, {scriptName});
   } catch (...) {
     if (resume_) resume_();
     throw;

@@ -26,22 +26,27 @@ struct ProgramOutput {
   bool append = false;
 };
 
-// Starts the program with `args` after its name and waits for it. Meanwhile Ctrl-C and
+// Starts the program with `args` after its name in the station directory `station` (its
+// current directory; the program reads its settings from the environment it inherits) and
+// waits for it. Meanwhile Ctrl-C and
 // Ctrl-\ reach only the program, as with system(), unless signals are being noted
 // (DeferredSignals): then the caller notes them too, and a noted signal is passed on to the
 // program. Returns its exit status (128 + the signal when one ended it); raises 68 when it
 // cannot be started. An output file is never opened through a symbolic link.
-int RunChildProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
-                    const ProgramOutput& output = {});
+int RunChildProgram(const std::filesystem::path& station, const std::filesystem::path& program,
+                    const std::vector<std::string>& args, const ProgramOutput& output = {});
 
-// tbutil's command interpreter: `tbcmd SCRIPT`, waited for. The terminal is handed over for
-// the run (suspend) and taken back afterwards (resume), so the program's screen stays shown.
+// tbutil's command interpreter: `tbcmd SCRIPT` in the station directory, waited for. The
+// terminal is handed over for the run (suspend) and taken back afterwards (resume), so the
+// program's screen stays shown.
 class ProcessInterpreter : public CommandInterpreter {
  public:
-  ProcessInterpreter(std::function<void()> suspend, std::function<void()> resume);
+  ProcessInterpreter(std::filesystem::path station, std::function<void()> suspend,
+                     std::function<void()> resume);
   int Run(const std::string& scriptName) override;
 
  private:
+  std::filesystem::path station_;
   std::function<void()> suspend_;
   std::function<void()> resume_;
 };

@@ -79,13 +79,6 @@ unsigned Numeric(const Environment& environment, const NumericSetting& setting) 
   throw std::runtime_error(ProblemWith(setting, text));
 }
 
-// A path setting in the station directory.
-std::filesystem::path InStation(const std::filesystem::path& station, const std::string& value) {
-  const std::filesystem::path path(value);
-  if (station == "." || path.is_absolute()) return path;
-  return station / path;
-}
-
 // TB_LPT1 in the station directory: a file, a device or a PDF folder; a command or a CUPS
 // queue names no path.
 std::string PrinterInStation(const std::filesystem::path& station, const std::string& value) {
@@ -93,12 +86,19 @@ std::string PrinterInStation(const std::filesystem::path& station, const std::st
   if (value.starts_with('|') || value.starts_with("cups:")) return value;
   if (value.starts_with(kPdf)) {
     if (value.size() == kPdf.size()) return value;
-    return std::string(kPdf) + InStation(station, value.substr(kPdf.size())).string();
+    return std::string(kPdf) + dos::InStation(station, value.substr(kPdf.size())).string();
   }
-  return InStation(station, value).string();
+  return dos::InStation(station, value).string();
 }
 
 }  // namespace
+
+std::string StationName(const std::filesystem::path& station, const std::filesystem::path& path) {
+  if (station == "." || !path.is_absolute()) return path.string();
+  const std::filesystem::path within = path.lexically_relative(station);
+  if (within.empty() || *within.begin() == "..") return path.string();
+  return within.string();
+}
 
 std::optional<std::string> ProcessEnvironment(const std::string& name) {
   const char* value = std::getenv(name.c_str());
@@ -106,8 +106,6 @@ std::optional<std::string> ProcessEnvironment(const std::string& name) {
   return std::string(value);
 }
 
-std::string DriveB() { return Get(ProcessEnvironment, "TB_DRIVE_B", "drive-b"); }
-std::filesystem::path Archive() { return Get(ProcessEnvironment, "TB_ARCHIVE", "ASRUN"); }
 
 std::optional<std::string> NumericSettingProblem(const Environment& environment) {
   for (const NumericSetting& setting : kNumericSettings) {
@@ -126,9 +124,10 @@ Settings Read(const Environment& environment, const std::filesystem::path& stati
     throw std::runtime_error(*problem);
   }
   auto path = [&](const char* name, const char* fallback) {
-    return InStation(station, Get(environment, name, fallback));
+    return dos::InStation(station, Get(environment, name, fallback));
   };
   Settings s;
+  s.drives = {station, path("TB_DRIVE_B", "drive-b")};
   s.com1 = path("TB_COM1", "/dev/ttyS0").string();
   s.lpt1 = PrinterInStation(station, Get(environment, "TB_LPT1", "LPT1.PRN"));
   s.lpt1Status = static_cast<std::uint8_t>(Numeric(environment, kLpt1Status));

@@ -9,9 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/drives.h"
+
 namespace tb {
 
 struct Settings {
+  // The station directory, where every DOS name without a drive lies, and the directory
+  // standing for drive B: (TB_DRIVE_B, default drive-b).
+  dos::Drives drives;
   // Serial device standing for COM1 (TB_COM1, default /dev/ttyS0).
   std::string com1;
   // The printer LPT1 (TB_LPT1, default LPT1.PRN): a device, a plain file appended to,
@@ -32,6 +37,10 @@ struct Settings {
 
 namespace settings {
 
+// A path as the station directory `station` names it: relative to it when it lies within it,
+// else as it is.
+std::string StationName(const std::filesystem::path& station, const std::filesystem::path& path);
+
 // Where the settings are read from: a variable's value, nothing when it is not set.
 using Environment = std::function<std::optional<std::string>(const std::string& name)>;
 // The process's own environment.
@@ -47,15 +56,10 @@ std::optional<std::string> NumericSettingProblem(const Environment& environment)
 std::optional<std::string> SettingProblem(const Environment& environment);
 
 // The settings of a station directory. A relative path (a default among them) lies in that
-// directory; the station "." is the program's own current directory, where a relative path
-// is used as written. Throws std::runtime_error with SettingProblem's line for a setting
-// that does not hold.
+// directory, and so does every DOS name without a drive; the station "." is the program's own
+// current directory, where a relative path is used as written. Throws std::runtime_error
+// with SettingProblem's line for a setting that does not hold.
 Settings Read(const Environment& environment, const std::filesystem::path& station);
-
-// Directory standing for drive B: (TB_DRIVE_B, default "drive-b").
-std::string DriveB();
-// The as-run archive's folder as Read gives it for the current directory.
-std::filesystem::path Archive();
 
 // The first thing every program's main does, before it takes the terminal or opens anything:
 // the settings of the process's environment for its current directory. A setting that does

@@ -7,10 +7,10 @@
 
 namespace tb {
 
-void RequireCopiedToDriveB(std::string_view dayCode) {
-  for (const std::string& name : dos::Match("?-" + std::string(dayCode) + ".LST")) {
+void RequireCopiedToDriveB(const dos::Drives& drives, std::string_view dayCode) {
+  for (const std::string& name : dos::Match(drives, "?-" + std::string(dayCode) + ".LST")) {
     std::string copy = "B:" + name;
-    if (!dos::Exists(copy) || dos::ReadAll(copy) != dos::ReadAll(name)) {
+    if (!dos::Exists(drives, copy) || dos::ReadAll(drives, copy) != dos::ReadAll(drives, name)) {
       throw Error(err::DiskNotReady, copy);
     }
   }

@@ -6,7 +6,8 @@
 namespace tb {
 
 int RunDayScript(App& app, std::string_view name, const ScriptLines& lines) {
-  dos::OutputFile script(name, dos::OutputFile::Mode::Create);
+  const dos::Drives& drives = app.settings.drives;
+  dos::OutputFile script(drives, name, dos::OutputFile::Mode::Create);
   for (const std::string& line : lines) script.WriteLine(line);
   script.Close();
   int status = 0;
@@ -14,11 +15,11 @@ int RunDayScript(App& app, std::string_view name, const ScriptLines& lines) {
     app.dev.console.Flush();  // the screen stays on the terminal while the script runs
     status = app.dev.interpreter.Run(std::string(name));
   } catch (...) {
-    dos::Remove(name);  // a script that could not be run is not left behind either
+    dos::Remove(drives, name);  // a script that could not be run is not left behind either
     throw;
   }
   station_log::ScriptRan(name, status);
-  dos::Remove(name);
+  dos::Remove(drives, name);
   return status;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A script of the daily job: written afresh into the current directory, run through the
+// A script of the daily job: written afresh into the station directory, run through the
 // command interpreter, waited for and deleted.
 #include <string_view>
 

@@ -60,11 +60,11 @@ void RunStep(App& app, std::string_view name, const ScriptLines& lines) {
 }
 
 // The build left the day's lists: at least one, and not all of them empty.
-void RequireBuiltLists(const std::string& day) {
-  const std::vector<std::string> lists = dos::Match("?-" + day + ".LST");
+void RequireBuiltLists(const dos::Drives& drives, const std::string& day) {
+  const std::vector<std::string> lists = dos::Match(drives, "?-" + day + ".LST");
   if (lists.empty()) throw JobFailure(err::FileNotFound, "no playlist of " + day + " was built");
   for (const std::string& name : lists) {
-    if (dos::FileSize(name) > 0) return;
+    if (dos::FileSize(drives, name) > 0) return;
   }
   throw JobFailure(err::InputPastEnd, "the playlists of " + day + " are empty");
 }
@@ -116,10 +116,10 @@ void RequireBuiltLists(const std::string& day) {
     StopIfInterrupted();
     console.SetColor(0, 3);
     RunStep(app, "tb2.bat", BuildScript(day, mode));
-    RequireBuiltLists(day);
+    RequireBuiltLists(app.settings.drives, day);
     // The copy script deletes B:ASRUN.LOG: it is kept in the as-run archive first, or the job
     // stops here and the day is put back, with drive B: as it was.
-    archive::KeepDriveBLogIfPresent();
+    archive::KeepDriveBLogIfPresent(app.settings);
 
     stage = DayStage::Copying;
     ShowCopyScreen(console);
@@ -127,10 +127,10 @@ void RequireBuiltLists(const std::string& day) {
     if (mode == PullLists::Printed) {
       SendClosingFormFeed(app.dev.printer);  // ejects the last page of the pull lists
     } else {
-      dos::Remove("LOG-" + day + ".");
+      dos::Remove(app.settings.drives, "LOG-" + day + ".");
     }
     if (copied != 0) throw JobFailure(copied, "tb3.bat");
-    RequireCopiedToDriveB(day);
+    RequireCopiedToDriveB(app.settings.drives, day);
     StopIfInterrupted();
   } catch (const ShowMainMenu&) {
     throw;

@@ -13,28 +13,31 @@ namespace tb {
 
 namespace {
 
-void RemoveAll(const std::string& pattern) {
-  for (const std::string& name : dos::Match(pattern)) dos::Remove(name);
+void RemoveAll(const dos::Drives& drives, const std::string& pattern) {
+  for (const std::string& name : dos::Match(drives, pattern)) dos::Remove(drives, name);
 }
 
 // What putback.bat does, for when not even its few bytes can be written (a full disk).
-void RenameBackWithoutScript(const std::string& day) {
+void RenameBackWithoutScript(const dos::Drives& drives, const std::string& day) {
   std::vector<std::pair<std::string, std::string>> renames;
-  if (dos::Exists("LOG-" + day + ".BAK")) renames.push_back({"LOG-" + day + ".BAK", "LOG-" + day + ".DAT"});
-  for (const std::string& name : dos::Match("?-" + day + ".BAK")) {
+  if (dos::Exists(drives, "LOG-" + day + ".BAK")) {
+    renames.push_back({"LOG-" + day + ".BAK", "LOG-" + day + ".DAT"});
+  }
+  for (const std::string& name : dos::Match(drives, "?-" + day + ".BAK")) {
     renames.push_back({name, playlist::ListFileName(name[0], day)});
   }
   for (const auto& [from, to] : renames) {
     try {
-      dos::Rename(from, to);
+      dos::Rename(drives, from, to);
     } catch (const Error&) {
       // Like REN, never replaces a file: the .BAK stays beside it.
     }
   }
 }
 
-bool LeftRenamed(const std::string& day) {
-  return dos::Exists("LOG-" + day + ".BAK") || !dos::Match("?-" + day + ".BAK").empty();
+bool LeftRenamed(const dos::Drives& drives, const std::string& day) {
+  return dos::Exists(drives, "LOG-" + day + ".BAK") ||
+         !dos::Match(drives, "?-" + day + ".BAK").empty();
 }
 
 }  // namespace
@@ -42,25 +45,26 @@ bool LeftRenamed(const std::string& day) {
 void PutDayBack(App& app, const std::string& day, DayStage stage) {
   // Every list there now is the run's own: the backup renamed the old ones. A failed build's
   // go; complete ones go only where the old ones wait to come back.
-  const bool oldListsWait = !dos::Match("?-" + day + ".BAK").empty();
+  const dos::Drives& drives = app.settings.drives;
+  const bool oldListsWait = !dos::Match(drives, "?-" + day + ".BAK").empty();
   if (stage == DayStage::Built || (stage == DayStage::Copying && oldListsWait)) {
-    RemoveAll("?-" + day + ".LST");
+    RemoveAll(drives, "?-" + day + ".LST");
   }
-  if (stage != DayStage::Renamed && dos::Exists("LOG-" + day + ".BAK")) {
-    RemoveAll("LOG-" + day + ".DAT");
+  if (stage != DayStage::Renamed && dos::Exists(drives, "LOG-" + day + ".BAK")) {
+    RemoveAll(drives, "LOG-" + day + ".DAT");
   }
   app.dev.console.SetColor(0, 3);
   try {
     RunDayScript(app, "putback.bat", RestoreScript(day));
   } catch (const Error&) {
-    RenameBackWithoutScript(day);
+    RenameBackWithoutScript(drives, day);
   }
 }
 
 void PutBackInterruptedDays(App& app) {
   for (const Day& day : kDays) {
     const std::string code(day.code);
-    if (LeftRenamed(code)) PutDayBack(app, code, DayStage::Renamed);
+    if (LeftRenamed(app.settings.drives, code)) PutDayBack(app, code, DayStage::Renamed);
   }
 }
 

@@ -137,7 +137,7 @@ bool ReceiveProgramLog(App& app, std::string_view dayCode) {
     DrawReceiveScreen(app.dev.console);
     app.dev.console.Flush();
     OpenCom1 com1(app.dev.com1);
-    dos::OutputFile log(fileName, dos::OutputFile::Mode::Create);
+    dos::OutputFile log(app.settings.drives, fileName, dos::OutputFile::Mode::Create);
     if (Listen(app, *com1, reception, log) == Ending::EndOfLog) {
       Received(app, reception, log, com1);
       note("END OF LOG");

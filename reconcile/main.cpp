@@ -10,6 +10,7 @@
 int main(int argc, char** argv) {
   const tb::Settings settings = tb::settings::ReadAtStart("RECONCILE");
   tb::LptPrinter printer(settings.lpt1, settings.lpt1Status);
-  return tb::reconcile::RunReconcile(tb::options::Arguments(argc, argv), printer, std::cout,
+  return tb::reconcile::RunReconcile(settings.drives, tb::options::Arguments(argc, argv), printer,
+                                     std::cout,
                                      std::cerr);
 }

@@ -30,8 +30,8 @@ std::string Summary(const DayReconciliation& d) {
 
 }  // namespace
 
-int RunReconcile(const std::vector<std::string>& args, Printer& printer, std::ostream& out,
-                 std::ostream& err) {
+int RunReconcile(const dos::Drives& drives, const std::vector<std::string>& args, Printer& printer,
+                 std::ostream& out, std::ostream& err) {
   const options::Program program{"RECONCILE", kUsage};
   if (auto end = options::AnswerHelpOrVersion(program, args, out)) return *end;
   CommandLine line;
@@ -41,8 +41,9 @@ int RunReconcile(const std::vector<std::string>& args, Printer& printer, std::os
     return options::UsageError(program, e.what(), err);
   }
   try {
-    std::vector<ScheduledCart> schedule = ReadSchedule(line.day);
-    asrun::LogSource source = line.log ? asrun::LogAt(*line.log) : asrun::MachineLog();
+    std::vector<ScheduledCart> schedule = ReadSchedule(drives, line.day);
+    asrun::LogSource source =
+        line.log ? asrun::LogAt(drives, *line.log) : asrun::MachineLog(drives);
     DayReconciliation d =
         ReconcileDay(line.day, line.tolerance, std::move(schedule), asrun::ReadLog(source));
     if (d.otherDay) {
@@ -52,9 +53,9 @@ int RunReconcile(const std::vector<std::string>& args, Printer& printer, std::os
     std::string csvName = line.csv.value_or("RECON-" + d.day + ".CSV");
     std::string csv = ReconciliationCsv(d.schedule, d.log, d.result);
     if (line.csv) {
-      ReplaceFile(*line.csv, csv, Device::File, *line.csv);
+      ReplaceFile(dos::InStation(drives.current, *line.csv), csv, Device::File, *line.csv);
     } else {
-      dos::ReplaceAtomically(csvName, csv);
+      dos::ReplaceAtomically(drives, csvName, csv);
     }
     std::string done = Summary(d) + "; " + csvName + " written";
     if (line.print) {

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/drives.h"
 #include "platform/printer.h"
 
 namespace tb::reconcile {
 
-int RunReconcile(const std::vector<std::string>& args, Printer& printer, std::ostream& out,
-                 std::ostream& err);
+int RunReconcile(const dos::Drives& drives, const std::vector<std::string>& args, Printer& printer,
+                 std::ostream& out, std::ostream& err);
 
 }  // namespace tb::reconcile

@@ -26,14 +26,14 @@ void AddList(char letter, std::string_view file, const std::string& name,
   }
 }
 
-std::vector<ScheduledCart> ReadSchedule(const std::string& day) {
-  std::vector<std::string> names = common::DayLists("", day);
+std::vector<ScheduledCart> ReadSchedule(const dos::Drives& drives, const std::string& day) {
+  std::vector<std::string> names = common::DayLists(drives, "", day);
   if (names.empty()) {
     throw Error(err::FileNotFound, "no playlists ?-" + day + ".LST in the station directory");
   }
   std::vector<ScheduledCart> carts;
   for (const std::string& name : names) {
-    AddList(UpperAscii(name.substr(0, 1))[0], dos::ReadAll(name), name, carts);
+    AddList(UpperAscii(name.substr(0, 1))[0], dos::ReadAll(drives, name), name, carts);
   }
   return carts;
 }

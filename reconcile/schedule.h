@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/playlist_record.h"
+#include "platform/drives.h"
 
 namespace tb::reconcile {
 
@@ -30,6 +31,6 @@ void AddList(char letter, std::string_view file, const std::string& name,
 
 // The carts of the day's lists ?-<day>.LST in the station directory, A first. Raises 53 when
 // the day has no list, and the error of a list that cannot be read.
-std::vector<ScheduledCart> ReadSchedule(const std::string& day);
+std::vector<ScheduledCart> ReadSchedule(const dos::Drives& drives, const std::string& day);
 
 }  // namespace tb::reconcile

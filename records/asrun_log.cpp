@@ -37,9 +37,13 @@ std::vector<Record> SplitRecords(std::string_view bytes) {
   return Split(bytes, "ASRUN.LOG");
 }
 
-LogSource MachineLog() { return {dos::Resolve(kLogFile), Device::DriveB, kLogFile}; }
+LogSource MachineLog(const dos::Drives& drives) {
+  return {dos::Resolve(drives, kLogFile), Device::DriveB, kLogFile};
+}
 
-LogSource LogAt(const std::string& path) { return {path, Device::File, path}; }
+LogSource LogAt(const dos::Drives& drives, const std::string& path) {
+  return {dos::InStation(drives.current, path), Device::File, path};
+}
 
 std::vector<Record> ReadLog(const LogSource& source) {
   std::string bytes;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/asrun_record.h"
+#include "platform/drives.h"
 #include "platform/error.h"
 
 namespace tb::asrun {
@@ -26,8 +27,9 @@ struct LogSource {
   Device device;
   std::string name;  // for messages
 };
-LogSource MachineLog();
-LogSource LogAt(const std::string& path);
+LogSource MachineLog(const dos::Drives& drives);
+// A log by a path the program was given: a relative one lies in the station directory.
+LogSource LogAt(const dos::Drives& drives, const std::string& path);
 
 // The most records a log read whole may hold: weeks of a station's busiest days.
 inline constexpr std::size_t kMaxLogRecords = 100000;

@@ -38,8 +38,8 @@ void AsRunPrintout(App& app) {
 
   ShowStatus(console, "  Reading the AS-RUN log...           ");
   app.trap = ErrorTrap::General;
-  asrun::AsRunLog log = asrun::ReadAsRunLog();
-  archive::Ledger ledger = archive::ReadLedger();
+  asrun::AsRunLog log = asrun::ReadAsRunLog(app.settings);
+  archive::Ledger ledger = archive::ReadLedger(app.settings.archive);
   const archive::LedgerEntry* counted = archive::Find(ledger, log.id.hash);
   // A printout that failed after its count still owes the usage block.
   const bool usageOwed = !counted || !counted->usageAdded;
@@ -49,11 +49,11 @@ void AsRunPrintout(App& app) {
   } else {
     ShowStatus(console, "  Rewriting CASSETTE USAGE REPORT...  ");
     int plays = asrun::CountPlays(log.records, counts);
-    ledger = SaveCountedPlays(counts, log.id, plays, app.dev.clock.Now(), ledger);
+    ledger = SaveCountedPlays(app.settings, counts, log.id, plays, app.dev.clock.Now(), ledger);
     ShowStatus(console, "  Now printing the AS-RUN LOG....     ");
   }
   std::string usageBlock = asrun::PrintAsRunLog(app.dev.printer, log.records);
-  if (usageOwed) AddUsageBlock(usageBlock, log.id.hash, ledger);
+  if (usageOwed) AddUsageBlock(app.settings, usageBlock, log.id.hash, ledger);
   EndProgram(app);
 }
 

@@ -15,26 +15,30 @@ std::string IsoDateTime(const DateTime& t) {
   return text;
 }
 
-archive::Ledger SaveCountedPlays(const PlayCounts& counts, const archive::LogIdentity& log,
-                                 int plays, const DateTime& now, archive::Ledger ledger) {
-  RecordsChange change = CountsChange(counts);
+archive::Ledger SaveCountedPlays(const Settings& settings, const PlayCounts& counts,
+                                 const archive::LogIdentity& log, int plays, const DateTime& now,
+                                 archive::Ledger ledger) {
+  RecordsChange change = CountsChange(settings.drives, counts);
   // The counts before this one, which the change keeps as cassette.bak.
   const std::string& previous = change.files().size() > 1 ? change.files()[1].second : "";
   ledger.push_back({log.hash, log.date, IsoDateTime(now), plays, false,
                     archive::Sha256Hex(previous).substr(0, archive::kNameHashDigits)});
-  change.Put(archive::LedgerPath(), archive::LedgerText(ledger));
-  change.Commit();
+  change.Put(archive::LedgerPath(settings.archive), archive::LedgerText(ledger));
+  change.Commit(settings.drives);
   return ledger;
 }
 
-void AddUsageBlock(const std::string& block, const std::string& hash, archive::Ledger ledger) {
+void AddUsageBlock(const Settings& settings, const std::string& block, const std::string& hash,
+                   archive::Ledger ledger) {
+  const dos::Drives& drives = settings.drives;
   for (archive::LedgerEntry& e : ledger)
     if (e.hash == hash) e.usageAdded = true;
-  std::string usage = dos::Exists(kUsageReportFile) ? dos::ReadAll(kUsageReportFile) : "";
+  std::string usage =
+      dos::Exists(drives, kUsageReportFile) ? dos::ReadAll(drives, kUsageReportFile) : "";
   RecordsChange change;
-  change.Put(dos::Resolve(kUsageReportFile), usage + block);
-  change.Put(archive::LedgerPath(), archive::LedgerText(ledger));
-  change.Commit();
+  change.Put(dos::Resolve(drives, kUsageReportFile), usage + block);
+  change.Put(archive::LedgerPath(settings.archive), archive::LedgerText(ledger));
+  change.Commit(drives);
 }
 
 }  // namespace tb

@@ -8,6 +8,7 @@
 #include "archive/ledger.h"
 #include "archive/log_identity.h"
 #include "platform/clock.h"
+#include "platform/settings.h"
 #include "records/play_counts.h"
 
 namespace tb {
@@ -17,10 +18,12 @@ std::string IsoDateTime(const DateTime& t);
 
 // Saves the counts (cassette.rpt, cassette.bak) together with the log's new ledger entry,
 // its usage block owed. Returns the ledger as saved.
-archive::Ledger SaveCountedPlays(const PlayCounts& counts, const archive::LogIdentity& log,
-                                 int plays, const DateTime& now, archive::Ledger ledger);
+archive::Ledger SaveCountedPlays(const Settings& settings, const PlayCounts& counts,
+                                 const archive::LogIdentity& log, int plays, const DateTime& now,
+                                 archive::Ledger ledger);
 
 // Appends the usage block to TB_USAGE.RPT and marks the log's entry as added, as one change.
-void AddUsageBlock(const std::string& block, const std::string& hash, archive::Ledger ledger);
+void AddUsageBlock(const Settings& settings, const std::string& block, const std::string& hash,
+                   archive::Ledger ledger);
 
 }  // namespace tb

@@ -6,11 +6,11 @@
 
 namespace tb::asrun {
 
-AsRunLog ReadAsRunLog() {
+AsRunLog ReadAsRunLog(const Settings& settings) {
   // An oversized file is refused before it is read into memory; record by record, the table
   // would be full before a partial record at the end showed.
-  RequireRoom(dos::FileSize(kLogFile), kMaxRecords, "ASRUN.LOG");
-  archive::KeptLog kept = archive::KeepDriveBLog(kMaxRecords * kRecordSize);
+  RequireRoom(dos::FileSize(settings.drives, kLogFile), kMaxRecords, "ASRUN.LOG");
+  archive::KeptLog kept = archive::KeepDriveBLog(settings, kMaxRecords * kRecordSize);
   return {kept.id, SplitRecords(kept.bytes)};
 }
 

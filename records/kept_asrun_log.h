@@ -6,6 +6,7 @@
 
 #include "archive/log_identity.h"
 #include "common/asrun_record.h"
+#include "platform/settings.h"
 
 namespace tb::asrun {
 
@@ -18,6 +19,6 @@ struct AsRunLog {
 // done with it. Raises 53 for a missing log, 71 when drive B: is not ready, 9 for a log of
 // more than 600 records (refused unread), the archive's error when the copy cannot be kept
 // (61 for a full disk), then 62 for a partial last record.
-AsRunLog ReadAsRunLog();
+AsRunLog ReadAsRunLog(const Settings& settings);
 
 }  // namespace tb::asrun

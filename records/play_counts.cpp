@@ -79,10 +79,10 @@ PlayCounts ParsePlayCountText(std::string_view text, const std::string& file) {
   return counts;
 }
 
-PlayCounts ReadPlayCountFile(const std::string& file) {
+PlayCounts ReadPlayCountFile(const dos::Drives& drives, const std::string& file) {
   std::string text;
   try {
-    text = dos::ReadAll(file, kPlayCountFileLimit);
+    text = dos::ReadAll(drives, file, kPlayCountFileLimit);
   } catch (const FileTooLarge&) {
     throw DamagedFile(err::SubscriptOutOfRange, file, "far over 9000 lines");
   }
@@ -90,10 +90,11 @@ PlayCounts ReadPlayCountFile(const std::string& file) {
 }
 
 PlayCounts LoadPlayCounts(App& app) {
+  const dos::Drives& drives = app.settings.drives;
   app.trap = ErrorTrap::MissingFile;
   // A damaged file goes to the error window; the trap ends the program for any other error.
   try {
-    FinishInterruptedChange();
+    FinishInterruptedChange(drives);
   } catch (const DamagedFile&) {
     app.trap = ErrorTrap::General;
     throw;
@@ -103,7 +104,7 @@ PlayCounts LoadPlayCounts(App& app) {
   bool created = false;
   for (;;) {
     try {
-      PlayCounts counts = ReadPlayCountFile();
+      PlayCounts counts = ReadPlayCountFile(drives);
       app.trap = ErrorTrap::None;
       return counts;
     } catch (const DamagedFile&) {
@@ -115,7 +116,7 @@ PlayCounts LoadPlayCounts(App& app) {
     }
     try {
       // A new file, not a save: there is no earlier generation to keep.
-      dos::WriteAll(kPlayCountFile, PlayCountFileText(PlayCounts{}));
+      dos::WriteAll(drives, kPlayCountFile, PlayCountFileText(PlayCounts{}));
     } catch (const Error& e) {
       throw ProgramEnd{e.number()};
     }
@@ -123,16 +124,19 @@ PlayCounts LoadPlayCounts(App& app) {
   }
 }
 
-RecordsChange CountsChange(const PlayCounts& counts) {
+RecordsChange CountsChange(const dos::Drives& drives, const PlayCounts& counts) {
   RecordsChange change;
-  std::filesystem::path current = dos::Resolve(kPlayCountFile);
+  std::filesystem::path current = dos::Resolve(drives, kPlayCountFile);
   change.Put(current, PlayCountFileText(counts));
-  if (dos::Exists(kPlayCountFile)) {
-    change.Put(dos::Resolve(kPreviousCountFile), dos::ReadAll(kPlayCountFile, kPlayCountFileLimit));
+  if (dos::Exists(drives, kPlayCountFile)) {
+    change.Put(dos::Resolve(drives, kPreviousCountFile),
+               dos::ReadAll(drives, kPlayCountFile, kPlayCountFileLimit));
   }
   return change;
 }
 
-void SavePlayCounts(const PlayCounts& counts) { CountsChange(counts).Commit(); }
+void SavePlayCounts(const dos::Drives& drives, const PlayCounts& counts) {
+  CountsChange(drives, counts).Commit(drives);
+}
 
 }  // namespace tb

@@ -43,7 +43,7 @@ std::string PlayCountFileText(const PlayCounts& counts);
 PlayCounts ParsePlayCountText(std::string_view text, const std::string& file);
 
 // Reads and checks cassette.rpt (or, given its name, cassette.bak).
-PlayCounts ReadPlayCountFile(const std::string& file = kPlayCountFile);
+PlayCounts ReadPlayCountFile(const dos::Drives& drives, const std::string& file = kPlayCountFile);
 
 // Loads the counts under the missing-file trap, after finishing a save that a crash
 // interrupted: a missing cassette.rpt is created with zeros and read. A damaged cassette.rpt
@@ -54,9 +54,9 @@ PlayCounts LoadPlayCounts(App& app);
 
 // The change that saves the counts: cassette.rpt replaced first, then its contents until now
 // kept as cassette.bak (when there was a cassette.rpt).
-RecordsChange CountsChange(const PlayCounts& counts);
+RecordsChange CountsChange(const dos::Drives& drives, const PlayCounts& counts);
 
 // Commits CountsChange: a failure at any point leaves the old files or the new.
-void SavePlayCounts(const PlayCounts& counts);
+void SavePlayCounts(const dos::Drives& drives, const PlayCounts& counts);
 
 }  // namespace tb

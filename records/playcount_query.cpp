@@ -71,7 +71,7 @@ void PlayCountQuery(App& app) {
     counts.Set(*cassette, 0);
     CenterText(console, "Rewriting the CASSETTE USAGE REPORT...please wait...", 20, 0);
     console.Flush();
-    SavePlayCounts(counts);
+    SavePlayCounts(app.settings.drives, counts);
   }
 }
 

@@ -13,11 +13,13 @@ namespace {
 constexpr std::string_view kHeading = "TAPEBANK RECORDS CHANGE\r\n";
 constexpr std::string_view kEnd = "END\r\n";
 
-void WriteFiles(const RecordsChange::Files& files) {
+// A relative path in the journal lies in the station directory, as the journal does.
+void WriteFiles(const dos::Drives& drives, const RecordsChange::Files& files) {
   for (const auto& [path, bytes] : files) {
-    ReplaceFile(path, bytes, Device::File, path.filename().string());
+    ReplaceFile(dos::InStation(drives.current, path), bytes, Device::File,
+                path.filename().string());
   }
-  dos::Remove(kJournalFile);
+  dos::Remove(drives, kJournalFile);
 }
 
 // Reads one journal item after another, failing on anything out of form.
@@ -60,9 +62,9 @@ void RecordsChange::Put(const std::filesystem::path& file, std::string bytes) {
   files_.emplace_back(file, std::move(bytes));
 }
 
-void RecordsChange::Commit() const {
-  dos::WriteAll(kJournalFile, JournalText(files_));
-  WriteFiles(files_);
+void RecordsChange::Commit(const dos::Drives& drives) const {
+  dos::WriteAll(drives, kJournalFile, JournalText(files_));
+  WriteFiles(drives, files_);
 }
 
 std::string JournalText(const RecordsChange::Files& files) {
@@ -95,9 +97,9 @@ RecordsChange::Files ParseJournal(std::string_view text) {
   return files;
 }
 
-bool FinishInterruptedChange() {
-  if (!dos::Exists(kJournalFile)) return false;
-  WriteFiles(ParseJournal(dos::ReadAll(kJournalFile)));
+bool FinishInterruptedChange(const dos::Drives& drives) {
+  if (!dos::Exists(drives, kJournalFile)) return false;
+  WriteFiles(drives, ParseJournal(dos::ReadAll(drives, kJournalFile)));
   return true;
 }
 

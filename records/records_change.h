@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/drives.h"
+
 namespace tb {
 
 inline constexpr const char* kJournalFile = "RECORDS.JNL";
@@ -17,7 +19,8 @@ inline constexpr const char* kJournalFile = "RECORDS.JNL";
 class RecordsChange {
  public:
   void Put(const std::filesystem::path& file, std::string bytes);
-  void Commit() const;
+  // The journal lies in the station directory.
+  void Commit(const dos::Drives& drives) const;
 
   using Files = std::vector<std::pair<std::filesystem::path, std::string>>;
   const Files& files() const { return files_; }
@@ -31,6 +34,6 @@ std::string JournalText(const RecordsChange::Files& files);
 RecordsChange::Files ParseJournal(std::string_view text);
 
 // Finishes a change that a crash interrupted, from RECORDS.JNL; true when there was one.
-bool FinishInterruptedChange();
+bool FinishInterruptedChange(const dos::Drives& drives);
 
 }  // namespace tb

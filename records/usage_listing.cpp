@@ -21,8 +21,8 @@ void PrintHeader(PrinterChannel& out, Clock& clock, int page) {
 
 }  // namespace
 
-void PrintUsageReport(Printer& printer, Clock& clock) {
-  dos::TextInput in(kUsageReportFile);
+void PrintUsageReport(Printer& printer, Clock& clock, const dos::Drives& drives) {
+  dos::TextInput in(drives, kUsageReportFile);
   std::unique_ptr<PrinterChannel> channel = printer.Open();
   PrinterChannel& out = *channel;
   int page = 1;

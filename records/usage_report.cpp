@@ -33,13 +33,13 @@ void UsageReportPrintout(App& app) {
 
   Console& console = app.dev.console;
   Message(console, 15, "Printing the USAGE REPORT...");
-  FinishInterruptedChange();  // a usage block may be waiting in it
-  PrintUsageReport(app.dev.printer, app.dev.clock);
+  FinishInterruptedChange(app.settings.drives);  // a usage block may be waiting in it
+  PrintUsageReport(app.dev.printer, app.dev.clock, app.settings.drives);
   SendClosingFormFeed(app.dev.printer);
   Alarm(app.dev.speaker);
 
   Message(console, 14, "Delete the file? (Y/N)");
-  if (ReadYesNo(app)) dos::Remove(kUsageReportFile);
+  if (ReadYesNo(app)) dos::Remove(app.settings.drives, kUsageReportFile);
   EndProgram(app);
 }
 

@@ -42,7 +42,8 @@ void ReprintPullLists(App& app) {
   const Day& day = ChooseRecoveryDay(app, kScreen);
   std::string code(day.code);
   // The program log must be there; the playlists themselves are PICKPRT's to look for.
-  dos::FileSize("LOG-" + code + ".DAT");  // opened and closed: missing is error 53
+  // Opened and closed: missing is error 53.
+  dos::FileSize(app.settings.drives, "LOG-" + code + ".DAT");
 
   app.dev.console.SetColor(0, 3);  // PICKPRT's progress line inherits black on cyan
   if (int status = RunDayScript(app, "PULL.BAT", {"@ECHO OFF", "PICKPRT " + code})) {

@@ -42,8 +42,9 @@ void RetrievePlaylists(App& app) {
 
   const Day& day = ChooseRecoveryDay(app, kScreen);
   std::string code(day.code);
-  // Only list A is looked for: a day whose first list exists has been built.
-  dos::FileSize(playlist::ListFileName('A', code));  // opened and closed: missing is error 53
+  // Only list A is looked for: a day whose first list exists has been built. Opened and
+  // closed: missing is error 53.
+  dos::FileSize(app.settings.drives, playlist::ListFileName('A', code));
 
   ShowCopyScreen(app.dev.console);
 
@@ -51,7 +52,7 @@ void RetrievePlaylists(App& app) {
   if (int status = RunDayScript(app, "DOCOPY.BAT", {"@ECHO OFF", "COPY ?-" + code + ".LST B: > nul"})) {
     throw Error(status, "DOCOPY.BAT");
   }
-  RequireCopiedToDriveB(code);
+  RequireCopiedToDriveB(app.settings.drives, code);
   EndProgram(app);
 }
 

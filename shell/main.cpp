@@ -45,11 +45,12 @@ int main(int argc, char** argv) {
     SystemClock clock;
     LptPrinter printer(settings.lpt1, settings.lpt1Status);
     Com1Port com1(settings.com1);
-    ProcessInterpreter interpreter([&session] { session.Suspend(); },
+    ProcessInterpreter interpreter(settings.drives.current, [&session] { session.Suspend(); },
                                    [&session] { session.Resume(); });
     PasswordFile password(settings.passwordFile);
     App app{Devices{session.console(), session.keyboard(), clock, session.speaker(), printer,
-                    interpreter, com1, password}};
+                    interpreter, com1, password},
+            settings};
     const TaskTable tasks = {MakePlaylists,    AsRunPrintout,       RetrievePlaylists,
                              ReprintPullLists, UsageReportPrintout, PlayCountQuery,
                              FormatDisk};

@@ -1,5 +1,5 @@
 #pragma once
-// The program-wide state of tbutil: its devices and the one error trap setting.
+// The program-wide state of tbutil: its devices, its settings and the one error trap setting.
 #include <string>
 #include <string_view>
 
@@ -11,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "platform/printer.h"
 #include "platform/serial.h"
+#include "platform/settings.h"
 #include "platform/speaker.h"
 
 namespace tb {
@@ -42,6 +43,7 @@ enum class ErrorTrap { None, General, MissingFile };
 
 struct App {
   Devices dev;
+  Settings settings;
   ErrorTrap trap = ErrorTrap::None;
 };
 

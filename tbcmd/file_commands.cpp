@@ -41,10 +41,10 @@ void Report(Output& out, const Error& e, bool writing) {
 
 // The matching files as DOS names (with the pattern's drive). Raises 71 for a drive B: whose
 // directory is missing, where a plain match would only find nothing.
-std::vector<std::string> MatchingFiles(std::string_view pattern) {
-  dos::Resolve(pattern);
+std::vector<std::string> MatchingFiles(const dos::Drives& drives, std::string_view pattern) {
+  dos::Resolve(drives, pattern);
   std::string prefix = DrivePrefix(pattern);
-  std::vector<std::string> names = dos::Match(pattern);
+  std::vector<std::string> names = dos::Match(drives, pattern);
   for (std::string& name : names) name = prefix + name;
   return names;
 }
@@ -63,8 +63,8 @@ std::pair<std::string_view, std::string_view> SplitExtension(std::string_view na
   return {name.substr(0, dot), name.substr(dot + 1)};
 }
 
-bool SameFile(std::string_view a, std::string_view b) {
-  return dos::Resolve(a).lexically_normal() == dos::Resolve(b).lexically_normal();
+bool SameFile(const dos::Drives& drives, std::string_view a, std::string_view b) {
+  return dos::Resolve(drives, a).lexically_normal() == dos::Resolve(drives, b).lexically_normal();
 }
 
 }  // namespace
@@ -92,29 +92,29 @@ std::string TargetName(std::string_view pattern, std::string_view source) {
   return ext.empty() ? name : name + "." + ext;
 }
 
-bool AnyFileMatches(std::string_view pattern, Output& out) {
+bool AnyFileMatches(const dos::Drives& drives, std::string_view pattern, Output& out) {
   try {
-    return !MatchingFiles(pattern).empty();
+    return !MatchingFiles(drives, pattern).empty();
   } catch (const Error& e) {
     Report(out, e, false);
     return false;
   }
 }
 
-void DeleteFiles(const std::vector<std::string>& args, Output& out) {
+void DeleteFiles(const dos::Drives& drives, const std::vector<std::string>& args, Output& out) {
   std::vector<std::string> names = NamesOnly(args);
   if (names.empty()) return out.Line("Required parameter missing");
   if (names.size() > 1) return out.Line("Too many parameters");
   try {
-    std::vector<std::string> files = MatchingFiles(names[0]);
+    std::vector<std::string> files = MatchingFiles(drives, names[0]);
     if (files.empty()) return NothingMatched(out, "File not found");
-    for (const std::string& file : files) dos::Remove(file);
+    for (const std::string& file : files) dos::Remove(drives, file);
   } catch (const Error& e) {
     Report(out, e, true);
   }
 }
 
-void RenameFiles(const std::vector<std::string>& args, Output& out) {
+void RenameFiles(const dos::Drives& drives, const std::vector<std::string>& args, Output& out) {
   std::vector<std::string> names = NamesOnly(args);
   if (names.size() < 2) return out.Line("Required parameter missing");
   if (names.size() > 2) return out.Line("Too many parameters");
@@ -123,12 +123,13 @@ void RenameFiles(const std::vector<std::string>& args, Output& out) {
     return out.Line("Invalid parameter");
   }
   try {
-    std::vector<std::string> files = MatchingFiles(names[0]);
+    std::vector<std::string> files = MatchingFiles(drives, names[0]);
     if (files.empty()) return NothingMatched(out, "Duplicate file name or file not found");
     for (const std::string& file : files) {
       std::string prefix = DrivePrefix(file);
       try {
-        dos::Rename(file, TargetName(names[1], std::string_view(file).substr(prefix.size())));
+        dos::Rename(drives, file,
+                    TargetName(names[1], std::string_view(file).substr(prefix.size())));
       } catch (const Error& e) {
         if (e.number() != err::FileAlreadyExists && e.number() != err::FileNotFound) throw;
         out.Line("Duplicate file name or file not found");
@@ -140,7 +141,7 @@ void RenameFiles(const std::vector<std::string>& args, Output& out) {
   }
 }
 
-void CopyFiles(const std::vector<std::string>& args, Output& out) {
+void CopyFiles(const dos::Drives& drives, const std::vector<std::string>& args, Output& out) {
   std::vector<std::string> names = NamesOnly(args);
   if (names.empty()) return out.Line("Required parameter missing");
   if (names.size() > 2) return out.Line("Too many parameters");
@@ -151,7 +152,7 @@ void CopyFiles(const std::vector<std::string>& args, Output& out) {
   int copied = 0;
   bool writing = false;
   try {
-    std::vector<std::string> sources = MatchingFiles(names[0]);
+    std::vector<std::string> sources = MatchingFiles(drives, names[0]);
     if (sources.empty()) {
       NothingMatched(out, "File not found");
     } else if (!destinationName.empty() && !HasWildcard(destinationName)) {
@@ -159,13 +160,13 @@ void CopyFiles(const std::vector<std::string>& args, Output& out) {
       std::string joined;
       for (const std::string& source : sources) {
         if (listNames) out.Line(source);
-        joined += dos::ReadAll(source);
+        joined += dos::ReadAll(drives, source);
       }
-      if (sources.size() == 1 && SameFile(sources[0], destination)) {
+      if (sources.size() == 1 && SameFile(drives, sources[0], destination)) {
         out.Line("File cannot be copied onto itself");
       } else {
         writing = true;
-        dos::WriteAll(destination, joined);
+        dos::WriteAll(drives, destination, joined);
         copied = 1;
       }
     } else {
@@ -175,13 +176,13 @@ void CopyFiles(const std::vector<std::string>& args, Output& out) {
             (destinationName.empty() ? std::string(bare) : TargetName(destinationName, bare));
         if (listNames) out.Line(source);
         writing = false;
-        if (SameFile(source, target)) {
+        if (SameFile(drives, source, target)) {
           out.Line("File cannot be copied onto itself");
           continue;
         }
-        std::string bytes = dos::ReadAll(source);
+        std::string bytes = dos::ReadAll(drives, source);
         writing = true;
-        dos::WriteAll(target, bytes);
+        dos::WriteAll(drives, target, bytes);
         ++copied;
       }
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/drives.h"
 #include "tbcmd/output.h"
 
 namespace tb::cmd {
@@ -14,10 +15,10 @@ namespace tb::cmd {
 std::string TargetName(std::string_view pattern, std::string_view source);
 
 // IF EXIST: whether any file matches the name (wildcards allowed).
-bool AnyFileMatches(std::string_view pattern, Output& out);
+bool AnyFileMatches(const dos::Drives& drives, std::string_view pattern, Output& out);
 
-void RenameFiles(const std::vector<std::string>& args, Output& out);
-void DeleteFiles(const std::vector<std::string>& args, Output& out);
-void CopyFiles(const std::vector<std::string>& args, Output& out);
+void RenameFiles(const dos::Drives& drives, const std::vector<std::string>& args, Output& out);
+void DeleteFiles(const dos::Drives& drives, const std::vector<std::string>& args, Output& out);
+void CopyFiles(const dos::Drives& drives, const std::vector<std::string>& args, Output& out);
 
 }  // namespace tb::cmd

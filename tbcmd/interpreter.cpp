@@ -30,20 +30,20 @@ std::string LabelKey(std::string_view label) {
 
 }  // namespace
 
-Interpreter::Interpreter(std::ostream& console, ProgramRunner& programs)
-    : console_(console), programs_(programs) {}
+Interpreter::Interpreter(std::ostream& console, ProgramRunner& programs, dos::Drives drives)
+    : console_(console), programs_(programs), drives_(std::move(drives)) {}
 
 bool Interpreter::Load(std::string_view scriptName) {
   try {
-    dos::TextInput in(ScriptFileName(scriptName), kScriptLimit);
+    dos::TextInput in(drives_, ScriptFileName(scriptName), kScriptLimit);
     lines_.clear();
     while (!in.AtEnd()) lines_.push_back(in.ReadLine());
     next_ = 0;
     return true;
   } catch (const FileRefused& e) {
-    Output(console_, {}).Line(e.reason());
+    Output(console_, drives_, {}).Line(e.reason());
   } catch (const Error&) {
-    Output(console_, {}).Line("Batch file missing");
+    Output(console_, drives_, {}).Line("Batch file missing");
   }
   return false;
 }
@@ -58,14 +58,14 @@ bool Interpreter::Run(std::string_view scriptName) {
   while (!stop_ && next_ < lines_.size()) {
     CommandLine line = ParseLine(lines_[next_++]);
     if (line.command.empty() || line.command.front() == ':') continue;
-    if (echo_ && !line.quiet) Output(console_, {}).Line(lines_[next_ - 1]);
+    if (echo_ && !line.quiet) Output(console_, drives_, {}).Line(lines_[next_ - 1]);
     try {
-      Output out(console_, line.output);
+      Output out(console_, drives_, line.output);
       Execute(line.command, out);
       Fail(out.Failure());
     } catch (const Error& e) {
       // The redirection target itself could not be made.
-      Output(console_, {}).Line("File creation error");
+      Output(console_, drives_, {}).Line("File creation error");
       Fail(e.number());
     }
     // A signal stops the script between commands (a program has had it already).
@@ -88,9 +88,9 @@ void Interpreter::Execute(const std::string& command, Output& out) {
     stop_ = true;
     return;
   }
-  if (name == "REN" || name == "RENAME") return RenameFiles(Words(rest), out);
-  if (name == "DEL" || name == "ERASE") return DeleteFiles(Words(rest), out);
-  if (name == "COPY") return CopyFiles(Words(rest), out);
+  if (name == "REN" || name == "RENAME") return RenameFiles(drives_, Words(rest), out);
+  if (name == "DEL" || name == "ERASE") return DeleteFiles(drives_, Words(rest), out);
+  if (name == "COPY") return CopyFiles(drives_, Words(rest), out);
   if (ChainTo(word)) return;
   RunProgram(word, rest, out);
 }
@@ -111,7 +111,7 @@ void Interpreter::ExecuteIf(const std::string& condition, Output& out) {
   if (Upper(keyword) != "EXIST" || name.empty() || command.empty()) {
     return out.Line("Syntax error");
   }
-  if (AnyFileMatches(name, out) != negate) Execute(command, out);
+  if (AnyFileMatches(drives_, name, out) != negate) Execute(command, out);
 }
 
 void Interpreter::Goto(const std::string& label, Output& out) {
@@ -147,7 +147,7 @@ bool Interpreter::ChainTo(const std::string& word) {
   const std::string& file = word;
   bool exists = false;
   try {
-    exists = dos::Exists(file);
+    exists = dos::Exists(drives_, file);
   } catch (const Error&) {
     // A name that is no file name names no script either.
   }

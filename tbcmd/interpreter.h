@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/drives.h"
 #include "tbcmd/command_line.h"
 #include "tbcmd/output.h"
 
@@ -24,7 +25,8 @@ class ProgramRunner {
 
 class Interpreter {
  public:
-  Interpreter(std::ostream& console, ProgramRunner& programs);
+  // The script's DOS names lie on `drives`.
+  Interpreter(std::ostream& console, ProgramRunner& programs, dos::Drives drives);
   // Runs the script (a DOS name; ".BAT" is added to a name without extension) to its end or
   // to EXIT. A script named as a command with its extension takes over, as on DOS: the first
   // does not resume. A program that fails ends the script. False, after "Batch file missing",
@@ -48,6 +50,7 @@ class Interpreter {
 
   std::ostream& console_;
   ProgramRunner& programs_;
+  dos::Drives drives_;
   bool echo_ = true;
   bool stop_ = false;
   int status_ = 0;

@@ -20,7 +20,7 @@ constexpr tb::options::Program kProgram{
 }  // namespace
 
 int main(int argc, char** argv) {
-  tb::settings::ReadAtStart("tbcmd");
+  const tb::Settings settings = tb::settings::ReadAtStart("tbcmd");
   const std::vector<std::string> args = tb::options::Arguments(argc, argv);
   if (auto end = tb::options::AnswerStandardOptions(kProgram, args, std::cout, std::cerr)) {
     return *end;
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   if (args.size() != 1) return tb::options::UsageError(kProgram, "one script, such as tb1.bat", std::cerr);
   // A signal stops the script between commands; the one that was running has it too.
   tb::DeferredSignals signals;
-  tb::cmd::SearchPathRunner programs(std::cout);
-  tb::cmd::Interpreter interpreter(std::cout, programs);
+  tb::cmd::SearchPathRunner programs(std::cout, settings.drives);
+  tb::cmd::Interpreter interpreter(std::cout, programs, settings.drives);
   return interpreter.Run(args[0]) ? interpreter.ExitStatus() : 1;
 }

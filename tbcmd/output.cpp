@@ -12,8 +12,9 @@ bool Redirection::IsNul() const {
   return name == "NUL" || name == "NUL:";
 }
 
-Output::Output(std::ostream& console, const Redirection& to) : console_(console), to_(to) {
-  if (!to_.target.empty() && !to_.IsNul() && !to_.append) dos::WriteAll(to_.target, "");
+Output::Output(std::ostream& console, const dos::Drives& drives, const Redirection& to)
+    : console_(console), drives_(drives), to_(to) {
+  if (!to_.target.empty() && !to_.IsNul() && !to_.append) dos::WriteAll(drives_, to_.target, "");
 }
 
 void Output::Line(std::string_view text) {
@@ -22,7 +23,7 @@ void Output::Line(std::string_view text) {
   if (to_.target.empty()) {
     console_ << line << std::flush;
   } else if (!to_.IsNul()) {
-    dos::Append(to_.target, line);
+    dos::Append(drives_, to_.target, line);
   }
 }
 

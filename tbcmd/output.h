@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/drives.h"
+
 namespace tb::cmd {
 
 struct Redirection {
@@ -16,7 +18,7 @@ class Output {
  public:
   // A file target is created (or emptied, for ">") at once, as DOS does, even if nothing is
   // written to it; raises the file's error when it cannot be.
-  Output(std::ostream& console, const Redirection& to);
+  Output(std::ostream& console, const dos::Drives& drives, const Redirection& to);
   // One message line, ended by CR LF.
   void Line(std::string_view text);
   const Redirection& Target() const { return to_; }
@@ -28,6 +30,7 @@ class Output {
 
  private:
   std::ostream& console_;
+  const dos::Drives& drives_;
   Redirection to_;
   int failure_ = 0;
 };

@@ -20,13 +20,13 @@ bool SearchPathRunner::Run(std::string_view name, const std::vector<std::string>
   if (output.IsNul()) {
     to.file = "/dev/null";
   } else if (!output.target.empty()) {
-    to.file = dos::Resolve(output.target);
+    to.file = dos::Resolve(drives_, output.target);
     to.append = true;  // the redirection has already created or emptied it
   }
   console_.flush();
   status_ = 0;
   try {
-    status_ = RunChildProgram(*program, args, to);
+    status_ = RunChildProgram(drives_.current, *program, args, to);
   } catch (const Error&) {
     return false;
   }

@@ -6,13 +6,16 @@ namespace tb::cmd {
 
 class SearchPathRunner : public ProgramRunner {
  public:
-  explicit SearchPathRunner(std::ostream& console) : console_(console) {}
+  // The programs start in the station directory of `drives`, where the redirections lie too.
+  SearchPathRunner(std::ostream& console, dos::Drives drives)
+      : console_(console), drives_(std::move(drives)) {}
   bool Run(std::string_view name, const std::vector<std::string>& args,
            const Redirection& output) override;
   int LastStatus() const override { return status_; }
 
  private:
   std::ostream& console_;
+  dos::Drives drives_;
   int status_ = 0;
 };
 

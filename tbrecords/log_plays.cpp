@@ -7,10 +7,12 @@
 
 namespace tb::records_tool {
 
-std::optional<int> LogPlays(const std::string& archivedName) {
+std::optional<int> LogPlays(const std::filesystem::path& folder,
+                            const std::string& archivedName) {
   try {
     PlayCounts scratch;
-    return asrun::CountPlays(asrun::SplitRecords(archive::ReadArchived(archivedName)), scratch);
+    return asrun::CountPlays(asrun::SplitRecords(archive::ReadArchived(folder, archivedName)),
+                             scratch);
   } catch (const Error&) {
     return std::nullopt;
   }

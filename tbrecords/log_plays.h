@@ -1,11 +1,13 @@
 #pragma once
 #include <optional>
+#include <filesystem>
 #include <string>
 
 namespace tb::records_tool {
 
 // The plays an archived log adds when it is counted; nothing when it cannot be counted (a
 // partial record, a cassette number out of range).
-std::optional<int> LogPlays(const std::string& archivedName);
+std::optional<int> LogPlays(const std::filesystem::path& folder,
+                            const std::string& archivedName);
 
 }  // namespace tb::records_tool

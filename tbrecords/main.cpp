@@ -6,7 +6,7 @@
 #include "tbrecords/run_tbrecords.h"
 
 int main(int argc, char** argv) {
-  tb::settings::ReadAtStart("tbrecords");
-  return tb::records_tool::RunTbrecords(tb::options::Arguments(argc, argv), std::cin, std::cout,
-                                        std::cerr);
+  const tb::Settings settings = tb::settings::ReadAtStart("tbrecords");
+  return tb::records_tool::RunTbrecords(settings, tb::options::Arguments(argc, argv), std::cin,
+                                        std::cout, std::cerr);
 }

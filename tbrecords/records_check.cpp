@@ -22,13 +22,14 @@ std::string Reason(const Error& e) {
 }
 
 // A count file as the program would load it; the reason when it would not.
-void CheckCountFile(const std::string& file, bool required, CheckReport& report) {
-  if (!dos::Exists(file)) {
+void CheckCountFile(const dos::Drives& drives, const std::string& file, bool required,
+                    CheckReport& report) {
+  if (!dos::Exists(drives, file)) {
     if (required) report.problems.push_back(file + " is missing, though logs have been counted");
     return;
   }
   try {
-    ReadPlayCountFile(file);
+    ReadPlayCountFile(drives, file);
     report.facts.push_back(file + ": 9000 counts");
   } catch (const Error& e) {
     report.problems.push_back(Reason(e));
@@ -37,25 +38,26 @@ void CheckCountFile(const std::string& file, bool required, CheckReport& report)
 
 }  // namespace
 
-CheckReport CheckRecords() {
+CheckReport CheckRecords(const Settings& settings) {
+  const std::filesystem::path& folder = settings.archive;
   CheckReport report;
   archive::Ledger ledger;
   bool ledgerRead = true;
   try {
-    ledger = archive::ReadLedger();
+    ledger = archive::ReadLedger(folder);
   } catch (const Error& e) {
     report.problems.push_back(Reason(e));
     ledgerRead = false;
   }
-  CheckCountFile(kPlayCountFile, !ledger.empty(), report);
-  CheckCountFile(kPreviousCountFile, false, report);
+  CheckCountFile(settings.drives, kPlayCountFile, !ledger.empty(), report);
+  CheckCountFile(settings.drives, kPreviousCountFile, false, report);
 
   // Every copy holds the bytes its name says; by full hash, the copies of the ledger's logs.
   std::map<std::string, std::string> copies;  // hash -> name
   std::size_t whole = 0;
-  for (const archive::ArchivedLog& log : archive::ArchivedLogs()) {
+  for (const archive::ArchivedLog& log : archive::ArchivedLogs(folder)) {
     try {
-      std::string hash = archive::Sha256Hex(archive::ReadArchived(log.name));
+      std::string hash = archive::Sha256Hex(archive::ReadArchived(folder, log.name));
       if (hash.substr(0, archive::kNameHashDigits) != log.parts.hashStart) {
         report.problems.push_back(log.name + ": its bytes do not match its name");
         continue;
@@ -66,8 +68,8 @@ CheckReport CheckRecords() {
       report.problems.push_back(log.name + ": " + e.what());
     }
   }
-  report.facts.push_back("archive " + archive::Folder().string() + ": " + std::to_string(whole) +
-                         " logs");
+  report.facts.push_back("archive " + settings::StationName(settings.drives.current, folder) +
+                         ": " + std::to_string(whole) + " logs");
   if (!ledgerRead) return report;
 
   std::map<std::string, int> seen;
@@ -81,7 +83,7 @@ CheckReport CheckRecords() {
       report.problems.push_back(where + ": the log is not in the archive");
       continue;
     }
-    std::optional<int> plays = LogPlays(copy->second);
+    std::optional<int> plays = LogPlays(folder, copy->second);
     if (!plays || *plays != e.plays) {
       report.problems.push_back(where + ": " + std::to_string(e.plays) + " plays, but the log has " +
                                 (plays ? std::to_string(*plays) : "none that count"));

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/settings.h"
+
 namespace tb::records_tool {
 
 struct CheckReport {
@@ -11,6 +13,6 @@ struct CheckReport {
   std::vector<std::string> problems;  // what is not, one reason each
 };
 
-CheckReport CheckRecords();
+CheckReport CheckRecords(const Settings& settings);
 
 }  // namespace tb::records_tool

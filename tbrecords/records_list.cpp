@@ -21,13 +21,13 @@ std::string Row(const std::string& date, const std::string& log, const std::stri
 
 }  // namespace
 
-std::string ListText() {
-  const archive::Ledger ledger = archive::ReadLedger();
+std::string ListText(const std::filesystem::path& folder) {
+  const archive::Ledger ledger = archive::ReadLedger(folder);
   std::string text = Row("date", "log", "plays", "counted");
-  for (const archive::ArchivedLog& log : archive::ArchivedLogs()) {
+  for (const archive::ArchivedLog& log : archive::ArchivedLogs(folder)) {
     const archive::LedgerEntry* entry = nullptr;
     try {
-      entry = archive::Find(ledger, archive::Sha256Hex(archive::ReadArchived(log.name)));
+      entry = archive::Find(ledger, archive::Sha256Hex(archive::ReadArchived(folder, log.name)));
     } catch (const Error&) {
       text += Row(log.parts.date, log.parts.hashStart, "-", "unreadable (tbrecords check)");
       continue;
@@ -36,7 +36,7 @@ std::string ListText() {
       text += Row(log.parts.date, log.parts.hashStart, std::to_string(entry->plays),
                   entry->when + (entry->usageAdded ? "" : ", usage block owed"));
     } else {
-      std::optional<int> plays = LogPlays(log.name);
+      std::optional<int> plays = LogPlays(folder, log.name);
       text += Row(log.parts.date, log.parts.hashStart, plays ? std::to_string(*plays) : "-",
                   "not counted");
     }

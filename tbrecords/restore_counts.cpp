@@ -14,14 +14,15 @@
 
 namespace tb::records_tool {
 
-int RestoreCounts(std::istream& in, std::ostream& out) {
-  if (!dos::Exists(kPreviousCountFile)) {
+int RestoreCounts(const Settings& settings, std::istream& in, std::ostream& out) {
+  const dos::Drives& drives = settings.drives;
+  if (!dos::Exists(drives, kPreviousCountFile)) {
     out << "There is no " << kPreviousCountFile << " to put back: nothing was changed.\n";
     return 1;
   }
-  ReadPlayCountFile(kPreviousCountFile);  // a damaged one is refused, naming it
-  const std::string previous = dos::ReadAll(kPreviousCountFile);
-  archive::Ledger ledger = archive::ReadLedger();
+  ReadPlayCountFile(drives, kPreviousCountFile);  // a damaged one is refused, naming it
+  const std::string previous = dos::ReadAll(drives, kPreviousCountFile);
+  archive::Ledger ledger = archive::ReadLedger(settings.archive);
   const bool undoesCount = !ledger.empty() && ledger.back().counts ==
                                                   archive::Sha256Hex(previous).substr(0, archive::kNameHashDigits);
 
@@ -41,12 +42,12 @@ int RestoreCounts(std::istream& in, std::ostream& out) {
     return 1;
   }
   RecordsChange change;
-  change.Put(dos::Resolve(kPlayCountFile), previous);
+  change.Put(dos::Resolve(drives, kPlayCountFile), previous);
   if (undoesCount) {
     ledger.pop_back();
-    change.Put(archive::LedgerPath(), archive::LedgerText(ledger));
+    change.Put(archive::LedgerPath(settings.archive), archive::LedgerText(ledger));
   }
-  change.Commit();
+  change.Commit(drives);
   out << kPlayCountFile << " is back as it was before the last save.\n";
   return 0;
 }

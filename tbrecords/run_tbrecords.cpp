@@ -24,8 +24,8 @@ constexpr const char* kUsage =
     "  --help          show this usage and end\n"
     "  --version       show the version and end\n";
 
-int Check(std::ostream& out) {
-  CheckReport report = CheckRecords();
+int Check(const Settings& settings, std::ostream& out) {
+  CheckReport report = CheckRecords(settings);
   for (const std::string& fact : report.facts) out << fact << "\n";
   for (const std::string& problem : report.problems) out << "NOT WHOLE: " << problem << "\n";
   if (report.problems.empty()) {
@@ -39,8 +39,8 @@ int Check(std::ostream& out) {
 
 }  // namespace
 
-int RunTbrecords(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                 std::ostream& err) {
+int RunTbrecords(const Settings& settings, const std::vector<std::string>& args, std::istream& in,
+                 std::ostream& out, std::ostream& err) {
   const options::Program program{"tbrecords", kUsage};
   if (auto end = options::AnswerStandardOptions(program, args, out, err)) return *end;
   if (args.size() != 1) return options::UsageError(program, "one command is needed", err);
@@ -50,15 +50,15 @@ int RunTbrecords(const std::vector<std::string>& args, std::istream& in, std::os
   }
   try {
     // A save that a crash interrupted is finished first, as tbutil would.
-    if (FinishInterruptedChange()) {
+    if (FinishInterruptedChange(settings.drives)) {
       out << "An interrupted save was finished from " << kJournalFile << ".\n";
     }
-    if (command == "check") return Check(out);
+    if (command == "check") return Check(settings, out);
     if (command == "list") {
-      out << ListText();
+      out << ListText(settings.archive);
       return 0;
     }
-    return RestoreCounts(in, out);
+    return RestoreCounts(settings, in, out);
   } catch (const Error& e) {
     err << "tbrecords: " << e.what() << "\n";
     return 2;

@@ -84,9 +84,9 @@ std::optional<std::string> ExtractLine(std::string_view line) {
   return std::nullopt;
 }
 
-ExtractResult ExtractDay(std::string_view day) {
+ExtractResult ExtractDay(const dos::Drives& drives, std::string_view day) {
   std::string d(day);
-  dos::TextInput log("LOG-" + d + ".DAT");
+  dos::TextInput log(drives, "LOG-" + d + ".DAT");
   std::string extract;
   std::string events;
   ExtractResult result;
@@ -98,8 +98,8 @@ ExtractResult ExtractDay(std::string_view day) {
       ++result.events;
     }
   }
-  dos::WriteAll("EXT-" + d + ".DAT", extract);
-  dos::WriteAll("LOG-" + d + ".", events);
+  dos::WriteAll(drives, "EXT-" + d + ".DAT", extract);
+  dos::WriteAll(drives, "LOG-" + d + ".", events);
   return result;
 }
 

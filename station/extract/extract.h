@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/drives.h"
+
 namespace tb::station {
 
 // The extract line of one log line, or none when the line is no event (the sign-off line,
@@ -17,6 +19,6 @@ struct ExtractResult {
 
 // Reads LOG-<day>.DAT, writes EXT-<day>.DAT and the work file LOG-<day> (no extension: the
 // event lines as they stood in the log). Raises the file errors (53 without a log).
-ExtractResult ExtractDay(std::string_view day);
+ExtractResult ExtractDay(const dos::Drives& drives, std::string_view day);
 
 }  // namespace tb::station

@@ -20,7 +20,7 @@ constexpr tb::options::Program kProgram{
 }  // namespace
 
 int main(int argc, char** argv) {
-  tb::settings::ReadAtStart("EXTRACT");
+  const tb::Settings settings = tb::settings::ReadAtStart("EXTRACT");
   const std::vector<std::string> args = tb::options::Arguments(argc, argv);
   if (auto end = tb::options::AnswerStandardOptions(kProgram, args, std::cout, std::cerr)) {
     return *end;
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   }
   std::string day = args[0];
   try {
-    tb::station::ExtractDay(day);
+    tb::station::ExtractDay(settings.drives, day);
   } catch (const tb::Error& e) {
     std::cout << "EXTRACT: " << e.what() << "\r\n";
     return e.number();

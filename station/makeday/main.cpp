@@ -19,7 +19,7 @@ constexpr tb::options::Program kProgram{
 }  // namespace
 
 int main(int argc, char** argv) {
-  tb::settings::ReadAtStart("MAKEDAY");
+  const tb::Settings settings = tb::settings::ReadAtStart("MAKEDAY");
   const std::vector<std::string> args = tb::options::Arguments(argc, argv);
   if (auto end = tb::options::AnswerStandardOptions(kProgram, args, std::cout, std::cerr)) {
     return *end;
@@ -27,6 +27,6 @@ int main(int argc, char** argv) {
   if (args.size() != 1 || !tb::station::IsPlainDayName(args[0])) {
     return tb::options::UsageError(kProgram, "one day, such as MON", std::cerr);
   }
-  tb::station::SearchPathStarter programs;
-  return tb::station::MakeDay(args[0], programs, std::cout);
+  tb::station::SearchPathStarter programs(settings.drives.current);
+  return tb::station::MakeDay(settings.drives, args[0], programs, std::cout);
 }

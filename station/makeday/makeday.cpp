@@ -11,12 +11,13 @@ namespace tb::station {
 std::optional<int> SearchPathStarter::Start(std::string_view program, std::string_view day) {
   std::optional<std::filesystem::path> path = FindProgram(program);
   if (!path) return std::nullopt;
-  return RunChildProgram(*path, {std::string(day)});
+  return RunChildProgram(station_, *path, {std::string(day)});
 }
 
-int MakeDay(std::string_view day, ProgramStarter& programs, std::ostream& messages) {
+int MakeDay(const dos::Drives& drives, std::string_view day, ProgramStarter& programs,
+            std::ostream& messages) {
   try {
-    ExtractDay(day);
+    ExtractDay(drives, day);
   } catch (const Error& e) {
     messages << "MAKEDAY: " << e.what() << "\r\n" << std::flush;
     return e.number();

@@ -1,8 +1,11 @@
 #pragma once
 // MAKEDAY: the day's playlists built and their pull lists printed in one go.
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string_view>
+
+#include "platform/drives.h"
 
 namespace tb::station {
 
@@ -14,14 +17,19 @@ class ProgramStarter {
   virtual std::optional<int> Start(std::string_view program, std::string_view day) = 0;
 };
 
-// The programs found beside MAKEDAY's binary, then on PATH.
+// The programs found beside MAKEDAY's binary, then on PATH, started in the station directory.
 class SearchPathStarter : public ProgramStarter {
  public:
+  explicit SearchPathStarter(std::filesystem::path station) : station_(std::move(station)) {}
   std::optional<int> Start(std::string_view program, std::string_view day) override;
+
+ private:
+  std::filesystem::path station_;
 };
 
 // EXTRACT's work, then LISTBLD and PICKPRT for the day; stops at the first step that fails,
 // with a line on `messages`. Returns the exit status.
-int MakeDay(std::string_view day, ProgramStarter& programs, std::ostream& messages);
+int MakeDay(const dos::Drives& drives, std::string_view day, ProgramStarter& programs,
+            std::ostream& messages);
 
 }  // namespace tb::station

@@ -7,8 +7,8 @@
 #include "station/tapebank_sim/run_machine.h"
 
 int main(int argc, char** argv) {
-  tb::settings::ReadAtStart("tapebank-sim");
+  const tb::Settings settings = tb::settings::ReadAtStart("tapebank-sim");
   tb::SystemClock clock;
-  return tb::tapebank::RunMachine(std::vector<std::string>(argv + 1, argv + argc), clock, std::cout,
-                                  std::cerr);
+  return tb::tapebank::RunMachine(std::vector<std::string>(argv + 1, argv + argc), clock,
+                                  settings.drives, std::cout, std::cerr);
 }

@@ -42,8 +42,8 @@ void ReportFaults(const std::vector<MadeFault>& made, const std::vector<std::str
 
 }  // namespace
 
-int RunMachine(const std::vector<std::string>& args, Clock& clock, std::ostream& out,
-               std::ostream& err) {
+int RunMachine(const std::vector<std::string>& args, Clock& clock, const dos::Drives& drives,
+               std::ostream& out, std::ostream& err) {
   const options::Program program{"tapebank-sim", kUsage};
   if (auto end = options::AnswerHelpOrVersion(program, args, out)) return *end;
   CommandLine line;
@@ -57,16 +57,16 @@ int RunMachine(const std::vector<std::string>& args, Clock& clock, std::ostream&
     return 0;
   }
   try {
-    std::vector<std::string> names = common::DayLists("B:", line.day);
+    std::vector<std::string> names = common::DayLists(drives, "B:", line.day);
     if (names.empty()) {
       err << "tapebank-sim: no playlists ?-" << line.day << ".LST on drive B:\n";
       return 1;
     }
     std::vector<std::string> lists;
-    for (const std::string& name : names) lists.push_back(dos::ReadAll("B:" + name));
+    for (const std::string& name : names) lists.push_back(dos::ReadAll(drives, "B:" + name));
     DayLog log =
         PlayLists(lists, PlayOptions{line.date.value_or(clock.Now()), line.seed}, line.faults);
-    dos::ReplaceAtomically(asrun::kLogFile, log.bytes);
+    dos::ReplaceAtomically(drives, asrun::kLogFile, log.bytes);
     std::size_t plays = log.bytes.size() / asrun::kRecordSize - 1;
     out << "tapebank-sim: played " << plays << " carts from " << names.size() << " lists into "
         << asrun::kLogFile << "\n";

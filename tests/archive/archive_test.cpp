@@ -86,17 +86,18 @@ TEST(ArchiveName, DateAndTwelveHexDigits) {
 
 TEST(Archive, TheSameBytesAreStoredOnce) {
   StationDir dir;
+  const std::filesystem::path folder = dir.Settings().archive;
   const std::string log = LogBytes({DateRecord(0x12, 0x30, 0x26), Play("1234")});
   const std::string other = LogBytes({DateRecord(0x12, 0x30, 0x26), Play("4321")});
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "ASRUN")) << "made when first needed";
-  std::string name = Keep(log, Identify(log, 0));
+  std::string name = Keep(folder, log, Identify(log, 0));
   EXPECT_EQ(name, "ASRUN-2026-12-30-" + Sha256Hex(log).substr(0, 12) + ".LOG");
-  EXPECT_EQ(Keep(log, Identify(log, 0)), name);
+  EXPECT_EQ(Keep(folder, log, Identify(log, 0)), name);
   // The same bytes under another date (a log without a date record, copied later) are not
   // stored again either.
-  EXPECT_EQ(Keep(log, {Sha256Hex(log), "2027-01-01"}), name);
-  std::string otherName = Keep(other, Identify(other, 0));
-  ASSERT_EQ(ArchivedLogs().size(), 2u);
+  EXPECT_EQ(Keep(folder, log, {Sha256Hex(log), "2027-01-01"}), name);
+  std::string otherName = Keep(folder, other, Identify(other, 0));
+  ASSERT_EQ(ArchivedLogs(folder).size(), 2u);
   EXPECT_EQ(dir.Read("ASRUN/" + name), log);
   EXPECT_EQ(dir.Read("ASRUN/" + otherName), other);
   EXPECT_EQ(dir.Files(), std::vector<std::string>{"ASRUN"}) << "nothing else written";
@@ -104,18 +105,19 @@ TEST(Archive, TheSameBytesAreStoredOnce) {
 
 TEST(Archive, ADamagedCopyIsWrittenAgain) {
   StationDir dir;
+  const std::filesystem::path folder = dir.Settings().archive;
   const std::string log = LogBytes({DateRecord(0x12, 0x30, 0x26), Play("1234")});
-  std::string name = Keep(log, Identify(log, 0));
+  std::string name = Keep(folder, log, Identify(log, 0));
   dir.Write("ASRUN/" + name, "damaged");
-  EXPECT_EQ(Keep(log, Identify(log, 0)), name);
+  EXPECT_EQ(Keep(folder, log, Identify(log, 0)), name);
   EXPECT_EQ(dir.Read("ASRUN/" + name), log);
 }
 
 TEST(Archive, FolderFromTheSetting) {
   StationDir dir;
-  ::setenv("TB_ARCHIVE", (dir.Path() / "elsewhere").c_str(), 1);
-  Keep("x", Identify("x", 0));
-  ::unsetenv("TB_ARCHIVE");
+  const Settings settings =
+      dir.Settings(testing::Variables({{"TB_ARCHIVE", (dir.Path() / "elsewhere").string()}}));
+  Keep(settings.archive, "x", Identify("x", 0));
   EXPECT_EQ(std::filesystem::directory_iterator(dir.Path() / "elsewhere")->path().filename().string()
                 .substr(0, 6),
             "ASRUN-");
@@ -123,14 +125,15 @@ TEST(Archive, FolderFromTheSetting) {
 
 TEST(Ledger, LinesReadBackAndADamagedLineIsNamed) {
   StationDir dir;
-  EXPECT_TRUE(ReadLedger().empty()) << "no ledger yet";
+  const std::filesystem::path folder = dir.Settings().archive;
+  EXPECT_TRUE(ReadLedger(folder).empty()) << "no ledger yet";
   const Ledger ledger = {
       {Sha256Hex("a"), "2026-12-30", "2026-12-31T06:00:00", 57, true, "9c1e0b2a4f55"},
       {Sha256Hex("b"), "2026-12-31", "2027-01-01T06:00:00", 0, false, "000000000000"},
   };
-  std::filesystem::create_directory("ASRUN");
+  std::filesystem::create_directory(folder);
   dir.Write("ASRUN/LEDGER.TXT", LedgerText(ledger));
-  EXPECT_EQ(ReadLedger(), ledger);
+  EXPECT_EQ(ReadLedger(folder), ledger);
   EXPECT_EQ(LedgerText(ledger).substr(64), " 2026-12-30 2026-12-31T06:00:00 57 added 9c1e0b2a4f55\r\n" +
                                                Sha256Hex("b") +
                                                " 2026-12-31 2027-01-01T06:00:00 0 owed 000000000000\r\n");
@@ -147,7 +150,7 @@ TEST(Ledger, LinesReadBackAndADamagedLineIsNamed) {
         with("T06:", " 06:")}) {
     dir.Write("ASRUN/LEDGER.TXT", good + bad);
     try {
-      ReadLedger();
+      ReadLedger(folder);
       ADD_FAILURE() << bad;
     } catch (const DamagedFile& e) {
       EXPECT_EQ(e.file(), "LEDGER.TXT");

@@ -75,7 +75,9 @@ TEST(AsRunCsv, EveryRecordFieldByField) {
 struct AsRunCsvRun {
   StationDir dir;
   std::ostringstream out, err;
-  int Run(const std::vector<std::string>& args) { return RunAsRunCsv(args, out, err); }
+  int Run(const std::vector<std::string>& args) {
+    return RunAsRunCsv(dir.Drives(), args, out, err);
+  }
 };
 
 TEST(RunAsRunCsv, TheMachinesLogOrTheFilesNamed) {

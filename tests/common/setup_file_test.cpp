@@ -63,10 +63,11 @@ TEST(SetupFileReader, NumberThatDoesNotConvertIsError106) {
 
 TEST(SetupFile, WrittenWithCrLfAndReadBack) {
   testing::StationDir station;
-  EXPECT_EQ(ReadSetupFile("LISTBLD.VAL"), std::nullopt);
-  WriteSetupFile("LISTBLD.VAL", {"063000", "12", "5"});
+  const dos::Drives drives = station.Drives();
+  EXPECT_EQ(ReadSetupFile(drives, "LISTBLD.VAL"), std::nullopt);
+  WriteSetupFile(drives, "LISTBLD.VAL", {"063000", "12", "5"});
   EXPECT_EQ(station.Read("LISTBLD.VAL"), "063000\r\n12\r\n5\r\n");
-  EXPECT_EQ(ReadSetupFile("LISTBLD.VAL"), "063000\r\n12\r\n5\r\n");
+  EXPECT_EQ(ReadSetupFile(drives, "LISTBLD.VAL"), "063000\r\n12\r\n5\r\n");
 }
 
 }  // namespace

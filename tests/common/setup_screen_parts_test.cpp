@@ -86,7 +86,8 @@ TEST(SaveRule, DefaultsFirstThenChangedElseNoChanges) {
     WatchingClock clock;
     clock.console = &console;
     console.WriteAt(10, 10, "screen");
-    SaveSetup(console, clock, "PICKPRT.VAL", c.atDefaults, c.changed, {"5", "7"});
+    SaveSetup(console, clock, station.Drives(), "PICKPRT.VAL", c.atDefaults, c.changed,
+              {"5", "7"});
     EXPECT_EQ(clock.seen, c.shown);
     ASSERT_EQ(clock.pauses.size(), 1u);
     EXPECT_EQ(clock.pauses[0].ms, 500);

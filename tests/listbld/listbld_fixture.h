@@ -106,7 +106,8 @@ class ListbldTest : public ::testing::Test {
 
   // The exit status the run asks for: 0 when it returns.
   int Run(const std::vector<std::string>& args = {"MON"}) {
-    listbld::Devices dev{console, keyboard, clock};
+    const dos::Drives drives = station.Drives();
+    listbld::Devices dev{console, keyboard, clock, drives};
     try {
       listbld::RunListbld("/opt/tb/bin/LISTBLD", args, dev);
     } catch (const ProgramEnd& end) {

@@ -113,7 +113,8 @@ TEST_F(ListbldRunTest, RefusalsLeaveTheOldListsAndShowOneLine) {
     if (!c.extract.empty()) fresh.Write("EXT-MON.DAT", c.extract);
     for (const std::string name : {"A-MON.LST", "B-MON.LST", "A-.LST"}) fresh.Write(name, "old");
     const auto before = fresh.Files();
-    listbld::Devices dev{screen, keys, clock};
+    const dos::Drives drives = fresh.Drives();
+    listbld::Devices dev{screen, keys, clock, drives};
     listbld::RunListbld("LISTBLD", {c.dayArg}, dev);
     EXPECT_EQ(fresh.Files(), before) << c.what;
     EXPECT_EQ(fresh.Read("A-MON.LST"), "old") << c.what;
@@ -190,7 +191,8 @@ TEST_F(ListbldRunTest, NumberThatDoesNotConvertEndsWithRuntimeError106) {
 TEST_F(ListbldRunTest, ProgramNameFromTheStartingPathNamesTheSetupFile) {
   station.Write("TBLIST.VAL", "120000\r\n180000\r\n000000\r\n0\r\n0\r\n");
   station.Write("EXT-MON.DAT", CrLf(threeLists));
-  listbld::Devices dev{console, keyboard, clock};
+  const dos::Drives drives = station.Drives();
+  listbld::Devices dev{console, keyboard, clock, drives};
   listbld::RunListbld("/opt/tb/bin/TBLIST.EXE", {"mon"}, dev);
   EXPECT_TRUE(station.Has("C-MON.LST"));
   EXPECT_EQ(flushed.shown, std::vector<std::string>{kBlankRow}) << "coordinates 0: no output";

@@ -123,7 +123,8 @@ TEST_F(SetupScreenTest, KeysAndTheSaveRule) {
     WatchingClock pauses(screen);
     if (!c.fileBefore.empty()) fresh.Write("LISTBLD.VAL", c.fileBefore);
     for (const Key& k : c.keys) keys.Add(k);
-    listbld::Devices dev{screen, keys, pauses};
+    const dos::Drives drives = fresh.Drives();
+    listbld::Devices dev{screen, keys, pauses, drives};
     listbld::RunListbld("LISTBLD", {"SETUP"}, dev);
     EXPECT_TRUE(keys.Empty()) << c.what;
     ASSERT_EQ(pauses.shown.size(), 1u) << c.what;

@@ -46,59 +46,63 @@ std::vector<std::string> Names(const std::filesystem::path& dir) {
 
 TEST(PdfFolder, EachJobIsOneNewFileNamedByProgramAndTime) {
   StationDir station;
-  std::filesystem::create_directory("pdf");
+  const std::filesystem::path pdf = station.Path() / "pdf";
+  std::filesystem::create_directory(pdf);
   station.Write("pdf/PICKPRT-19910315-083000-3.pdf", "someone else's");
-  PagePrinter printer = FolderPrinter("pdf");
+  PagePrinter printer = FolderPrinter(pdf);
   Print(printer, "KVMZ TapeBank Pull List A-MON.\r\n\f");
   auto channel = printer.Open();  // written in pieces, one job all the same
   channel->Write("Pull ");
   channel->Write("Order\r\n\f");
   channel->Close();
   Print(printer, "third\f");
-  EXPECT_EQ(Names("pdf"), (std::vector<std::string>{"PICKPRT-19910315-083000-2.pdf", "PICKPRT-19910315-083000-3.pdf",
+  EXPECT_EQ(Names(pdf), (std::vector<std::string>{"PICKPRT-19910315-083000-2.pdf", "PICKPRT-19910315-083000-3.pdf",
                                                     "PICKPRT-19910315-083000-4.pdf", "PICKPRT-19910315-083000.pdf"}));
   EXPECT_EQ(station.Read("pdf/PICKPRT-19910315-083000-3.pdf"), "someone else's");  // never replaced
   EXPECT_EQ(testing::ReadPrintedPdf(station.Read("pdf/PICKPRT-19910315-083000-2.pdf")).pages[0].lines,
             std::vector<std::string>{"Pull Order"});
-  EXPECT_EQ(printer.LastJob().destination, "pdf/PICKPRT-19910315-083000-4.pdf");
+  EXPECT_EQ(printer.LastJob().destination, (pdf / "PICKPRT-19910315-083000-4.pdf").string());
   EXPECT_EQ(printer.LastJob().bytes, 6u);
 }
 
 TEST(PdfFolder, AJobThatPrintsNothingMakesNoFile) {
   StationDir station;
-  std::filesystem::create_directory("pdf");
-  PagePrinter printer = FolderPrinter("pdf", "tbutil");
+  const std::filesystem::path pdf = station.Path() / "pdf";
+  std::filesystem::create_directory(pdf);
+  PagePrinter printer = FolderPrinter(pdf, "tbutil");
   Print(printer, "\f\r\n");  // the closing form feed
   printer.Open()->Close();   // PICKPRT's help screen
-  EXPECT_TRUE(Names("pdf").empty());
+  EXPECT_TRUE(Names(pdf).empty());
 }
 
 TEST(PdfFolder, AnUnclosedChannelStillDeliversWhatWasPrinted) {
   StationDir station;
-  std::filesystem::create_directory("pdf");
-  PagePrinter printer = FolderPrinter("pdf", "weird name/..");
+  const std::filesystem::path pdf = station.Path() / "pdf";
+  std::filesystem::create_directory(pdf);
+  PagePrinter printer = FolderPrinter(pdf, "weird name/..");
   printer.Open()->Write("half a page");
-  EXPECT_EQ(Names("pdf"), std::vector<std::string>{"weird_name___-19910315-083000.pdf"});
+  EXPECT_EQ(Names(pdf), std::vector<std::string>{"weird_name___-19910315-083000.pdf"});
 }
 
 TEST(PdfFolder, ReadyWhileTheFolderCanBeWrittenIn) {
   StationDir station;
-  std::filesystem::create_directory("pdf");
+  std::filesystem::create_directory(station.Path() / "pdf");
   station.Write("plain", "");
-  EXPECT_EQ(FolderPrinter("pdf").Status(), kPrinterReady);
-  EXPECT_EQ(FolderPrinter("missing").Status(), 255);
-  EXPECT_EQ(FolderPrinter("plain").Status(), 255);
+  EXPECT_EQ(FolderPrinter(station.Path() / "pdf").Status(), kPrinterReady);
+  EXPECT_EQ(FolderPrinter(station.Path() / "missing").Status(), 255);
+  EXPECT_EQ(FolderPrinter(station.Path() / "plain").Status(), 255);
 }
 
 TEST(PdfFolder, AMissingFolderAtTheEndOfAJobIsAPrinterNotThere) {
   StationDir station;
-  std::filesystem::create_directory("pdf");
-  PagePrinter printer = FolderPrinter("pdf");
+  const std::filesystem::path pdf = station.Path() / "pdf";
+  std::filesystem::create_directory(pdf);
+  PagePrinter printer = FolderPrinter(pdf);
   auto channel = printer.Open();
   channel->Write("page\f");
-  std::filesystem::remove("pdf");
+  std::filesystem::remove(pdf);
   EXPECT_EQ(ErrorOf([&] { channel->Close(); }), err::DeviceUnavailable);
-  EXPECT_NE(printer.LastJob().failure.find("pdf:pdf"), std::string::npos);
+  EXPECT_NE(printer.LastJob().failure.find("pdf:" + pdf.string()), std::string::npos);
   EXPECT_EQ(ErrorOf([&] { channel->Write("more"); }), err::BadFileNameOrNumber);
 }
 

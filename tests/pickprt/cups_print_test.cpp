@@ -21,7 +21,7 @@ TEST_F(CupsPrintTest, ADaysPullListsReachTheQueueAsOnePdfWithTheirText) {
 
   LptPrinter queue("cups:pull", 223);
   auto channel = queue.Open();
-  pickprt::Devices devices{console, keyboard, clock, queue, *channel};
+  pickprt::Devices devices{console, keyboard, clock, queue, *channel, drives};
   pickprt::RunPickprt("/opt/tb/bin/PICKPRT", {"MON"}, devices);
   channel->Close();
 

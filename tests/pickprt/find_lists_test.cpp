@@ -23,7 +23,7 @@ TEST(FindLists, TakesAnUnbrokenRunFromA) {
   for (const Case& c : cases) {
     StationDir station;
     for (const std::string& name : c.present) station.Write(name, "");
-    EXPECT_EQ(pickprt::FindLists("MON"), c.found) << c.present.size();
+    EXPECT_EQ(pickprt::FindLists(station.Drives(), "MON"), c.found) << c.present.size();
   }
 }
 

@@ -101,6 +101,7 @@ class WatchingKeyboard : public ScriptedKeyboard {
 class PickprtTest : public ::testing::Test {
  protected:
   StationDir station;
+  const dos::Drives drives = station.Drives();
   Console console;
   ScriptedKeyboard keyboard;
   FakeClock clock;
@@ -109,7 +110,7 @@ class PickprtTest : public ::testing::Test {
   void Run(const std::vector<std::string>& args = {"MON"}) { RunWith(keyboard, args); }
   void RunWith(Keyboard& keys, const std::vector<std::string>& args = {"MON"}) {
     auto channel = printer.Open();
-    pickprt::Devices devices{console, keys, clock, printer, *channel};
+    pickprt::Devices devices{console, keys, clock, printer, *channel, drives};
     pickprt::RunPickprt("/opt/tb/bin/PICKPRT", args, devices);
     channel->Close();
   }

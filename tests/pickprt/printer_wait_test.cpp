@@ -79,7 +79,7 @@ TEST_F(PrinterWaitTest, TheSkipMessageIsFollowedByTheClosingBlanksUnlessTheyWoul
     printer.status = kBusy;
     ScriptedKeyboard keys({'\x1b'});
     auto channel = printer.Open();
-    pickprt::Devices devices{screen, keys, clock, printer, *channel};
+    pickprt::Devices devices{screen, keys, clock, printer, *channel, drives};
     pickprt::RunPickprt("PICKPRT", {"MON"}, devices);
     std::vector<std::string> want(kRows, before);
     want[24].replace(1, 79, Padded(kSkipped).substr(1));  // the prompt row from column 2

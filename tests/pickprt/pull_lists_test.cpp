@@ -154,7 +154,7 @@ TEST_F(PullListsTest, ProgressLineShowsPrintingAndEndsBlankAtItsCoordinates) {
   const std::string before = "before the run, the line read like this all along";
   console.WriteAt(3, 1, before);
   WatchingChannel channel(console, 3);
-  pickprt::Devices devices{console, keyboard, clock, printer, channel};
+  pickprt::Devices devices{console, keyboard, clock, printer, channel, drives};
   pickprt::RunPickprt("PICKPRT", {"MON"}, devices);
   auto with = [&](const std::string& text) {
     std::string row = before + std::string(80 - before.size(), ' ');

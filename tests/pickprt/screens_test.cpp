@@ -39,7 +39,7 @@ std::vector<std::string> SetupScreen(const std::string& col, const std::string& 
 TEST_F(ScreensTest, HelpScreenNamesTheProgramButRow16KeepsPickprt) {
   WatchingKeyboard keys(console, {'x', '\r', '\x1b'});
   auto channel = printer.Open();
-  pickprt::Devices devices{console, keys, clock, printer, *channel};
+  pickprt::Devices devices{console, keys, clock, printer, *channel, drives};
   pickprt::RunPickprt("/opt/tb/bin/PULLS.EXE", {"HELP"}, devices);
   ASSERT_EQ(keys.screens.size(), 3u);  // Esc alone ends it
   EXPECT_EQ(keys.screens[0], HelpScreen("PULLS"));
@@ -149,7 +149,7 @@ TEST_F(ScreensTest, SetupEditsClampsAndSavesByTheSaveRule) {
     for (const Key& k : c.keys) keys.Add(k);
     WatchingClock watch(screen);
     auto channel = printer.Open();
-    pickprt::Devices devices{screen, keys, watch, printer, *channel};
+    pickprt::Devices devices{screen, keys, watch, printer, *channel, drives};
     pickprt::RunPickprt("PICKPRT", {"SETUP"}, devices);
     EXPECT_TRUE(keys.Empty()) << c.what;
     EXPECT_EQ(station.Has("PICKPRT.VAL"), c.fileAfter != nullptr) << c.what;
@@ -185,7 +185,7 @@ TEST_F(ScreensTest, SetupBlanksTheProgressLineWhereTheOperatorJustPutIt) {
   Console screen(&cells);
   ScriptedKeyboard keys({'c', '1', '0', '\r', 'r', '7', '\r', keys::F2});
   auto channel = printer.Open();
-  pickprt::Devices devices{screen, keys, clock, printer, *channel};
+  pickprt::Devices devices{screen, keys, clock, printer, *channel, drives};
   pickprt::RunPickprt("PICKPRT", {"SETUP"}, devices);
   EXPECT_EQ(station.Read("PICKPRT.VAL"), "10\r\n7\r\n");
   ASSERT_FALSE(cells.flushes.empty());

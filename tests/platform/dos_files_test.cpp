@@ -14,17 +14,19 @@ using testing::StationDir;
 
 TEST(DosFiles, NamesAreFoundWhateverTheirCaseAndCreatedAsWritten) {
   StationDir station;
+  const dos::Drives drives = station.Drives();
   station.Write("a-mon.lst", "x");
-  EXPECT_TRUE(dos::Exists("A-MON.LST"));
-  EXPECT_EQ(dos::ReadAll("A-Mon.Lst"), "x");
-  dos::WriteAll("LOG-MON.", "log");
+  EXPECT_TRUE(dos::Exists(drives, "A-MON.LST"));
+  EXPECT_EQ(dos::ReadAll(drives, "A-Mon.Lst"), "x");
+  dos::WriteAll(drives, "LOG-MON.", "log");
   EXPECT_TRUE(station.Has("LOG-MON"));  // the trailing dot means no extension
-  dos::WriteAll("B:ASRUN.LOG", "run");
+  dos::WriteAll(drives, "B:ASRUN.LOG", "run");
   EXPECT_EQ(station.DriveBFiles(), std::vector<std::string>{"ASRUN.LOG"});
 }
 
 TEST(DosFiles, FailuresCarryThePcErrorNumbers) {
   StationDir station;
+  const dos::Drives drives = station.Drives();
   auto number = [](auto&& operation) {
     try {
       operation();
@@ -33,12 +35,12 @@ TEST(DosFiles, FailuresCarryThePcErrorNumbers) {
     }
     return 0;
   };
-  EXPECT_EQ(number([] { dos::ReadAll("NONE.DAT"); }), err::FileNotFound);
-  EXPECT_EQ(number([] { dos::Remove("NONE.DAT"); }), err::FileNotFound);
-  EXPECT_EQ(number([] { dos::ReadAll("../etc.dat"); }), err::BadFileName);
+  EXPECT_EQ(number([&] { dos::ReadAll(drives, "NONE.DAT"); }), err::FileNotFound);
+  EXPECT_EQ(number([&] { dos::Remove(drives, "NONE.DAT"); }), err::FileNotFound);
+  EXPECT_EQ(number([&] { dos::ReadAll(drives, "../etc.dat"); }), err::BadFileName);
   std::filesystem::remove(station.DriveB());
-  EXPECT_EQ(number([] { dos::ReadAll("B:ASRUN.LOG"); }), err::DiskNotReady);
-  EXPECT_FALSE(dos::Exists("B:ASRUN.LOG"));
+  EXPECT_EQ(number([&] { dos::ReadAll(drives, "B:ASRUN.LOG"); }), err::DiskNotReady);
+  EXPECT_FALSE(dos::Exists(drives, "B:ASRUN.LOG"));
 }
 
 TEST(DosFiles, WildcardsMatchBaseAndExtensionSeparately) {
@@ -61,7 +63,7 @@ TEST(DosFiles, WildcardsMatchBaseAndExtensionSeparately) {
 TEST(DosFiles, TextInputReadsLinesUpToCtrlZ) {
   StationDir station;
   station.Write("T.TXT", "one\r\ntwo\nthree\rfour\x1Aignored\r\n");
-  dos::TextInput in("T.TXT");
+  dos::TextInput in(station.Drives(), "T.TXT");
   std::vector<std::string> lines;
   while (!in.AtEnd()) lines.push_back(in.ReadLine());
   EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three", "four"}));
@@ -71,7 +73,7 @@ TEST(DosFiles, TextInputReadsLinesUpToCtrlZ) {
 TEST(DosFiles, AtomicReplaceLeavesNoTemporaryFile) {
   StationDir station;
   station.Write("cassette.rpt", "old");
-  dos::ReplaceAtomically("CASSETTE.RPT", "new");
+  dos::ReplaceAtomically(station.Drives(), "CASSETTE.RPT", "new");
   EXPECT_EQ(station.Read("cassette.rpt"), "new");
   EXPECT_EQ(station.Files(), std::vector<std::string>{"cassette.rpt"});
 }

@@ -54,11 +54,16 @@ void Plant(Hostile kind, const StationDir& station, const fs::path& elsewhere) {
 
 TEST(FileSafety, WritersRefuseALinkOrANonRegularFileUnderTheName) {
   TimeLimit limit;
-  const std::pair<const char*, std::function<void()>> writers[] = {
-      {"WriteAll", [] { dos::WriteAll("A-MON.LST", "new"); }},
-      {"Append", [] { dos::Append("a-mon.lst", "new"); }},
-      {"OutputFile", [] { dos::OutputFile("A-MON.LST", dos::OutputFile::Mode::Create).Close(); }},
-      {"WritePrivateFile", [] { WritePrivateFile("A-MON.LST", "new"); }},
+  using Writer = std::function<void(const StationDir&)>;
+  const std::pair<const char*, Writer> writers[] = {
+      {"WriteAll", [](const StationDir& s) { dos::WriteAll(s.Drives(), "A-MON.LST", "new"); }},
+      {"Append", [](const StationDir& s) { dos::Append(s.Drives(), "a-mon.lst", "new"); }},
+      {"OutputFile",
+       [](const StationDir& s) {
+         dos::OutputFile(s.Drives(), "A-MON.LST", dos::OutputFile::Mode::Create).Close();
+       }},
+      {"WritePrivateFile",
+       [](const StationDir& s) { WritePrivateFile(s.Path() / "A-MON.LST", "new"); }},
   };
   for (Hostile kind : {Hostile::LinkToFile, Hostile::DanglingLink, Hostile::Fifo,
                        Hostile::Directory}) {
@@ -71,7 +76,7 @@ TEST(FileSafety, WritersRefuseALinkOrANonRegularFileUnderTheName) {
       const auto before = fs::symlink_status(station.Path() / "A-MON.LST").type();
       std::string message;
       try {
-        write();
+        write(station);
       } catch (const Error& e) {
         EXPECT_EQ(e.number(), err::PathFileAccessError) << writer;
         message = e.what();
@@ -89,41 +94,47 @@ TEST(FileSafety, WritersRefuseALinkOrANonRegularFileUnderTheName) {
 TEST(FileSafety, ReadersTakeOnlyRegularFilesAtOnce) {
   TimeLimit limit;
   StationDir station;
-  ASSERT_EQ(::mkfifo("EXT-MON.DAT", 0600), 0);
-  fs::create_symlink("/dev/zero", "A-MON.LST");
-  fs::create_directory("B-MON.LST");
+  const dos::Drives drives = station.Drives();
+  const fs::path dir = station.Path();
+  ASSERT_EQ(::mkfifo((dir / "EXT-MON.DAT").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir / "A-MON.LST");
+  fs::create_directory(dir / "B-MON.LST");
   const std::pair<const char*, std::function<void()>> readers[] = {
-      {"ReadAll FIFO", [] { dos::ReadAll("EXT-MON.DAT"); }},
-      {"FileSize FIFO", [] { dos::FileSize("ext-mon.dat"); }},
-      {"TextInput FIFO", [] { dos::TextInput("EXT-MON.DAT"); }},
-      {"ReadAll link to /dev/zero", [] { dos::ReadAll("A-MON.LST"); }},
-      {"FileSize link to /dev/zero", [] { dos::FileSize("A-MON.LST"); }},
-      {"ReadAll directory", [] { dos::ReadAll("B-MON.LST"); }},
+      {"ReadAll FIFO", [&] { dos::ReadAll(drives, "EXT-MON.DAT"); }},
+      {"FileSize FIFO", [&] { dos::FileSize(drives, "ext-mon.dat"); }},
+      {"TextInput FIFO", [&] { dos::TextInput(drives, "EXT-MON.DAT"); }},
+      {"ReadAll link to /dev/zero", [&] { dos::ReadAll(drives, "A-MON.LST"); }},
+      {"FileSize link to /dev/zero", [&] { dos::FileSize(drives, "A-MON.LST"); }},
+      {"ReadAll directory", [&] { dos::ReadAll(drives, "B-MON.LST"); }},
   };
   for (const auto& [reader, read] : readers) {
     EXPECT_EQ(ErrorOf(read), err::PathFileAccessError) << reader;
   }
-  EXPECT_FALSE(ReadSmallFile("EXT-MON.DAT", 100));
+  EXPECT_FALSE(ReadSmallFile(dir / "EXT-MON.DAT", 100));
   station.Write("PLAIN", "data");
-  fs::create_symlink("PLAIN", "LINKED");
-  EXPECT_EQ(dos::ReadAll("LINKED"), "data");  // a link to a regular file is read
-  EXPECT_EQ(ErrorOf([] { ReadRegularFile("LINKED", 100, Device::File, "LINKED", Links::Refuse); }),
+  fs::create_symlink("PLAIN", dir / "LINKED");
+  EXPECT_EQ(dos::ReadAll(drives, "LINKED"), "data");  // a link to a regular file is read
+  EXPECT_EQ(ErrorOf([&] {
+              ReadRegularFile(dir / "LINKED", 100, Device::File, "LINKED", Links::Refuse);
+            }),
             err::PathFileAccessError);
 }
 
 TEST(FileSafety, NoMoreThanTheLimitIsRead) {
   StationDir station;
+  const dos::Drives drives = station.Drives();
   station.Write("T.DAT", "0123456789");
-  EXPECT_EQ(dos::ReadAll("T.DAT", 10), "0123456789");
-  EXPECT_THROW(dos::ReadAll("T.DAT", 9), FileTooLarge);
-  EXPECT_EQ(ErrorOf([] { dos::TextInput("T.DAT", 9); }), err::OutOfMemory);
+  EXPECT_EQ(dos::ReadAll(drives, "T.DAT", 10), "0123456789");
+  EXPECT_THROW(dos::ReadAll(drives, "T.DAT", 9), FileTooLarge);
+  EXPECT_EQ(ErrorOf([&] { dos::TextInput(drives, "T.DAT", 9); }), err::OutOfMemory);
 }
 
 TEST(FileSafety, NewContentsTakeTheNameOnlyWhenComplete) {
   StationDir station;
+  const dos::Drives drives = station.Drives();
   station.Write("LOG-MON.DAT", "old log");
   {
-    dos::OutputFile log("LOG-MON.DAT", dos::OutputFile::Mode::Create);
+    dos::OutputFile log(drives, "LOG-MON.DAT", dos::OutputFile::Mode::Create);
     log.WriteLine("partial");
     EXPECT_EQ(station.Read("LOG-MON.DAT"), "old log");
     ASSERT_EQ(station.Files().size(), 2u);
@@ -132,9 +143,9 @@ TEST(FileSafety, NewContentsTakeTheNameOnlyWhenComplete) {
   EXPECT_EQ(station.Files(), std::vector<std::string>{"LOG-MON.DAT"});
   EXPECT_EQ(station.Read("LOG-MON.DAT"), "old log");
 
-  dos::Append("LOG-MON.DAT", "\r\nmore");
+  dos::Append(drives, "LOG-MON.DAT", "\r\nmore");
   EXPECT_EQ(station.Read("LOG-MON.DAT"), "old log\r\nmore");
-  dos::OutputFile log("LOG-MON.DAT", dos::OutputFile::Mode::Create);
+  dos::OutputFile log(drives, "LOG-MON.DAT", dos::OutputFile::Mode::Create);
   log.WriteLine("new");
   log.Close();
   EXPECT_EQ(station.Read("LOG-MON.DAT"), "new\r\n");
@@ -143,6 +154,7 @@ TEST(FileSafety, NewContentsTakeTheNameOnlyWhenComplete) {
 
 TEST(FileSafety, AFailedWriteLeavesTheOldFile) {
   StationDir station;
+  const dos::Drives drives = station.Drives();
   station.Write("cassette.rpt", "old counts");
   // The file size limit makes writes fail past 4 KiB, as a full disk would.
   struct sigaction ignore {}, saved {};
@@ -153,8 +165,9 @@ TEST(FileSafety, AFailedWriteLeavesTheOldFile) {
   rlimit small = old;
   small.rlim_cur = 4096;
   ::setrlimit(RLIMIT_FSIZE, &small);
-  int number = ErrorOf([] { dos::ReplaceAtomically("cassette.rpt", std::string(10000, 'x')); });
-  int appended = ErrorOf([] { dos::Append("cassette.rpt", std::string(10000, 'x')); });
+  int number =
+      ErrorOf([&] { dos::ReplaceAtomically(drives, "cassette.rpt", std::string(10000, 'x')); });
+  int appended = ErrorOf([&] { dos::Append(drives, "cassette.rpt", std::string(10000, 'x')); });
   ::setrlimit(RLIMIT_FSIZE, &old);
   ::sigaction(SIGXFSZ, &saved, nullptr);
   EXPECT_NE(number, 0);
@@ -165,17 +178,19 @@ TEST(FileSafety, AFailedWriteLeavesTheOldFile) {
 
 TEST(FileSafety, TemporaryNamesCannotBePreparedInAdvance) {
   StationDir station;
+  const dos::Drives drives = station.Drives();
+  const fs::path dir = station.Path();
   station.Write("elsewhere", "outside");
   // The names once used for the new contents, planted as links.
-  fs::create_symlink(station.Path() / "elsewhere", ".cassette.rpt.new");
-  fs::create_symlink(station.Path() / "elsewhere", "drive-b/.ASRUN.LOG.new");
-  dos::ReplaceAtomically("cassette.rpt", "counts");
-  dos::WriteAll("B:ASRUN.LOG", "log");
+  fs::create_symlink(dir / "elsewhere", dir / ".cassette.rpt.new");
+  fs::create_symlink(dir / "elsewhere", dir / "drive-b/.ASRUN.LOG.new");
+  dos::ReplaceAtomically(drives, "cassette.rpt", "counts");
+  dos::WriteAll(drives, "B:ASRUN.LOG", "log");
   EXPECT_EQ(station.Read("elsewhere"), "outside");
   EXPECT_EQ(station.Read("cassette.rpt"), "counts");
 
-  FileReplacement first("T.DAT", Device::File, "T.DAT");
-  FileReplacement second("T.DAT", Device::File, "T.DAT");
+  FileReplacement first(dir / "T.DAT", Device::File, "T.DAT");
+  FileReplacement second(dir / "T.DAT", Device::File, "T.DAT");
   first.Write("1");
   second.Write("2");
   first.Commit();
@@ -185,14 +200,15 @@ TEST(FileSafety, TemporaryNamesCannotBePreparedInAdvance) {
 
 TEST(FileSafety, AReplacementKeepsThePermissionsAndPrivateFilesStayPrivate) {
   StationDir station;
+  const fs::path dir = station.Path();
   station.Write("LISTBLD.VAL", "old");
-  fs::permissions("LISTBLD.VAL", fs::perms(0640));
-  dos::WriteAll("LISTBLD.VAL", "new");
-  EXPECT_EQ(fs::status("LISTBLD.VAL").permissions(), fs::perms(0640));
+  fs::permissions(dir / "LISTBLD.VAL", fs::perms(0640));
+  dos::WriteAll(station.Drives(), "LISTBLD.VAL", "new");
+  EXPECT_EQ(fs::status(dir / "LISTBLD.VAL").permissions(), fs::perms(0640));
   station.Write("TBUTIL.PWD", "old");
-  fs::permissions("TBUTIL.PWD", fs::perms(0666));
-  WritePrivateFile("TBUTIL.PWD", "hashes");
-  EXPECT_EQ(fs::status("TBUTIL.PWD").permissions(), fs::perms(0600));
+  fs::permissions(dir / "TBUTIL.PWD", fs::perms(0666));
+  WritePrivateFile(dir / "TBUTIL.PWD", "hashes");
+  EXPECT_EQ(fs::status(dir / "TBUTIL.PWD").permissions(), fs::perms(0600));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ const std::string kRawBytes = std::string("A\r\nB\nC\x0C\xF1\x1A", 9) + std::str
 TEST(LptPrinter, AFileIsAppendedToByteForByte) {
   StationDir station;
   station.Write("LPT1.PRN", "earlier job\x0C");
-  LptPrinter printer("LPT1.PRN", 223);
+  LptPrinter printer(station.Path() / "LPT1.PRN", 223);
   Print(printer, kRawBytes);
   Print(printer, "second");
   EXPECT_EQ(station.Read("LPT1.PRN"), "earlier job\x0C" + kRawBytes + "second");
@@ -37,7 +37,7 @@ TEST(LptPrinter, AFileIsAppendedToByteForByte) {
 
 TEST(LptPrinter, ACommandGetsEachChannelAndCloseWaitsForIt) {
   StationDir station;
-  LptPrinter printer("|cat >> piped.prn", 223);
+  LptPrinter printer("|cat >> " + (station.Path() / "piped.prn").string(), 223);
   auto channel = printer.Open();
   channel->Write(kRawBytes.substr(0, 4));
   channel->Write(kRawBytes.substr(4));
@@ -49,7 +49,8 @@ TEST(LptPrinter, ACommandGetsEachChannelAndCloseWaitsForIt) {
 
 TEST(LptPrinter, AChannelThatPrintsNothingStartsNoCommand) {
   StationDir station;
-  LptPrinter printer("|echo job >> jobs.txt; cat >/dev/null", 223);
+  LptPrinter printer("|echo job >> " + (station.Path() / "jobs.txt").string() + "; cat >/dev/null",
+                     223);
   printer.Open()->Close();
   EXPECT_FALSE(station.Has("jobs.txt"));
   Print(printer, "page");
@@ -116,16 +117,17 @@ TEST(LptPrinter, TheStationsPrinterFollowsTheSettings) {
 // takes nothing more, is a device fault once the write limit has passed, never a hang.
 TEST(LptPrinter, AFifoThatTakesNothingIsADeviceFaultAfterTheLimit) {
   StationDir station;
-  ASSERT_EQ(::mkfifo("LPT1.FIFO", 0600), 0);
+  const std::filesystem::path fifo = station.Path() / "LPT1.FIFO";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const auto limit = std::chrono::milliseconds(300);
-  LptPrinter printer("LPT1.FIFO", 223, limit);
+  LptPrinter printer(fifo, 223, limit);
   EXPECT_EQ(printer.Status(), 223);
 
   EXPECT_EQ(ErrorOf([&] { Print(printer, "no reader"); }), err::DeviceFault);
 
   std::string received;
   std::thread reader([&] {
-    int fd = ::open("LPT1.FIFO", O_RDONLY);
+    int fd = ::open(fifo.c_str(), O_RDONLY);
     char buffer[4096];
     for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) received.append(buffer, static_cast<std::size_t>(n));
     ::close(fd);
@@ -135,7 +137,7 @@ TEST(LptPrinter, AFifoThatTakesNothingIsADeviceFaultAfterTheLimit) {
   reader.join();
   EXPECT_TRUE(received == job);
 
-  int idle = ::open("LPT1.FIFO", O_RDONLY | O_NONBLOCK);  // open, but never read
+  int idle = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);  // open, but never read
   ASSERT_GE(idle, 0);
   EXPECT_EQ(ErrorOf([&] { Print(printer, job); }), err::DeviceFault);
   ::close(idle);
@@ -144,8 +146,8 @@ TEST(LptPrinter, AFifoThatTakesNothingIsADeviceFaultAfterTheLimit) {
 TEST(LptPrinter, APrintFileIsNeverWrittenThroughALink) {
   StationDir station;
   station.Write("ELSEWHERE", "outside");
-  std::filesystem::create_symlink(station.Path() / "ELSEWHERE", "LPT1.PRN");
-  LptPrinter printer("LPT1.PRN", 223);
+  std::filesystem::create_symlink(station.Path() / "ELSEWHERE", station.Path() / "LPT1.PRN");
+  LptPrinter printer(station.Path() / "LPT1.PRN", 223);
   EXPECT_EQ(ErrorOf([&] { Print(printer, "job"); }), err::PathFileAccessError);
   EXPECT_EQ(station.Read("ELSEWHERE"), "outside");
 }

@@ -47,21 +47,25 @@ void StandIn(const StationDir& station, const std::string& body) {
 
 TEST(PageDelivery, TheRealTbprintDrawsTheJobAndItsFailuresKeepTheirNumberAndText) {
   StationDir station;
-  std::filesystem::create_directory("pdf");
-  PageDelivery printer("pdf:pdf", "PICKPRT");
+  const std::string pdf = (station.Path() / "pdf").string();
+  const std::string gone = (station.Path() / "gone").string();
+  std::filesystem::create_directory(pdf);
+  PageDelivery printer("pdf:" + pdf, "PICKPRT");
   Print(printer, "KVMZ TapeBank Pull List A-MON.\r\n\f");
-  ASSERT_TRUE(printer.LastJob().destination.starts_with("pdf/PICKPRT-")) << printer.LastJob().destination;
-  EXPECT_TRUE(station.Has(printer.LastJob().destination));
+  ASSERT_TRUE(printer.LastJob().destination.starts_with(pdf + "/PICKPRT-"))
+      << printer.LastJob().destination;
+  EXPECT_TRUE(std::filesystem::exists(printer.LastJob().destination));
   EXPECT_EQ(printer.LastJob().bytes, 33u);
 
   struct Case {
-    const char* target;
+    std::string target;
     const char* paper;
     int error;
-    const char* failure;
+    std::string failure;
   } cases[] = {
-      {"pdf:gone", "a4", err::DeviceUnavailable, "Device unavailable (error 68): pdf:gone is no folder"},
-      {"pdf:pdf", "no-such-paper", err::DeviceFault,
+      {"pdf:" + gone, "a4", err::DeviceUnavailable,
+       "Device unavailable (error 68): pdf:" + gone + " is no folder"},
+      {"pdf:" + pdf, "no-such-paper", err::DeviceFault,
        "Device fault (error 25): unknown paper size \"no-such-paper\" (PAPERSIZE or /etc/papersize)"},
   };
   for (const Case& c : cases) {
@@ -74,7 +78,7 @@ TEST(PageDelivery, TheRealTbprintDrawsTheJobAndItsFailuresKeepTheirNumberAndText
       ADD_FAILURE() << c.target << " printed";
     } catch (const Error& e) {
       EXPECT_EQ(e.number(), c.error) << c.target;
-      EXPECT_STREQ(e.what(), c.failure);
+      EXPECT_EQ(e.what(), c.failure);
     }
     EXPECT_EQ(failing.LastJob().failure, c.failure);
     EXPECT_EQ(failing.LastJob().destination, "");
@@ -114,7 +118,7 @@ TEST(PageDelivery, HowTbprintEndsIsHowTheJobEnds) {
 
 TEST(PageDelivery, WithoutTbprintAJobIsADeviceFaultAndTheQueueReadsAsNoPrinter) {
   StationDir station;
-  std::filesystem::create_directory("empty");
+  std::filesystem::create_directory(station.Path() / "empty");
   PathOnly path((station.Path() / "empty").string());
   PageDelivery printer("cups:office", "tbutil");
   printer.Open()->Close();  // nothing printed: nothing is needed
@@ -150,29 +154,32 @@ TEST(PageDelivery, AQueuesStatusIsTbprintsAnswerWithinTheLimit) {
   }
   // A folder's status needs no tbprint.
   StationDir station;
-  std::filesystem::create_directory("pdf");
+  std::filesystem::create_directory(station.Path() / "pdf");
   PathOnly path((station.Path() / "no-tools").string());
-  EXPECT_EQ(PageDelivery("pdf:pdf", "tbutil").Status(), kPrinterReady);
-  EXPECT_EQ(PageDelivery("pdf:gone", "tbutil").Status(), 255);
+  EXPECT_EQ(PageDelivery("pdf:" + (station.Path() / "pdf").string(), "tbutil").Status(),
+            kPrinterReady);
+  EXPECT_EQ(PageDelivery("pdf:" + (station.Path() / "gone").string(), "tbutil").Status(), 255);
 }
 
 TEST(PageDelivery, TheStationLogHearsWhereEachJobWent) {
   StationDir station;
-  std::filesystem::create_directory("pdf");
+  const std::string pdf = (station.Path() / "pdf").string();
+  std::filesystem::create_directory(pdf);
   std::vector<PrintJobReport> reports;
   SetPrintJobListener([&](const PrintJobReport& r) { reports.push_back(r); });
-  LptPrinter printer("pdf:pdf", 223);
+  LptPrinter printer("pdf:" + pdf, 223);
   Print(printer, "USAGE REPORT\r\n\f");
   Print(printer, "\f\r\n");  // the closing form feed: no document
   SetPrintJobListener(nullptr);
   ASSERT_EQ(reports.size(), 2u);
   ASSERT_NE(printer.LastPageJob(), nullptr);
-  EXPECT_EQ(reports[0].destination.rfind("pdf:pdf (pdf/", 0), 0u) << reports[0].destination;
+  EXPECT_EQ(reports[0].destination.rfind("pdf:" + pdf + " (" + pdf + "/", 0), 0u)
+      << reports[0].destination;
   EXPECT_EQ(reports[0].bytes, 15u);
   EXPECT_EQ(reports[0].failure, "");
   EXPECT_TRUE(reports[0].messages.empty());
-  EXPECT_EQ(reports[1].destination, "pdf:pdf");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("pdf"), {}), 1);
+  EXPECT_EQ(reports[1].destination, "pdf:" + pdf);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pdf), {}), 1);
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ TEST(CupsPrinter, AStoppedQueueBringsThePrinterProblemWindow) {
   for (const char* queue : {"office", "spare"}) {
     FakeStation s;
     LptPrinter printer(std::string("cups:") + queue, 223);
-    App app{Devices{s.console, s.keyboard, s.clock, s.speaker, printer, s.interpreter, s.com1, s.password}};
+    App app{Devices{s.console, s.keyboard, s.clock, s.speaker, printer, s.interpreter, s.com1,
+                    s.password},
+            s.app.settings};
     EXPECT_EQ(Ending([&] { MakePlaylists(app); }), "input ended");
     const bool window = s.console.RowText(4).find(" THERE'S A PROBLEM WITH THE PRINTER! ") != std::string::npos;
     EXPECT_EQ(window, queue == std::string("office")) << queue;

@@ -19,7 +19,7 @@ std::string Spaces(std::size_t n) { return std::string(n, ' '); }
 
 class FilterFixture {
  public:
-  FilterFixture() : log_("LOG-MON.DAT", dos::OutputFile::Mode::Create) {}
+  FilterFixture() : log_(station_.Drives(), "LOG-MON.DAT", dos::OutputFile::Mode::Create) {}
   void Filter(const std::string& line) {
     for (char c : line) reception.line.Append(static_cast<std::uint8_t>(c));
     FilterLogLine(reception, log_, console);

@@ -35,8 +35,8 @@ struct FaultCase {
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
-int Leaves(const DirState& files, int status) {
-  for (const auto& [name, bytes] : files) dos::WriteAll(name, bytes);
+int Leaves(const PipelineStation& p, const DirState& files, int status) {
+  for (const auto& [name, bytes] : files) dos::WriteAll(p.dir.Drives(), name, bytes);
   return status;
 }
 
@@ -50,7 +50,7 @@ const std::vector<std::string> kNoBuild{"tb1.bat", "putback.bat"};
 const FaultCase kFaults[] = {
     {"BuildStopsWithADiskFull", true,
      [](PipelineStation& p) {
-       p.programs.instead["MAKEDAY"] = [] { return Leaves({{"A-MON.LST", "new A"}}, 61); };
+       p.programs.instead["MAKEDAY"] = [&p] { return Leaves(p, {{"A-MON.LST", "new A"}}, 61); };
      },
      "error 61", kBuildFailed, {"MAKEDAY MON"}},
     {"AFailedExtractStopsTheBuild", false,
@@ -61,7 +61,7 @@ const FaultCase kFaults[] = {
      kBuildFailed, {"MAKEDAY MON"}},
     {"BuildLeavesOnlyEmptyLists", false,
      [](PipelineStation& p) {
-       p.programs.instead["LISTBLD"] = [] { return Leaves({{"A-MON.LST", ""}}, 0); };
+       p.programs.instead["LISTBLD"] = [&p] { return Leaves(p, {{"A-MON.LST", ""}}, 0); };
      },
      "error 62", kBuildFailed, {"EXTRACT MON", "LISTBLD MON"}},
     {"TrafficsLineEndsBeforeTheEndOfTheLog", true,

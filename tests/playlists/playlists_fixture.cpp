@@ -36,15 +36,15 @@ bool OutsidePrograms::Run(std::string_view name, const std::vector<std::string>&
   if (auto fault = instead.find(program); fault != instead.end()) {
     status_ = fault->second();
   } else if (program == "MAKEDAY") {
-    dos::WriteAll("A-" + day + ".LST", "new A");
-    dos::WriteAll("B-" + day + ".LST", "new B");
+    dos::WriteAll(drives_, "A-" + day + ".LST", "new A");
+    dos::WriteAll(drives_, "B-" + day + ".LST", "new B");
     printer_.output += "pull lists\f";
   } else if (program == "EXTRACT") {
-    dos::WriteAll("EXT-" + day + ".DAT", "extract");
-    dos::WriteAll("LOG-" + day + ".", "events");
+    dos::WriteAll(drives_, "EXT-" + day + ".DAT", "extract");
+    dos::WriteAll(drives_, "LOG-" + day + ".", "events");
   } else if (program == "LISTBLD") {
-    dos::WriteAll("A-" + day + ".LST", "new A");
-    dos::WriteAll("B-" + day + ".LST", "new B");
+    dos::WriteAll(drives_, "A-" + day + ".LST", "new A");
+    dos::WriteAll(drives_, "B-" + day + ".LST", "new B");
   } else {
     return false;
   }
@@ -56,7 +56,7 @@ PipelineStation::PipelineStation() {
     scriptsRun.push_back(name);
     before[name] = State();
     if (auto at = atScript.find(name); at != atScript.end()) at->second();
-    cmd::Interpreter tbcmd(terminal, programs);  // a fresh tbcmd for every script
+    cmd::Interpreter tbcmd(terminal, programs, dir.Drives());  // a fresh tbcmd for every script
     tbcmd.Run(name);
     station.interpreter.status = tbcmd.ExitStatus();
     after[name] = State();

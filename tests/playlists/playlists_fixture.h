@@ -32,7 +32,8 @@ using DirState = std::map<std::string, std::string>;
 // A fault test puts its own run in place of a program's: what it leaves and its exit status.
 class OutsidePrograms : public cmd::ProgramRunner {
  public:
-  explicit OutsidePrograms(MemoryPrinter& printer) : printer_(printer) {}
+  OutsidePrograms(MemoryPrinter& printer, dos::Drives drives)
+      : printer_(printer), drives_(std::move(drives)) {}
   std::vector<std::string> runs;
   std::map<std::string, std::function<int()>> instead;
   bool Run(std::string_view name, const std::vector<std::string>& args,
@@ -41,6 +42,7 @@ class OutsidePrograms : public cmd::ProgramRunner {
 
  private:
   MemoryPrinter& printer_;
+  dos::Drives drives_;
   int status_ = 0;
 };
 
@@ -57,8 +59,8 @@ class PipelineStation {
   std::string RunJob(bool pullLists);
 
   StationDir dir;
-  FakeStation station;
-  OutsidePrograms programs{station.printer};
+  FakeStation station{dir};
+  OutsidePrograms programs{station.printer, dir.Drives()};
   std::ostringstream terminal;                // what the interpreter printed
   std::map<std::string, DirState> before;    // by script name, just before it ran
   std::map<std::string, DirState> after;     // and just after

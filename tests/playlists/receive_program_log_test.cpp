@@ -77,7 +77,7 @@ class Reception : public ::testing::Test {
   std::string Unread() const { return std::string(s_.com1.pending.begin(), s_.com1.pending.end()); }
 
   StationDir dir_;
-  FakeStation s_;
+  FakeStation s_{dir_};
 };
 
 TEST_F(Reception, WritesTheFilteredLogAndStopsTheMomentColumn112Arrives) {

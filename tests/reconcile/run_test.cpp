@@ -29,7 +29,9 @@ struct ReconcileRun {
     dir.Write("b-fri.lst", ListFile(kListB));
     dir.Write("drive-b/ASRUN.LOG", LogBytes(kAllAired));
   }
-  int Run(const std::vector<std::string>& args) { return RunReconcile(args, printer, out, err); }
+  int Run(const std::vector<std::string>& args) {
+    return RunReconcile(dir.Drives(), args, printer, out, err);
+  }
 
   StationDir dir;
   MemoryPrinter printer;

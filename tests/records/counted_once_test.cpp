@@ -39,7 +39,7 @@ struct Evening {
     std::string printed;
   };
   Run Print(int failWritesWith = 0) const {
-    FakeStation station;
+    FakeStation station(dir);
     station.printer.failWritesWith = failWritesWith;
     station.printer.failAfterBytes = 10;
     station.keyboard.Type("PY");
@@ -105,7 +105,7 @@ TEST(CountedOnce, TheStatusWindowSaysSoBeforePrinting) {
   Evening e;
   e.Log(kLog);
   e.Print();
-  FakeStation station;
+  FakeStation station(e.dir);
   station.keyboard.Type("PY");
   station.printer.failWritesWith = err::OutOfPaper;  // stops it at the printing
   EXPECT_THROW(AsRunPrintout(station.app), Error);
@@ -174,7 +174,7 @@ TEST(CountedOnce, AKillAtEveryWriteLeavesCountsAndLedgerConsistent) {
   lay();
   int states[3] = {0, 0, 0};  // neither, counted, counted and usage added
   int writes = KillAtEveryWrite([&] { e.Print(); }, [&](int killedAt) {
-    FakeStation next;
+    FakeStation next(e.dir);
     LoadPlayCounts(next.app);  // finishes what was interrupted
     std::string rpt = e.dir.Read("cassette.rpt");
     std::string ledger = e.Ledger();

@@ -16,7 +16,9 @@ TEST(CupsPrinter, AMissingOrStoppedQueueIsError68AtTheReadinessTest) {
   for (const char* target : {"cups:no-such-queue", "cups:office"}) {
     FakeStation s;
     LptPrinter printer(target, 223);
-    App app{Devices{s.console, s.keyboard, s.clock, s.speaker, printer, s.interpreter, s.com1, s.password}};
+    App app{Devices{s.console, s.keyboard, s.clock, s.speaker, printer, s.interpreter, s.com1,
+                    s.password},
+            s.app.settings};
     try {
       AsRunPrintout(app);
       ADD_FAILURE() << target << ": no error";

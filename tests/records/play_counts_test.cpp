@@ -33,7 +33,7 @@ const std::string kZeroFile = Lines(9000, " 0 ");
 class PlayCountFile : public ::testing::Test {
  protected:
   StationDir dir;
-  FakeStation station;
+  FakeStation station{dir};
 };
 
 TEST_F(PlayCountFile, MissingFileIsCreatedWithZerosAndLoaded) {
@@ -46,7 +46,7 @@ TEST_F(PlayCountFile, MissingFileIsCreatedWithZerosAndLoaded) {
 }
 
 TEST_F(PlayCountFile, SaveOfZerosReproducesTheCreatedFile) {
-  SavePlayCounts(PlayCounts{});
+  SavePlayCounts(dir.Drives(), PlayCounts{});
   EXPECT_EQ(dir.Read("cassette.rpt"), kZeroFile);
 }
 
@@ -57,7 +57,7 @@ TEST_F(PlayCountFile, LineOfACassetteLoadsAndSavesUnchanged) {
   EXPECT_EQ(counts.Get(1234), 7);
   EXPECT_EQ(counts.Get(1235), -2);
   EXPECT_EQ(counts.Get(1233), 0);
-  SavePlayCounts(counts);
+  SavePlayCounts(dir.Drives(), counts);
   EXPECT_EQ(dir.Read("cassette.rpt"), file);
 }
 
@@ -91,7 +91,7 @@ TEST(PlayCountLoad, DamagedFileIsNamedAndLeftAsItWas) {
   };
   for (const auto& c : cases) {
     StationDir dir;
-    FakeStation station;
+    FakeStation station{dir};
     dir.Write("cassette.rpt", c.file);
     try {
       LoadPlayCounts(station.app);
@@ -112,11 +112,11 @@ TEST_F(PlayCountFile, EverySaveKeepsThePreviousGenerationAsBak) {
   dir.Write("cassette.rpt", first);
   PlayCounts counts = LoadPlayCounts(station.app);
   counts.AddPlay(1234);
-  SavePlayCounts(counts);
+  SavePlayCounts(dir.Drives(), counts);
   EXPECT_EQ(dir.Read("cassette.rpt"), CountFile({{1234, 2}}));
   EXPECT_EQ(dir.Read("cassette.bak"), first);
   counts.AddPlay(1234);
-  SavePlayCounts(counts);
+  SavePlayCounts(dir.Drives(), counts);
   EXPECT_EQ(dir.Read("cassette.bak"), CountFile({{1234, 2}}));
   EXPECT_EQ(dir.Files(), (std::vector<std::string>{"cassette.bak", "cassette.rpt"}))
       << "no journal left";
@@ -136,7 +136,7 @@ TEST_F(PlayCountFile, CountsStopAtTheTop) {
 // silently: no error window, nothing drawn, the file as it was.
 TEST(PlayCountLoad, UnreadableFileEndsTheProgramWithoutAMessage) {
   StationDir dir;
-  FakeStation station;
+  FakeStation station{dir};
   std::filesystem::create_directory(dir.Path() / "cassette.rpt");
   try {
     LoadPlayCounts(station.app);
@@ -168,7 +168,7 @@ TEST_F(PlayCountFile, SaveKilledPartWayLeavesTheOldFile) {
       ::signal(SIGXFSZ, SIG_DFL);
       rlimit r{limit, limit};
       ::setrlimit(RLIMIT_FSIZE, &r);
-      SavePlayCounts(newCounts);
+      SavePlayCounts(dir.Drives(), newCounts);
       ::_exit(0);
     }
     int status = 0;

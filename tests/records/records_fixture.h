@@ -22,7 +22,7 @@ struct TaskRun {
   std::string FromMainMenu(int entry, void (*task)(App&), const std::string& keys);
 
   StationDir dir;
-  FakeStation station;
+  FakeStation station{dir};
 };
 
 }  // namespace tb::testing

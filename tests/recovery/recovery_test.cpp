@@ -38,15 +38,19 @@ using Task = void (*)(App&);
 // The scripts run by the real batch interpreter, in-process; no program is found.
 class BatchInterpreter : public CommandInterpreter {
  public:
+  explicit BatchInterpreter(dos::Drives drives) : drives_(std::move(drives)) {}
   int Run(const std::string& scriptName) override {
     struct NoPrograms : cmd::ProgramRunner {
       bool Run(std::string_view, const std::vector<std::string>&, const cmd::Redirection&) override {
         return false;
       }
     } programs;
-    return cmd::Interpreter(output, programs).Run(scriptName) ? 0 : 1;
+    return cmd::Interpreter(output, programs, drives_).Run(scriptName) ? 0 : 1;
   }
   std::ostringstream output;
+
+ private:
+  dos::Drives drives_;
 };
 
 class RecoveryTest : public ::testing::Test {
@@ -100,8 +104,8 @@ class RecoveryTest : public ::testing::Test {
   }
 
   StationDir dir_;
-  FakeStation station_;
-  BatchInterpreter batch_;
+  FakeStation station_{dir_};
+  BatchInterpreter batch_{dir_.Drives()};
   std::function<void()> atRun_;
   std::string screenAtRun_, coloursAtRun_;
   std::pair<int, int> colourAtRun_{-1, -1};

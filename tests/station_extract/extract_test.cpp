@@ -67,7 +67,7 @@ TEST(ExtractDay, WritesTheExtractAndTheEventWorkFile) {
                                {38, "1234 5678"}});
   std::string spot = LogLine({{10, "00:00:30"}, {19, "ACME SOAP"}, {36, "4321"}, {65, "V  V "}});
   station.Write("LOG-MON.DAT", "MONDAY   03-15-1991\r\n" + event + "\r\n" + spot + "\r\n");
-  EXPECT_EQ(ExtractDay("MON").events, 2);
+  EXPECT_EQ(ExtractDay(station.Drives(), "MON").events, 2);
   EXPECT_EQ(station.Read("EXT-MON.DAT"),
             "100000 MORNING NEWS     003000 100000 1234 5678\r\n"
             "       ACME SOAP        000030        4321\r\n");
@@ -77,7 +77,7 @@ TEST(ExtractDay, WritesTheExtractAndTheEventWorkFile) {
 TEST(ExtractDay, WithoutALogRaisesFileNotFoundAndWritesNothing) {
   testing::StationDir station;
   try {
-    ExtractDay("TUE");
+    ExtractDay(station.Drives(), "TUE");
     FAIL() << "no error";
   } catch (const Error& e) {
     EXPECT_EQ(e.number(), err::FileNotFound);

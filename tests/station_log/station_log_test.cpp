@@ -127,7 +127,8 @@ TEST_F(StationLogTest, ProgramsAppendToOneLogAndTheSettingMovesIt) {
 
 TEST_F(StationLogTest, PrintJobsAreNotedWhateverThePrinterAndACommandsErrorsStayOffTheScreen) {
   station_log::Start("tbutil", log_);
-  LptPrinter file("LPT1.PRN", kPrinterReady);
+  const std::string lpt1 = station_.Settings().lpt1;  // LPT1.PRN in the station
+  LptPrinter file(lpt1, kPrinterReady);
   auto job = file.Open();
   job->Write("page\x0C");
   job->Close();
@@ -154,8 +155,8 @@ TEST_F(StationLogTest, PrintJobsAreNotedWhateverThePrinterAndACommandsErrorsStay
 
   std::vector<std::string> events = Events();
   ASSERT_EQ(events.size(), 8u);
-  EXPECT_EQ(events[1], "print job 5 bytes to LPT1.PRN");
-  EXPECT_EQ(events[2], "print job 4 bytes to LPT1.PRN failed: ended unfinished");
+  EXPECT_EQ(events[1], "print job 5 bytes to " + lpt1);
+  EXPECT_EQ(events[2], "print job 4 bytes to " + lpt1 + " failed: ended unfinished");
   EXPECT_EQ(events[3], "printer: lp: warning");
   EXPECT_EQ(events[4], "printer: lp: Error - No default destination.");
   EXPECT_TRUE(events[5].starts_with("print job 9 bytes to |cat") &&
@@ -167,10 +168,11 @@ TEST_F(StationLogTest, PrintJobsAreNotedWhateverThePrinterAndACommandsErrorsStay
 }
 
 TEST_F(StationLogTest, ALogThatCannotBeWrittenIsLeftOutAndSaidOnceAtTheEnd) {
+  const std::filesystem::path dir = station_.Path();
   station_.Write("elsewhere.txt", "kept\n");
-  std::filesystem::create_directory("a-directory");
-  std::filesystem::create_symlink("elsewhere.txt", "linked.log");
-  ASSERT_EQ(::mkfifo("fifo.log", 0644), 0);
+  std::filesystem::create_directory(dir / "a-directory");
+  std::filesystem::create_symlink("elsewhere.txt", dir / "linked.log");
+  ASSERT_EQ(::mkfifo((dir / "fifo.log").c_str(), 0644), 0);
   for (const char* path : {"a-directory", "linked.log", "fifo.log", "no-such-dir/TBUTIL.LOG"}) {
     const std::filesystem::path log = station_.Settings(Variables({{"TB_LOG", path}})).log;
     station_log::Start("tbutil", log);
@@ -184,7 +186,7 @@ TEST_F(StationLogTest, ALogThatCannotBeWrittenIsLeftOutAndSaidOnceAtTheEnd) {
         << said;
   }
   EXPECT_EQ(station_.Read("elsewhere.txt"), "kept\n");
-  EXPECT_TRUE(std::filesystem::is_symlink("linked.log"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "linked.log"));
 }
 
 TEST_F(StationLogTest, AnEndBySignalIsNotedWithItsStatus) {

@@ -48,7 +48,7 @@ TEST_P(MakeDayRuns, ExtractThenBuildThenPrint) {
   RecordingStarter programs;
   programs.statuses = c.statuses;
   std::ostringstream messages;
-  EXPECT_EQ(MakeDay("MON", programs, messages), c.status);
+  EXPECT_EQ(MakeDay(station.Drives(), "MON", programs, messages), c.status);
   EXPECT_EQ(programs.runs, c.runs);
   EXPECT_EQ(messages.str(), c.messages);
   EXPECT_EQ(station.Has("EXT-MON.DAT"), c.haveLog);

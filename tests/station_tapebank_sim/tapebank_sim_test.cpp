@@ -209,7 +209,7 @@ TEST(RunMachine, PlaysTheDaysListsInLetterOrderIntoTheLog) {
   std::ofstream(dir.DriveB() / "a-mon.lst", std::ios::binary) << kListA;
   std::ofstream(dir.DriveB() / "A-TUE.LST", std::ios::binary) << kListB;
   std::ostringstream out, err;
-  EXPECT_EQ(RunMachine({"--seed", "5", "mon"}, clock, out, err), 0) << err.str();
+  EXPECT_EQ(RunMachine({"--seed", "5", "mon"}, clock, dir.Drives(), out, err), 0) << err.str();
   std::ifstream in(dir.DriveB() / "ASRUN.LOG", std::ios::binary);
   std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   // The clock gives the date when none is named.
@@ -223,7 +223,9 @@ TEST(RunMachine, SaysWhichFaultsItMade) {
   std::ofstream(dir.DriveB() / "a-mon.lst", std::ios::binary) << kListA;
   std::ofstream(dir.DriveB() / "B-MON.LST", std::ios::binary) << kListB;
   std::ostringstream out, err;
-  ASSERT_EQ(RunMachine({"--late", "1", "--miss", "4", "--fault", "1", "MON"}, clock, out, err), 0);
+  ASSERT_EQ(RunMachine({"--late", "1", "--miss", "4", "--fault", "1", "MON"}, clock,
+                       dir.Drives(), out, err),
+            0);
   // The one timed cart starts the late break; the four others are missed.
   DayLog log = PlayLists({kListA, kListB}, {clock.now, 1}, Faults{4, 1, 1});
   ASSERT_EQ(log.faults.size(), 5u);
@@ -243,8 +245,8 @@ TEST(RunMachine, RefusesBadDaysAndMissingListsWithoutWriting) {
   StationDir dir;
   FakeClock clock;
   std::ostringstream out, err;
-  EXPECT_EQ(RunMachine({"../MON"}, clock, out, err), 2);
-  EXPECT_EQ(RunMachine({"FRI"}, clock, out, err), 1);
+  EXPECT_EQ(RunMachine({"../MON"}, clock, dir.Drives(), out, err), 2);
+  EXPECT_EQ(RunMachine({"FRI"}, clock, dir.Drives(), out, err), 1);
   EXPECT_NE(err.str().find("no playlists ?-FRI.LST"), std::string::npos);
   EXPECT_TRUE(dir.DriveBFiles().empty());
 }

@@ -17,7 +17,7 @@ namespace {
 
 std::string Received(const std::string& log, const std::string& day = "MON") {
   StationDir dir;
-  FakeStation s;
+  FakeStation s{dir};
   s.com1.Feed(log);
   EXPECT_FALSE(ReceiveProgramLog(s.app, day)) << "reception aborted";
   return dir.Read("LOG-" + day + ".DAT");

@@ -58,15 +58,16 @@ TEST(TrafficSim, TheReceptionGetsTheSameFileOverARealLineAsFromTheBytesThemselve
   {
     Serving serving(options);
     EXPECT_EQ(std::filesystem::read_symlink(options.link), serving.traffic.Line().ReceiverPath());
-    FakeStation s;
+    FakeStation s(dir);
     Com1Port com1(options.link);
     App app{Devices{s.console, s.keyboard, s.clock, s.speaker, s.printer, s.interpreter, com1,
-                    s.password}};
+                    s.password},
+            s.app.settings};
     s.keyboard.onIdlePoll = [&] { serving.Start(); };
     ASSERT_FALSE(ReceiveProgramLog(app, "MON"));
     received = dir.Read("LOG-MON.DAT");
 
-    FakeStation fromBytes;
+    FakeStation fromBytes(dir);
     dir.Write("LOG-MON.DAT", "");
     fromBytes.com1.Feed(serving.traffic.Log());
     ASSERT_FALSE(ReceiveProgramLog(fromBytes.app, "MON"));
@@ -90,15 +91,16 @@ TEST(TrafficSim, XonAndXoffFromTrafficNeverReachTheFile) {
   station::SimOptions options = FastOnce(0);
   options.file = (dir.Path() / "sent.log").string();
   Serving serving(options);
-  FakeStation s;
+  FakeStation s(dir);
   Com1Port com1(serving.traffic.Line().ReceiverPath());
   App app{Devices{s.console, s.keyboard, s.clock, s.speaker, s.printer, s.interpreter, com1,
-                  s.password}};
+                  s.password},
+          s.app.settings};
   s.keyboard.onIdlePoll = [&] { serving.Start(); };
   ASSERT_FALSE(ReceiveProgramLog(app, "MON"));
   const std::string received = dir.Read("LOG-MON.DAT");
 
-  FakeStation fromBytes;
+  FakeStation fromBytes(dir);
   fromBytes.com1.Feed(clean);
   ASSERT_FALSE(ReceiveProgramLog(fromBytes.app, "MON"));
   EXPECT_EQ(received, dir.Read("LOG-MON.DAT"));

@@ -2,6 +2,7 @@
 // A tbutil App over fake devices, for task tests.
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "task_kit/app.h"
@@ -46,8 +47,16 @@ class FakePassword : public PasswordCheck {
   std::string Refusal() const override { return refusal; }
 };
 
-// Every device of tbutil as a fake, and the App over them.
+// Every device of tbutil as a fake, and the App over them, with the settings of a station
+// directory: the one given, or a scratch one of its own.
 struct FakeStation {
+  FakeStation() : FakeStation(std::make_unique<StationDir>()) {}
+  explicit FakeStation(const StationDir& dir) : app{devices, dir.Settings()} {
+    interpreter.station = dir.Path();
+  }
+  FakeStation(const FakeStation&) = delete;
+  FakeStation& operator=(const FakeStation&) = delete;
+
   Console console;
   ScriptedKeyboard keyboard;
   FakeClock clock;
@@ -56,7 +65,14 @@ struct FakeStation {
   RecordingInterpreter interpreter;
   FakeSerialPort com1;
   FakePassword password;
-  App app{Devices{console, keyboard, clock, speaker, printer, interpreter, com1, password}};
+  Devices devices{console, keyboard, clock, speaker, printer, interpreter, com1, password};
+  App app;
+
+ private:
+  explicit FakeStation(std::unique_ptr<StationDir> own) : FakeStation(*own) {
+    ownDir_ = std::move(own);
+  }
+  std::unique_ptr<StationDir> ownDir_;  // a scratch station of its own, when given none
 };
 
 }  // namespace tb::testing

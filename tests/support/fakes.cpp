@@ -89,7 +89,7 @@ std::uint8_t MemoryPrinter::Status() {
 }
 
 int RecordingInterpreter::Run(const std::string& scriptName) {
-  std::ifstream in(scriptName, std::ios::binary);
+  std::ifstream in(station / scriptName, std::ios::binary);
   std::stringstream contents;
   contents << in.rdbuf();
   runs.push_back({scriptName, contents.str()});
@@ -107,27 +107,14 @@ settings::Environment Variables(std::map<std::string, std::string> variables) {
 }
 
 StationDir::StationDir() {
-  previous_ = std::filesystem::current_path();
-  if (const char* b = std::getenv("TB_DRIVE_B")) {
-    hadDriveB_ = true;
-    previousDriveB_ = b;
-  }
   std::string pattern = (std::filesystem::temp_directory_path() / "tbstation.XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   dir_ = pattern;
   std::filesystem::create_directory(DriveB());
-  std::filesystem::current_path(dir_);
-  ::setenv("TB_DRIVE_B", DriveB().c_str(), 1);
 }
 
 StationDir::~StationDir() {
   std::error_code ec;
-  std::filesystem::current_path(previous_, ec);
-  if (hadDriveB_) {
-    ::setenv("TB_DRIVE_B", previousDriveB_.c_str(), 1);
-  } else {
-    ::unsetenv("TB_DRIVE_B");
-  }
   std::filesystem::remove_all(dir_, ec);
 }
 

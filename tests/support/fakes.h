@@ -91,6 +91,7 @@ class MemoryPrinter : public Printer {
 // in its place; the action may set the status the run reports (0 unless it does).
 class RecordingInterpreter : public CommandInterpreter {
  public:
+  std::filesystem::path station = ".";  // where the scripts are written
   struct Run {
     std::string name;
     std::string contents;
@@ -104,8 +105,8 @@ class RecordingInterpreter : public CommandInterpreter {
 // An environment holding just these variables.
 settings::Environment Variables(std::map<std::string, std::string> variables);
 
-// A scratch station directory: the test runs inside it, with drive B: as its "drive-b"
-// folder (TB_DRIVE_B). The previous directory and setting come back afterwards.
+// A scratch station directory, with drive B: as its "drive-b" folder; removed at the end.
+// Programs reach it through its settings.
 class StationDir {
  public:
   StationDir();
@@ -116,6 +117,8 @@ class StationDir {
   const std::filesystem::path& Path() const { return dir_; }
   // The settings of this station directory, read from `environment` (none set: the defaults).
   tb::Settings Settings(const settings::Environment& environment = Variables({})) const;
+  // Its drives: the directory itself and drive-b.
+  dos::Drives Drives() const { return Settings().drives; }
   std::filesystem::path DriveB() const { return dir_ / "drive-b"; }
   void Write(const std::string& name, const std::string& bytes) const;
   std::string Read(const std::string& name) const;
@@ -126,9 +129,6 @@ class StationDir {
 
  private:
   std::filesystem::path dir_;
-  std::filesystem::path previous_;
-  std::string previousDriveB_;
-  bool hadDriveB_ = false;
 };
 
 // Screen checks: the characters of a row from a column, and a cell's attribute.

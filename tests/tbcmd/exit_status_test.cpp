@@ -58,7 +58,7 @@ TEST_P(ExitStatus, IsWhatAnErrorlevelWouldShow) {
   std::ostringstream console;
   StatusRunner programs;
   programs.statuses = c.programs;
-  Interpreter interpreter(console, programs);
+  Interpreter interpreter(console, programs, station.Drives());
   EXPECT_TRUE(interpreter.Run("T.BAT"));
   EXPECT_EQ(interpreter.ExitStatus(), c.status) << console.str();
   EXPECT_EQ(programs.runs, c.runs);
@@ -88,19 +88,19 @@ TEST(Tbcmd, NeverWritesThroughALinkOrIntoANonRegularFile) {
   station.Write("ELSEWHERE", "outside");
   namespace fs = std::filesystem;
   fs::create_symlink(station.Path() / "ELSEWHERE", station.DriveB() / "A-MON.LST");
-  fs::create_symlink(station.Path() / "ELSEWHERE", "OUT.TXT");
-  fs::create_directory("LOG.TXT");
+  fs::create_symlink(station.Path() / "ELSEWHERE", station.Path() / "OUT.TXT");
+  fs::create_directory(station.Path() / "LOG.TXT");
   station.Write("T.BAT",
                 "@echo off\r\nCOPY ?-MON.LST B:\r\nECHO x > OUT.TXT\r\nECHO y >> out.txt\r\n"
                 "COPY A-MON.LST LOG.TXT\r\n");
   std::ostringstream console;
   StatusRunner programs;
-  Interpreter interpreter(console, programs);
+  Interpreter interpreter(console, programs, station.Drives());
   EXPECT_TRUE(interpreter.Run("T.BAT"));
   EXPECT_EQ(interpreter.ExitStatus(), err::PathFileAccessError);
   EXPECT_EQ(station.Read("ELSEWHERE"), "outside");
   EXPECT_TRUE(fs::is_symlink(station.DriveB() / "A-MON.LST"));
-  EXPECT_TRUE(fs::is_directory("LOG.TXT"));
+  EXPECT_TRUE(fs::is_directory(station.Path() / "LOG.TXT"));
   const std::string shown = console.str();
   EXPECT_NE(shown.find("B:A-MON.LST is a symbolic link, not a regular file: not written"),
             std::string::npos)

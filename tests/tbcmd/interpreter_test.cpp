@@ -85,7 +85,7 @@ TEST_P(Commands, ChangeTheDirectoriesAsOnDos) {
   station.Write("T.BAT", CrLf(c.script));
   std::ostringstream console;
   RecordingRunner programs;
-  Interpreter interpreter(console, programs);
+  Interpreter interpreter(console, programs, station.Drives());
   EXPECT_TRUE(interpreter.Run("T.BAT"));
   EXPECT_EQ(Snapshot(station), c.after);
   EXPECT_EQ(Lf(console.str()), c.console);
@@ -191,7 +191,7 @@ TEST(Tbcmd, AcceptsLfLineEndsAndReportsAMissingScript) {
   station.Write("LF.BAT", "@echo off\nDEL A.DAT\n");
   std::ostringstream console;
   RecordingRunner programs;
-  Interpreter interpreter(console, programs);
+  Interpreter interpreter(console, programs, station.Drives());
   EXPECT_TRUE(interpreter.Run("lf"));
   EXPECT_FALSE(station.Has("A.DAT"));
   EXPECT_FALSE(interpreter.Run("NONE.BAT"));

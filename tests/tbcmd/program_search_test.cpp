@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/process_interpreter.h"
+#include "tests/support/child_process.h"
 #include "tests/support/fakes.h"
 
 namespace tb {
@@ -39,9 +41,16 @@ TEST(ProgramSearch, FindsByNameOnPathButNeverInTheCurrentDirectory) {
   std::string tools = (station.Path() / "tools").string();
   ::setenv("PATH", (std::string(".::tools:") + tools).c_str(), 1);
 
-  EXPECT_FALSE(FindProgram("HERE"));
-  EXPECT_FALSE(FindProgram("./HERE"));
-  EXPECT_FALSE(FindProgram((station.Path() / "HERE").string()));
+  // Looked for from within the station directory, where "." and the empty entry would lead; in
+  // a child, so that the test's own directory stays as it is.
+  const int found = testing::RunInChild([&] {
+    if (::chdir(station.Path().c_str()) != 0) return 2;
+    return FindProgram("HERE") || FindProgram("./HERE") ||
+                   FindProgram((station.Path() / "HERE").string())
+               ? 1
+               : 0;
+  });
+  EXPECT_EQ(found, 0);
   ASSERT_TRUE(FindProgram("LISTBLD"));
   EXPECT_EQ(*FindProgram("LISTBLD"), station.Path() / "tools" / "Listbld");
 }
@@ -55,7 +64,9 @@ TEST(ProgramSearch, RunsWithAnArgumentVectorAndRedirectedOutput) {
   ASSERT_TRUE(say);
   // The words reach the program as they are: no shell sees them.
   EXPECT_EQ(
-      RunChildProgram(*say, {"MON", "$(touch X);*"}, {station.Path() / "OUT.TXT", false}), 3);
+      RunChildProgram(station.Path(), *say, {"MON", "$(touch X);*"},
+                      {station.Path() / "OUT.TXT", false}),
+      3);
   EXPECT_EQ(station.Read("OUT.TXT"), "MON|$(touch X);*|");
   EXPECT_FALSE(station.Has("X"));
 }
@@ -67,6 +78,7 @@ TEST(ProcessInterpreter, HandsTheTerminalToTbcmdForTheScript) {
   ::setenv("PATH", (station.Path() / "tools").c_str(), 1);
   std::vector<std::string> events;
   ProcessInterpreter interpreter(
+      station.Path(),
       [&] { events.push_back(station.Has("RAN.TXT") ? "suspend after" : "suspend"); },
       [&] { events.push_back(station.Has("RAN.TXT") ? "resume" : "resume before"); });
   interpreter.Run("tb1.bat");

@@ -54,21 +54,24 @@ TEST(Tbprint, WrongCommandLinesGetTheUsage) {
 
 TEST(Tbprint, AFileThatCannotBeReadIsToldAndNothingIsWritten) {
   StationDir station;
-  const Outcome o = Tbprint({"--pdf", "out.pdf", "no-such.prn"});
+  const std::string missing = (station.Path() / "no-such.prn").string();
+  const Outcome o = Tbprint({"--pdf", (station.Path() / "out.pdf").string(), missing});
   EXPECT_EQ(o.status, 1);
-  EXPECT_EQ(o.err, "tbprint: cannot read no-such.prn\n");
+  EXPECT_EQ(o.err, "tbprint: cannot read " + missing + "\n");
   EXPECT_FALSE(station.Has("out.pdf"));
 }
 
 // A FIFO or a device is refused at once, never waited on nor read without end.
 TEST(Tbprint, AFileThatIsNoRegularFileIsRefusedAtOnce) {
   StationDir station;
-  ASSERT_EQ(::mkfifo("LPT1.FIFO", 0600), 0);
-  std::filesystem::create_symlink("/dev/zero", "ZERO.PRN");
-  for (const char* name : {"LPT1.FIFO", "ZERO.PRN"}) {
-    const Outcome o = Tbprint({"--pdf", "out.pdf", name});
+  const std::string fifo = (station.Path() / "LPT1.FIFO").string();
+  const std::string zero = (station.Path() / "ZERO.PRN").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", zero);
+  for (const std::string& name : {fifo, zero}) {
+    const Outcome o = Tbprint({"--pdf", (station.Path() / "out.pdf").string(), name});
     EXPECT_EQ(o.status, 1) << name;
-    EXPECT_NE(o.err.find(std::string(name) + " is a"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find(name + " is a"), std::string::npos) << o.err;
   }
   EXPECT_FALSE(station.Has("out.pdf"));
 }
@@ -85,7 +88,10 @@ TEST(Tbprint, APdfOfTheWholeStreamToAFileOrStandardOutput) {
   StationDir station;
   station.Write("printer.txt", kCapture + kCapture);
   ::setenv("PAPERSIZE", "letter", 1);
-  EXPECT_EQ(Tbprint({"--pdf", "day.pdf", "printer.txt"}).status, 0);
+  EXPECT_EQ(Tbprint({"--pdf", (station.Path() / "day.pdf").string(),
+                     (station.Path() / "printer.txt").string()})
+                .status,
+            0);
   const testing::PrintedPdf pdf = testing::ReadPrintedPdf(station.Read("day.pdf"));
   ASSERT_EQ(pdf.pages.size(), 4u);  // each job's page and the blank sheet of its closing form feed
   // The closing form feed's line end moved the paper on a line before the second job.
@@ -101,7 +107,7 @@ TEST(Tbprint, APdfOfTheWholeStreamToAFileOrStandardOutput) {
 
 TEST(Tbprint, PngPagesInAFolder) {
   StationDir station;
-  EXPECT_EQ(Tbprint({"--png", "pages"}, kCapture).status, 0);
+  EXPECT_EQ(Tbprint({"--png", (station.Path() / "pages").string()}, kCapture).status, 0);
   EXPECT_EQ(station.Read("pages/page-001.png").substr(1, 3), "PNG");
   EXPECT_TRUE(station.Has("pages/page-002.png"));
   EXPECT_FALSE(station.Has("pages/page-003.png"));
@@ -111,31 +117,34 @@ TEST(Tbprint, PngPagesInAFolder) {
 // queues are tried against a real scheduler in tests/page_printer and the programs' tests).
 TEST(TbprintDelivery, AJobBecomesOneDocumentAndTheLineSaysWhere) {
   StationDir station;
-  std::filesystem::create_directory("pdf");
-  const Outcome o = Tbprint({"--deliver", "PICKPRT", "pdf:pdf"}, "KVMZ TapeBank Pull List A-MON.\r\n \xF1" "1200\r\n\f");
+  const std::string pdf = (station.Path() / "pdf").string();
+  std::filesystem::create_directory(pdf);
+  const Outcome o = Tbprint({"--deliver", "PICKPRT", "pdf:" + pdf}, "KVMZ TapeBank Pull List A-MON.\r\n \xF1" "1200\r\n\f");
   EXPECT_EQ(o.status, 0);
-  ASSERT_TRUE(o.out.starts_with("pdf/PICKPRT-") && o.out.ends_with(".pdf\n")) << o.out;
+  ASSERT_TRUE(o.out.starts_with(pdf + "/PICKPRT-") && o.out.ends_with(".pdf\n")) << o.out;
   const std::string file = o.out.substr(0, o.out.size() - 1);
   EXPECT_EQ(testing::ReadPrintedPdf(station.Read(file)).pages[0].lines,
             (std::vector<std::string>{"KVMZ TapeBank Pull List A-MON.", " ±1200"}));
   EXPECT_EQ(o.err, "");
 
   // tbutil's closing form feed strikes nothing: no document, an empty line.
-  EXPECT_EQ(Tbprint({"--deliver", "tbutil", "pdf:pdf"}, "\f\r\n").out, "\n");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("pdf"), {}), 1);
+  EXPECT_EQ(Tbprint({"--deliver", "tbutil", "pdf:" + pdf}, "\f\r\n").out, "\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pdf), {}), 1);
 }
 
 TEST(TbprintDelivery, AFailureIsTheErrorNumberAndTheLineSaysWhy) {
   StationDir station;
-  std::filesystem::create_directory("pdf");
+  const std::string pdf = (station.Path() / "pdf").string();
+  const std::string gone = (station.Path() / "gone").string();
+  std::filesystem::create_directory(pdf);
   struct Case {
-    const char* target;
+    std::string target;
     const char* paper;
     int status;
-    const char* out;
+    std::string out;
   } cases[] = {
-      {"pdf:gone", "a4", 68, "pdf:gone is no folder\n"},
-      {"pdf:pdf", "no-such-paper", 25, "unknown paper size \"no-such-paper\" (PAPERSIZE or /etc/papersize)\n"},
+      {"pdf:" + gone, "a4", 68, "pdf:" + gone + " is no folder\n"},
+      {"pdf:" + pdf, "no-such-paper", 25, "unknown paper size \"no-such-paper\" (PAPERSIZE or /etc/papersize)\n"},
   };
   for (const Case& c : cases) {
     ::setenv("PAPERSIZE", c.paper, 1);
@@ -144,14 +153,14 @@ TEST(TbprintDelivery, AFailureIsTheErrorNumberAndTheLineSaysWhy) {
     EXPECT_EQ(o.out, c.out);
   }
   ::unsetenv("PAPERSIZE");
-  EXPECT_TRUE(std::filesystem::is_empty("pdf"));
+  EXPECT_TRUE(std::filesystem::is_empty(pdf));
 }
 
 TEST(TbprintDelivery, TheStatusByteOfAFolder) {
   StationDir station;
-  std::filesystem::create_directory("pdf");
-  EXPECT_EQ(Tbprint({"--status", "pdf:pdf"}).out, "223\n");
-  EXPECT_EQ(Tbprint({"--status", "pdf:gone"}).out, "255\n");
+  std::filesystem::create_directory(station.Path() / "pdf");
+  EXPECT_EQ(Tbprint({"--status", "pdf:" + (station.Path() / "pdf").string()}).out, "223\n");
+  EXPECT_EQ(Tbprint({"--status", "pdf:" + (station.Path() / "gone").string()}).out, "255\n");
 }
 
 TEST(TbprintDelivery, WrongCommandLinesGetTheUsage) {

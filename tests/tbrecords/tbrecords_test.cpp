@@ -33,13 +33,13 @@ struct Station {
   Result Run(const std::vector<std::string>& args, const std::string& answer = "") const {
     std::istringstream in(answer);
     std::ostringstream out, err;
-    int status = RunTbrecords(args, in, out, err);
+    int status = RunTbrecords(dir.Settings(), args, in, out, err);
     return {status, out.str(), err.str()};
   }
   // The evening job on a fresh tbutil.
   void PrintLog(const std::string& log) const {
     dir.Write("drive-b/ASRUN.LOG", log);
-    FakeStation station;
+    FakeStation station(dir);
     station.keyboard.Type("PY");
     try {
       AsRunPrintout(station.app);
@@ -114,7 +114,7 @@ TEST(Tbrecords, ListShowsEveryArchivedLog) {
   s.PrintLog(kMonday);
   // Tuesday's log was kept by the daily job but never printed.
   s.dir.Write("drive-b/ASRUN.LOG", kTuesday);
-  archive::KeepDriveBLogIfPresent();
+  archive::KeepDriveBLogIfPresent(s.dir.Settings());
   Station::Result list = s.Run({"list"});
   EXPECT_EQ(list.status, 0);
   EXPECT_EQ(list.out,
@@ -154,9 +154,9 @@ TEST(Tbrecords, RestoreAfterAResetLeavesTheLedger) {
   s.PrintLog(kMonday);
   const std::string counted = s.dir.Read("cassette.rpt");
   const std::string ledger = s.dir.Read("ASRUN/LEDGER.TXT");
-  PlayCounts counts = ReadPlayCountFile();
+  PlayCounts counts = ReadPlayCountFile(s.dir.Drives());
   counts.Set(1234, 0);  // as the cassette report's reset saves it
-  SavePlayCounts(counts);
+  SavePlayCounts(s.dir.Drives(), counts);
   Station::Result restored = s.Run({"restore-counts"}, "yes\n");
   EXPECT_EQ(restored.status, 0);
   EXPECT_EQ(restored.out.find("That save counted"), std::string::npos);
