@@ -7,30 +7,16 @@
 #include "common/day_argument.h"
 #include "platform/ascii_case.h"
 #include "standard_options/standard_options.h"
+#include "station/log_date/log_date.h"
 
 namespace tb::tapebank {
 
 namespace {
 
-int Number(std::string_view text) {
-  return static_cast<int>(options::WholeNumber(text, 0, 9999).value_or(-1));
-}
-
 DateTime ParseDate(const std::string& text) {
-  int month = -1, day = -1, year = -1;
-  if (text.size() == 10 && text[2] == '-' && text[5] == '-') {
-    month = Number(std::string_view(text).substr(0, 2));
-    day = Number(std::string_view(text).substr(3, 2));
-    year = Number(std::string_view(text).substr(6, 4));
-  }
-  if (month < 1 || month > 12 || day < 1 || day > 31 || year < 0) {
-    throw std::invalid_argument("the date must read MM-DD-YYYY, not \"" + text + "\"");
-  }
-  DateTime date;
-  date.year = year;
-  date.month = month;
-  date.day = day;
-  return date;
+  station::DateOption given = station::ReadDateOption(text);
+  if (!given.date) throw std::invalid_argument(given.refusal);
+  return station::MidnightOf(*given.date);
 }
 
 std::uint32_t WholeNumber(const std::string& what, const std::string& text) {

@@ -11,7 +11,7 @@ namespace tb::tapebank {
 
 struct CommandLine {
   std::string day;                // upper-cased: the lists are ?-<day>.LST on drive B:
-  std::optional<DateTime> date;   // none: today's date from the clock
+  std::optional<DateTime> date;   // none: the day's coming date by the clock, today included
   std::uint32_t seed = 1;
   Faults faults;
   bool help = false;
@@ -20,6 +20,8 @@ struct CommandLine {
 inline constexpr const char* kUsage =
     "usage: tapebank-sim [--seed N] [--date MM-DD-YYYY] [--miss N] [--late N] [--fault N] <day>\n"
     "Plays the day's playlists ?-<day>.LST from drive B: (TB_DRIVE_B) and writes B:ASRUN.LOG.\n"
+    "The log is dated --date (a real date from 1980 to 2099), or else the day's coming date,\n"
+    "today included.\n"
     "--miss, --late and --fault: N carts never played, N breaks started more than a minute\n"
     "late, N carts played with an error code, chosen by the seed.\n"
     "  --help     show this text and end\n"

@@ -9,6 +9,7 @@
 #include "platform/error.h"
 #include "records/asrun_fields.h"
 #include "standard_options/standard_options.h"
+#include "station/log_date/log_date.h"
 #include "station/tapebank_sim/command_line.h"
 #include "station/tapebank_sim/play_day.h"
 
@@ -40,6 +41,18 @@ void ReportFaults(const std::vector<MadeFault>& made, const std::vector<std::str
   fewer(faulty, asked.faulty, "faults: no more carts played cleanly");
 }
 
+// The date named, with a word where it is another weekday's, or else the day's coming date.
+DateTime LogDate(const CommandLine& line, Clock& clock, std::ostream& err) {
+  using namespace station;
+  if (!line.date) return MidnightOf(ComingDate(DateOf(clock.Now()), line.day));
+  std::string other = OtherWeekday(DateOf(*line.date), line.day);
+  if (!other.empty()) {
+    err << "tapebank-sim: " << other << "; " << DayName(line.day)
+        << "'s log is dated so, as --date asks\n";
+  }
+  return *line.date;
+}
+
 }  // namespace
 
 int RunMachine(const std::vector<std::string>& args, Clock& clock, const dos::Drives& drives,
@@ -64,8 +77,7 @@ int RunMachine(const std::vector<std::string>& args, Clock& clock, const dos::Dr
     }
     std::vector<std::string> lists;
     for (const std::string& name : names) lists.push_back(dos::ReadAll(drives, "B:" + name));
-    DayLog log =
-        PlayLists(lists, PlayOptions{line.date.value_or(clock.Now()), line.seed}, line.faults);
+    DayLog log = PlayLists(lists, PlayOptions{LogDate(line, clock, err), line.seed}, line.faults);
     dos::ReplaceAtomically(drives, asrun::kLogFile, log.bytes);
     std::size_t plays = log.bytes.size() / asrun::kRecordSize - 1;
     out << "tapebank-sim: played " << plays << " carts from " << names.size() << " lists into "

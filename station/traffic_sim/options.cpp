@@ -1,10 +1,8 @@
 #include "station/traffic_sim/options.h"
 
-#include <cctype>
-
 #include "platform/ascii_case.h"
 #include "standard_options/standard_options.h"
-#include "station/traffic_sim/log_date.h"
+#include "station/log_date/log_date.h"
 
 namespace tb::station {
 
@@ -31,18 +29,6 @@ const char* const kUsage =
     "  --print            write the log to standard output and end\n"
     "  --help             show this text and end\n"
     "  --version          show the version and end\n";
-
-namespace {
-
-bool IsDateForm(const std::string& text) {
-  if (text.size() != 10 || text[2] != '-' || text[5] != '-') return false;
-  for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9}) {
-    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::string& today) {
   SimOptions o;
@@ -77,9 +63,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::stri
       o.plan.day = text;
       dayGiven = true;
     } else if (arg == "--date") {
-      if (!value(text) || !IsDateForm(text)) return {{}, "--date needs MM-DD-YYYY"};
-      date = ParseLogDate(text);
-      if (!date) return {{}, "--date: no such date from 1980 to 2099: " + text};
+      if (!value(text)) return {{}, "--date needs MM-DD-YYYY"};
+      DateOption given = ReadDateOption(text);
+      if (!given.date) return {{}, given.refusal};
+      date = given.date;
       o.plan.date = text;
     } else if (arg == "--programs") {
       auto n = number(1, 10000000);
@@ -124,9 +111,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::stri
     if (auto from = ParseLogDate(today)) o.plan.date = LogDateText(ComingDate(*from, o.plan.day));
   } else if (!dayGiven) {
     o.plan.day = DayCodeOf(*date);
-  } else if (DayCodeOf(*date) != o.plan.day) {
-    o.note = o.plan.date + " is a " + std::string(DayName(DayCodeOf(*date))) + "; sent as " +
-           std::string(DayName(o.plan.day)) + "'s log, as --day asks";
+  } else if (std::string other = OtherWeekday(*date, o.plan.day); !other.empty()) {
+    o.note = other + "; sent as " + std::string(DayName(o.plan.day)) + "'s log, as --day asks";
   }
   return {o, ""};
 }

@@ -3,7 +3,10 @@
 #include <array>
 #include <cstdio>
 #include <random>
+#include <string_view>
 #include <vector>
+
+#include "station/log_date/log_date.h"
 
 namespace tb::station {
 
@@ -14,8 +17,6 @@ constexpr int kDayEnd = 24 * 3600;
 constexpr int kLinesPerPage = 56;
 constexpr std::size_t kWidth = 76;
 
-constexpr std::array<std::string_view, 7> kNames = {"MONDAY", "TUESDAY",  "WEDNESDAY", "THURSDAY",
-                                                    "FRIDAY", "SATURDAY", "SUNDAY"};
 constexpr std::array<std::string_view, 24> kPrograms = {
     "MORNING NEWS",   "FARM REPORT",     "CARTOON CORNER", "TALK OF THE TOWN", "GAME SHOW",
     "MIDDAY NEWS",    "SOAP OPERA",      "MATINEE MOVIE",  "COOKING TODAY",    "KIDS CLUB",
@@ -178,13 +179,6 @@ class LogWriter {
 };
 
 }  // namespace
-
-std::string_view DayName(std::string_view dayCode) {
-  for (std::size_t i = 0; i < kDayCodes.size(); ++i) {
-    if (kDayCodes[i] == dayCode) return kNames[i];
-  }
-  return {};
-}
 
 std::string ProgramLog(const LogPlan& plan) { return LogWriter(plan).Write(); }
 

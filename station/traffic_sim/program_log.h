@@ -1,9 +1,7 @@
 #pragma once
 // The day's program log as the station's Traffic computer prints it down the serial line;
 // docs/serial.md describes its lines and what the reception keeps of them.
-#include <array>
 #include <string>
-#include <string_view>
 
 namespace tb::station {
 
@@ -17,13 +15,6 @@ struct LogPlan {
   bool longLine = false;
   bool afterEnd = false;
 };
-
-// The day codes, Monday first.
-inline constexpr std::array<std::string_view, 7> kDayCodes = {"MON", "TUE", "WED", "THU",
-                                                              "FRI", "SAT", "SUN"};
-
-// "MONDAY" for "MON"; empty for anything that is no day code.
-std::string_view DayName(std::string_view dayCode);
 
 // The log: lines ended by CR LF, page breaks by a form feed.
 std::string ProgramLog(const LogPlan& plan);

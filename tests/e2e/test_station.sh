@@ -193,6 +193,8 @@ tapebank-sim --miss 2 --late 2 --fault 1 MON >"$work/faults.txt" 2>&1 ||
   fail "tapebank-sim: $(cat "$work/faults.txt")"
 RECONCILE MON >"$work/reconcile.txt" 2>&1
 [ $? = 1 ] || fail "RECONCILE found no exceptions: $(cat "$work/reconcile.txt")"
+# The TapeBank dates Monday's log a Monday, whatever today is.
+has -F "The log is dated" "$work/reconcile.txt" && fail "the log is of another day: $(cat "$work/reconcile.txt")"
 # Each fault the TapeBank made is in RECON-MON.CSV under its status, list and record.
 made=0
 while read -r kind list record cassette; do

@@ -179,7 +179,9 @@ TEST(CommandLine, DayNamesAndOptions) {
       {{"*"}, ""},              {{"B:MON"}, ""},        {{""}, ""},
       {{"NINECHARS"}, ""},      {{}, ""},               {{"MON", "TUE"}, ""},
       {{"--seed", "x", "MON"}, ""}, {{"--seed"}, ""},   {{"--date", "3-15-1991", "MON"}, ""},
-      {{"--date", "13-01-1991", "MON"}, ""}, {{"--fast", "MON"}, ""},
+      {{"--date", "13-01-1991", "MON"}, ""}, {{"--date", "02-30-1991", "MON"}, ""},
+      {{"--date", "01-01-1979", "MON"}, ""}, {{"--date", "02-29-2024", "MON"}, "MON"},
+      {{"--fast", "MON"}, ""},
       {{"--miss", "2", "--late", "2", "--fault", "1", "MON"}, "MON"},
       {{"--miss", "-1", "MON"}, ""}, {{"--late", "x", "MON"}, ""}, {{"MON", "--fault"}, ""},
   };
@@ -212,9 +214,21 @@ TEST(RunMachine, PlaysTheDaysListsInLetterOrderIntoTheLog) {
   EXPECT_EQ(RunMachine({"--seed", "5", "mon"}, clock, dir.Drives(), out, err), 0) << err.str();
   std::ifstream in(dir.DriveB() / "ASRUN.LOG", std::ios::binary);
   std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // The clock gives the date when none is named.
-  EXPECT_EQ(log, PlayLists({kListA, kListB}, {clock.now, 5}).bytes);
+  // Without --date the log is dated the day's coming date by the clock: Monday 03-18-1991
+  // after Friday 03-15-1991.
+  EXPECT_EQ(log, PlayLists({kListA, kListB}, {DateTime{1991, 3, 18}, 5}).bytes);
   EXPECT_EQ(out.str(), "tapebank-sim: played 5 carts from 2 lists into B:ASRUN.LOG\n");
+  EXPECT_EQ(err.str(), "");
+
+  // A date named is the log's, with a word where it is another weekday's.
+  ASSERT_EQ(RunMachine({"--seed", "5", "--date", "03-15-1991", "MON"}, clock, dir.Drives(), out,
+                       err),
+            0);
+  std::ifstream again(dir.DriveB() / "ASRUN.LOG", std::ios::binary);
+  log.assign((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(log, PlayLists({kListA, kListB}, {DateTime{1991, 3, 15}, 5}).bytes);
+  EXPECT_EQ(err.str(),
+            "tapebank-sim: 03-15-1991 is a FRIDAY; MONDAY's log is dated so, as --date asks\n");
 }
 
 TEST(RunMachine, SaysWhichFaultsItMade) {
@@ -246,6 +260,8 @@ TEST(RunMachine, RefusesBadDaysAndMissingListsWithoutWriting) {
   FakeClock clock;
   std::ostringstream out, err;
   EXPECT_EQ(RunMachine({"../MON"}, clock, dir.Drives(), out, err), 2);
+  EXPECT_EQ(RunMachine({"--date", "02-29-2025", "MON"}, clock, dir.Drives(), out, err), 2);
+  EXPECT_NE(err.str().find("--date: no such date from 1980 to 2099: 02-29-2025"), std::string::npos);
   EXPECT_EQ(RunMachine({"FRI"}, clock, dir.Drives(), out, err), 1);
   EXPECT_NE(err.str().find("no playlists ?-FRI.LST"), std::string::npos);
   EXPECT_TRUE(dir.DriveBFiles().empty());
