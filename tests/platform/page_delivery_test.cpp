@@ -99,7 +99,8 @@ TEST(PageDelivery, HowTbprintEndsIsHowTheJobEnds) {
        "Out of paper (error 27): pdf:pdf: no room", {}},
       {"a status that is no error number", "cat >/dev/null; exit 3", err::DeviceFault,
        "Device fault (error 25): tbprint (pdf:pdf) ended with status 3", {}},
-      {"killed", "kill -9 $$", err::DeviceFault,
+      // It takes the job first: one killed before the page is written fails the write instead.
+      {"killed", "cat >/dev/null; kill -9 $$", err::DeviceFault,
        "Device fault (error 25): tbprint (pdf:pdf) ended by signal 9", {}},
   };
   for (const Case& c : cases) {
