@@ -8,6 +8,7 @@
 #include "pages/text.h"
 #include "platform/cp437.h"
 #include "platform/error.h"
+#include "platform/job_channel.h"
 
 namespace tb {
 
@@ -17,31 +18,17 @@ constexpr std::string_view kPdfForm = "pdf:";
 constexpr std::string_view kCupsForm = "cups:";
 
 // Collects the job; the printer gets it whole when the channel closes.
-class PageChannel : public PrinterChannel {
+class PageChannel : public JobChannel {
  public:
   explicit PageChannel(PagePrinter& printer) : printer_(printer) {}
-  ~PageChannel() override {
-    if (closed_) return;
-    try {
-      Close();
-    } catch (const std::exception&) {
-      // The failure is in the printer's record of the job; there is no one to tell.
-    }
-  }
-  void Write(std::string_view bytes) override {
-    if (closed_) throw Error(err::BadFileNameOrNumber, "lpt1: is closed");
-    bytes_ += bytes;
-  }
-  void Close() override {
-    if (closed_) return;
-    closed_ = true;
-    printer_.Print(bytes_);
-  }
+  ~PageChannel() override { CloseUnclosed(); }
 
  private:
+  void Take(std::string_view bytes) override { bytes_ += bytes; }
+  void HandOver() override { printer_.Print(bytes_); }
+
   PagePrinter& printer_;
   std::string bytes_;
-  bool closed_ = false;
 };
 
 }  // namespace

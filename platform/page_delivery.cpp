@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/error.h"
+#include "platform/job_channel.h"
 #include "platform/printer_process.h"
 #include "platform/process_interpreter.h"
 
@@ -56,20 +57,17 @@ std::string Said(const PrinterProcess& process) {
 
 // The job piped to tbprint, started by the first byte written: a channel opened and closed
 // without printing (PICKPRT's help screen) starts nothing and makes no document.
-class DeliveryChannel : public PrinterChannel {
+class DeliveryChannel : public JobChannel {
  public:
   explicit DeliveryChannel(PageDelivery& printer)
       : printer_(printer), what_("tbprint (" + printer.target_ + ")") {}
-  ~DeliveryChannel() override {
-    if (closed_) return;
-    try {
-      Close();
-    } catch (const std::exception&) {
-      // The failure is in the printer's record of the job; there is no one to tell.
-    }
+  ~DeliveryChannel() override { CloseUnclosed(); }
+  std::vector<std::string> Messages() const override {
+    return process_ ? process_->Messages() : std::vector<std::string>{};
   }
-  void Write(std::string_view bytes) override {
-    if (closed_) throw Error(err::BadFileNameOrNumber, "lpt1: is closed");
+
+ private:
+  void Take(std::string_view bytes) override {
     if (bytes.empty()) return;
     try {
       if (!process_) {
@@ -84,9 +82,7 @@ class DeliveryChannel : public PrinterChannel {
     }
     bytes_ += bytes.size();
   }
-  void Close() override {
-    if (closed_) return;
-    closed_ = true;
+  void HandOver() override {
     PrintJobOutcome& job = printer_.lastJob_;
     job = {printer_.program_, bytes_, {}, writeFailure_};
     if (!process_) return;
@@ -103,17 +99,12 @@ class DeliveryChannel : public PrinterChannel {
       throw;
     }
   }
-  std::vector<std::string> Messages() const override {
-    return process_ ? process_->Messages() : std::vector<std::string>{};
-  }
 
- private:
   PageDelivery& printer_;
   std::string what_;
   std::optional<PrinterProcess> process_;
   std::size_t bytes_ = 0;
   std::string writeFailure_;
-  bool closed_ = false;
 };
 
 bool IsPagePrinterTarget(std::string_view target) {

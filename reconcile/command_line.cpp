@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "common/day_argument.h"
-#include "platform/ascii_case.h"
 #include "standard_options/standard_options.h"
 
 namespace tb::reconcile {
@@ -24,7 +23,6 @@ int Seconds(const std::string& text) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
-  bool haveDay = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&]() -> const std::string& { return options::OptionValue(args, i); };
@@ -36,19 +34,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       line.csv = value();
     } else if (arg == "--no-print") {
       line.print = false;
-    } else if (!arg.empty() && arg[0] == '-') {
-      throw std::invalid_argument("unknown option " + arg);
-    } else if (haveDay) {
-      throw std::invalid_argument("one day only");
-    } else if (!common::IsDayArgument(arg)) {
-      throw std::invalid_argument("\"" + arg +
-                                  "\" is not a day name (1 to 8 letters or digits, such as MON)");
     } else {
-      line.day = UpperAscii(arg);
-      haveDay = true;
+      common::TakeDayArgument(arg, line.day);
     }
   }
-  if (!haveDay) throw std::invalid_argument("which day? (such as MON)");
+  common::RequireDayArgument(line.day);
   if (line.log && line.log->empty()) throw std::invalid_argument("--log needs a file");
   if (line.csv && line.csv->empty()) throw std::invalid_argument("--csv needs a file");
   return line;

@@ -1,7 +1,6 @@
 #include "reconcile/run_reconcile.h"
 
 #include <ostream>
-#include <stdexcept>
 
 #include "platform/dos_files.h"
 #include "platform/error.h"
@@ -33,12 +32,9 @@ std::string Summary(const DayReconciliation& d) {
 int RunReconcile(const dos::Drives& drives, const std::vector<std::string>& args, Printer& printer,
                  std::ostream& out, std::ostream& err) {
   const options::Program program{"RECONCILE", kUsage};
-  if (auto end = options::AnswerHelpOrVersion(program, args, out)) return *end;
   CommandLine line;
-  try {
-    line = ParseCommandLine(args);
-  } catch (const std::invalid_argument& e) {
-    return options::UsageError(program, e.what(), err);
+  if (auto end = options::ReadCommandLine(program, args, ParseCommandLine, line, out, err)) {
+    return *end;
   }
   try {
     std::vector<ScheduledCart> schedule = ReadSchedule(drives, line.day);

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "common/day_argument.h"
-#include "platform/ascii_case.h"
 #include "standard_options/standard_options.h"
 #include "station/log_date/log_date.h"
 
@@ -29,7 +28,6 @@ std::uint32_t WholeNumber(const std::string& what, const std::string& text) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
-  bool haveDay = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&]() -> const std::string& { return options::OptionValue(args, i); };
@@ -45,19 +43,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       line.faults.faulty = WholeNumber("the count of " + arg, value());
     } else if (arg == "--date") {
       line.date = ParseDate(value());
-    } else if (!arg.empty() && arg[0] == '-') {
-      throw std::invalid_argument("unknown option " + arg);
-    } else if (haveDay) {
-      throw std::invalid_argument("one day only");
-    } else if (!common::IsDayArgument(arg)) {
-      throw std::invalid_argument("\"" + arg +
-                                  "\" is not a day name (1 to 8 letters or digits, such as MON)");
     } else {
-      line.day = UpperAscii(arg);
-      haveDay = true;
+      common::TakeDayArgument(arg, line.day);
     }
   }
-  if (!haveDay && !line.help) throw std::invalid_argument("which day? (such as MON)");
+  if (!line.help) common::RequireDayArgument(line.day);
   return line;
 }
 

@@ -1,7 +1,6 @@
 #include "station/tapebank_sim/run_machine.h"
 
 #include <ostream>
-#include <stdexcept>
 
 #include "common/asrun_record.h"
 #include "common/day_lists.h"
@@ -58,12 +57,9 @@ DateTime LogDate(const CommandLine& line, Clock& clock, std::ostream& err) {
 int RunMachine(const std::vector<std::string>& args, Clock& clock, const dos::Drives& drives,
                std::ostream& out, std::ostream& err) {
   const options::Program program{"tapebank-sim", kUsage};
-  if (auto end = options::AnswerHelpOrVersion(program, args, out)) return *end;
   CommandLine line;
-  try {
-    line = ParseCommandLine(args);
-  } catch (const std::invalid_argument& e) {
-    return options::UsageError(program, e.what(), err);
+  if (auto end = options::ReadCommandLine(program, args, ParseCommandLine, line, out, err)) {
+    return *end;
   }
   if (line.help) {
     out << kUsage;

@@ -2,6 +2,7 @@
 # directory, a tmux server of the test's own, waiting with a timeout, and failure counts.
 #   . "$(dirname "$0")/lib.sh"
 #   e2e_start NAME BIN_DIR [PROGRAM...]   # sets bin and work, runs in $work, cleans up on exit
+#   e2e_tbutil DIR [VAR=VALUE...]         # tbutil in DIR in the tmux session "tb", as below
 
 # Ends the test as passed when tmux is missing (for the tests that need a terminal).
 e2e_skip_without_tmux() {
@@ -71,6 +72,32 @@ wait_until() {  # seconds command...
 screen_shows() {  # session text [seconds]
   wait_until "${3:-10}" shows "$1" "$2"
 }
+
+# tbutil in the tmux session "tb" (replacing one before), started in DIR with the settings
+# given and the programs' folder first on PATH. Its exit status lands in DIR/tbutil.status;
+# the pane stays so that its last screen can be read.
+e2e_tbutil() {  # dir [VAR=VALUE...]
+  local dir=$1 setting
+  shift
+  {
+    echo '#!/usr/bin/env bash'
+    printf 'cd %q || exit 1\n' "$dir"
+    for setting in "$@"; do printf 'export %q\n' "$setting"; done
+    printf 'export PATH=%q:"$PATH" LANG=C.UTF-8 LC_ALL=C.UTF-8\n' "$bin"
+    echo 'rm -f tbutil.status'
+    echo 'tbutil'
+    echo 'echo $? > tbutil.status'
+    echo 'exec sleep 600'
+  } > "$work/run-tbutil"
+  chmod +x "$work/run-tbutil"
+  tm kill-session -t tb >/dev/null 2>&1
+  tm new-session -d -s tb -x 80 -y 25 "$work/run-tbutil"
+}
+
+# For the tests of the session "tb", which define fail: its screen showing the text within
+# the seconds (10 unless given), and keys typed into it.
+wait_for() { screen_shows tb "$1" "${2:-10}" || fail "the screen never showed \"$1\""; }
+keys() { tm send-keys -t tb -l -- "$1"; }
 
 # Failures counted, for the tests that check everything and give their verdict at the end.
 failures=0

@@ -106,15 +106,8 @@ done
 if command -v tmux >/dev/null 2>&1; then
   printf 'TAPE\n' | TB_PASSWORD_FILE="$work/station/TBUTIL.PWD" "$bin/tbpasswd" > /dev/null
   chmod 0666 TBUTIL.PWD
-  cat > "$work/run-tbutil" <<RUN
-#!/usr/bin/env bash
-cd '$work/station'
-export TB_PASSWORD_FILE='$work/station/TBUTIL.PWD' PATH='$bin':"\$PATH"
-tbutil
-exec sleep 600
-RUN
-  chmod +x "$work/run-tbutil"
-  tm new-session -d -s tb -x 80 -y 25 "$work/run-tbutil" || fail "tmux did not start"
+  e2e_tbutil "$work/station" TB_PASSWORD_FILE="$work/station/TBUTIL.PWD" ||
+    fail "tmux did not start"
   screen_shows tb "MAIN MENU" 15 || fail "tbutil did not start"
   tm send-keys -t tb -l C
   screen_shows tb "Please enter the Password" || fail "no password window"

@@ -15,26 +15,14 @@ fail() {
   screen_of tb
   exit 1
 }
-wait_for() { screen_shows tb "$1" "${2:-10}" || fail "the screen never showed \"$1\""; }
-keys() { tm send-keys -t tb -l -- "$1"; }
 
 mkdir drive-b pdf
-cat > run-tbutil <<RUN
-#!/usr/bin/env bash
-cd '$work'
-export TB_COM1='$work/com1' TB_LPT1='pdf:$work/pdf' PAPERSIZE=a4
-export TB_DRIVE_B='$work/drive-b' PATH='$bin':"\$PATH" LANG=C.UTF-8 LC_ALL=C.UTF-8
-tbutil
-echo \$? > tbutil.status
-exec sleep 600
-RUN
-chmod +x run-tbutil
-
 "$bin/traffic-sim" --link "$work/com1" --day MON --date 03-15-1991 --fast > sim.log 2>&1 &
 e2e_background $!
 wait_until 5 test -e com1 || fail "traffic-sim made no serial line"
 
-tm new-session -d -s tb -x 80 -y 25 "$work/run-tbutil" || fail "tmux did not start"
+e2e_tbutil "$work" TB_COM1="$work/com1" TB_LPT1="pdf:$work/pdf" PAPERSIZE=a4 \
+  TB_DRIVE_B="$work/drive-b" || fail "tmux did not start"
 wait_for "MAIN MENU"
 keys M
 wait_for "Make new Playlists for..."

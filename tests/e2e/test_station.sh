@@ -23,37 +23,16 @@ fail() {
 }
 pass() { echo "ok: $step"; }
 
-# Waits until the screen shows the text (at most `seconds`, and never past the overall limit).
-wait_for() { screen_shows tb "$1" "${2:-10}" || fail "the screen never showed \"$1\""; }
-
-keys() { tm send-keys -t tb -l -- "$1"; }
 enter() { tm send-keys -t tb Enter; }
 
 # The station's settings, for tbutil in tmux and for the programs run here directly.
-cat >"$work/station.env" <<EOF
-export TB_COM1='$work/com1'
-export TB_LPT1='$work/printer.txt'
-export TB_DRIVE_B='$work/drive-b'
-export TB_PASSWORD_FILE='$work/TBUTIL.PWD'
-export PATH='$bin':"\$PATH"
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-EOF
-# tbutil's exit status lands in a file; the pane stays so that its last screen can be read.
-cat >"$work/run-tbutil" <<EOF
-#!/usr/bin/env bash
-cd '$work' && . ./station.env
-rm -f tbutil.status
-tbutil
-echo \$? > tbutil.status
-exec sleep 600
-EOF
-chmod +x "$work/run-tbutil"
+settings=(TB_COM1="$work/com1" TB_LPT1="$work/printer.txt" TB_DRIVE_B="$work/drive-b"
+  TB_PASSWORD_FILE="$work/TBUTIL.PWD")
+export "${settings[@]}" PATH="$bin:$PATH" LANG=C.UTF-8 LC_ALL=C.UTF-8
 mkdir "$work/drive-b"
-. ./station.env
 
 start_tbutil() {
-  tm kill-session -t tb >/dev/null 2>&1
-  tm new-session -d -s tb -x 80 -y 25 "$work/run-tbutil" || fail "tmux did not start"
+  e2e_tbutil "$work" "${settings[@]}" || fail "tmux did not start"
   wait_for "MAIN MENU"
 }
 
