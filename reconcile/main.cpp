@@ -1,6 +1,4 @@
 #include <iostream>
-#include <string>
-#include <vector>
 
 #include "platform/lpt_printer.h"
 #include "platform/settings.h"
@@ -10,7 +8,6 @@
 int main(int argc, char** argv) {
   const tb::Settings settings = tb::settings::ReadAtStart("RECONCILE");
   tb::LptPrinter printer(settings.lpt1, settings.lpt1Status);
-  return tb::reconcile::RunReconcile(settings.drives, tb::options::Arguments(argc, argv), printer,
-                                     std::cout,
-                                     std::cerr);
+  return tb::reconcile::RunReconcile(settings, tb::options::Arguments(argc, argv), printer,
+                                     std::cout, std::cerr);
 }

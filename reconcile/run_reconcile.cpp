@@ -11,6 +11,7 @@
 #include "reconcile/report.h"
 #include "records/asrun_log.h"
 #include "standard_options/standard_options.h"
+#include "station_log/station_log.h"
 #include "task_kit/printer_ready.h"
 
 namespace tb::reconcile {
@@ -27,15 +28,9 @@ std::string Summary(const DayReconciliation& d) {
   return text;
 }
 
-}  // namespace
-
-int RunReconcile(const dos::Drives& drives, const std::vector<std::string>& args, Printer& printer,
-                 std::ostream& out, std::ostream& err) {
-  const options::Program program{"RECONCILE", kUsage};
-  CommandLine line;
-  if (auto end = options::ReadCommandLine(program, args, ParseCommandLine, line, out, err)) {
-    return *end;
-  }
+// The run once its command line is known good.
+int Reconcile(const dos::Drives& drives, const CommandLine& line, Printer& printer,
+              std::ostream& out, std::ostream& err) {
   try {
     std::vector<ScheduledCart> schedule = ReadSchedule(drives, line.day);
     asrun::LogSource source =
@@ -59,7 +54,8 @@ int RunReconcile(const dos::Drives& drives, const std::vector<std::string>& args
         RequirePrinterReady(printer);
         PrintReport(printer, d);
       } catch (const Error& e) {
-        err << "RECONCILE: " << e.what() << "; " << csvName << " was written; the report did not print\n";
+        err << "RECONCILE: " << e.what() << "; " << csvName
+            << " was written; the report did not print\n";
         return 2;
       }
       done += ", report printed";
@@ -70,6 +66,19 @@ int RunReconcile(const dos::Drives& drives, const std::vector<std::string>& args
     err << "RECONCILE: " << e.what() << "\n";
     return 2;
   }
+}
+
+}  // namespace
+
+int RunReconcile(const Settings& settings, const std::vector<std::string>& args, Printer& printer,
+                 std::ostream& out, std::ostream& err) {
+  const options::Program program{"RECONCILE", kUsage};
+  CommandLine line;
+  if (auto end = options::ReadCommandLine(program, args, ParseCommandLine, line, out, err)) {
+    return *end;
+  }
+  station_log::Start(program.name, settings.log, station_log::Arguments(args));
+  return station_log::End(Reconcile(settings.drives, line, printer, out, err));
 }
 
 }  // namespace tb::reconcile

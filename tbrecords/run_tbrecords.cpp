@@ -6,6 +6,7 @@
 #include "platform/error.h"
 #include "records/records_change.h"
 #include "standard_options/standard_options.h"
+#include "station_log/station_log.h"
 #include "tbrecords/records_check.h"
 #include "tbrecords/records_list.h"
 #include "tbrecords/restore_counts.h"
@@ -37,17 +38,9 @@ int Check(const Settings& settings, std::ostream& out) {
   return 1;
 }
 
-}  // namespace
-
-int RunTbrecords(const Settings& settings, const std::vector<std::string>& args, std::istream& in,
-                 std::ostream& out, std::ostream& err) {
-  const options::Program program{"tbrecords", kUsage};
-  if (auto end = options::AnswerStandardOptions(program, args, out, err)) return *end;
-  if (args.size() != 1) return options::UsageError(program, "one command is needed", err);
-  const std::string& command = args[0];
-  if (command != "check" && command != "list" && command != "restore-counts") {
-    return options::UsageError(program, "unknown command " + command, err);
-  }
+// One command, known good.
+int Run(const Settings& settings, const std::string& command, std::istream& in, std::ostream& out,
+        std::ostream& err) {
   try {
     // A save that a crash interrupted is finished first, as tbutil would.
     if (FinishInterruptedChange(settings.drives)) {
@@ -63,6 +56,21 @@ int RunTbrecords(const Settings& settings, const std::vector<std::string>& args,
     err << "tbrecords: " << e.what() << "\n";
     return 2;
   }
+}
+
+}  // namespace
+
+int RunTbrecords(const Settings& settings, const std::vector<std::string>& args, std::istream& in,
+                 std::ostream& out, std::ostream& err) {
+  const options::Program program{"tbrecords", kUsage};
+  if (auto end = options::AnswerStandardOptions(program, args, out, err)) return *end;
+  if (args.size() != 1) return options::UsageError(program, "one command is needed", err);
+  const std::string& command = args[0];
+  if (command != "check" && command != "list" && command != "restore-counts") {
+    return options::UsageError(program, "unknown command " + command, err);
+  }
+  station_log::Start(program.name, settings.log, command);
+  return station_log::End(Run(settings, command, in, out, err));
 }
 
 }  // namespace tb::records_tool

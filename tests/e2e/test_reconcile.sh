@@ -94,6 +94,12 @@ PY
 has -F 'RECONCILIATION  -  MON  -  Log Date: 03-18-91' printer.txt || fail "report heading"
 has -F 'Missed: scheduled, never played' printer.txt || fail "missed section"
 [ "$(tail -c 3 printer.txt | od -An -c | tr -d ' ')" = '\f\r\n' ] || fail "no closing form feed"
+# The station log has the run and its print jobs, as it has every program's: the report and
+# the closing form feed.
+has -E '^\S+ RECONCILE\[[0-9]+\] start MON$' TBUTIL.LOG || fail "station log: $(cat TBUTIL.LOG)"
+has -E "RECONCILE\[[0-9]+\] print job $(($(wc -c <printer.txt) - 3)) bytes to $work/printer.txt$" TBUTIL.LOG ||
+  fail "no print job in the station log: $(cat TBUTIL.LOG)"
+has -E 'RECONCILE\[[0-9]+\] end status 1$' TBUTIL.LOG || fail "station log: $(cat TBUTIL.LOG)"
 
 # ASRUNCSV: every record of the log, field by field.
 "$bin/ASRUNCSV" >asrun.csv 2>asrun.err || fail "ASRUNCSV: $(cat asrun.err)"

@@ -5,7 +5,7 @@
 set -u
 . "$(dirname "$0")/lib.sh"
 
-e2e_start records "${1:-}" tapebank-sim tbpasswd tbutil
+e2e_start records "${1:-}" tapebank-sim tbpasswd tbutil tbrecords
 mkdir drive-b
 export TB_DRIVE_B="$work/drive-b" TB_LPT1="$work/out.prn" TB_PASSWORD_FILE="$work/TBUTIL.PWD"
 fail() { count_failure "$@"; }
@@ -91,6 +91,11 @@ key y
 screen_has 'exit=0' || fail "report ends the program"
 tail -c +$((printed + 1)) out.prn | grep -aq 'Filename: TB_USAGE.RPT' || fail "report header printed"
 [ ! -e TB_USAGE.RPT ] || fail "TB_USAGE.RPT deleted"
+
+# The engineers' check of what the evening left, noted in the station log like every run.
+"$bin/tbrecords" check >check.txt 2>&1 || fail "tbrecords check: $(cat check.txt)"
+has -E 'tbrecords\[[0-9]+\] start check$' TBUTIL.LOG && has -E 'tbrecords\[[0-9]+\] end status 0$' TBUTIL.LOG ||
+  fail "tbrecords in the station log: $(cat TBUTIL.LOG)"
 
 [ $failures = 0 ] && echo "records e2e: ok"
 exit $failures

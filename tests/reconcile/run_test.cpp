@@ -30,7 +30,7 @@ struct ReconcileRun {
     dir.Write("drive-b/ASRUN.LOG", LogBytes(kAllAired));
   }
   int Run(const std::vector<std::string>& args) {
-    return RunReconcile(dir.Drives(), args, printer, out, err);
+    return RunReconcile(dir.Settings(), args, printer, out, err);
   }
 
   StationDir dir;
