@@ -42,6 +42,8 @@ job_start() {  # run [VAR=VALUE...]
   dir=$(job_dir "$run")
   {
     echo '#!/usr/bin/env bash'
+    # Its number, for job_stop: a script whose terminal was closed under it outlives the session.
+    echo "echo \$\$ > '$dir/run.pid'"
     echo "cd '$dir/station' || exit 1"
     echo "export TB_COM1='$dir/com1' TB_LPT1='$dir/printer.txt' TB_LPT1_STATUS=95"
     echo "export TB_DRIVE_B='$dir/station/drive-b' TB_LOG='$dir/TBUTIL.LOG' TB_ARCHIVE='$dir/archive'"
@@ -100,6 +102,7 @@ job_stop() {  # run
   local dir
   dir=$(job_dir "$1")
   tm kill-session -t "$1" >/dev/null 2>&1
+  [ -s "$dir/run.pid" ] && kill "$(cat "$dir/run.pid")" 2>/dev/null
   # Waited for: a traffic-sim still ending would remove the link of the next one on its way out.
   if [ -s "$dir/sim.pid" ]; then
     kill "$(cat "$dir/sim.pid")" 2>/dev/null
