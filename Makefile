@@ -65,8 +65,8 @@ test-asan: deps $(ASAN_DIR)/CMakeCache.txt
 	@$(ASAN_ENV) scripts/run-tests $(ASAN_DIR) $(JOBS) -LE '^install$$'
 
 test-tsan: deps $(TSAN_DIR)/CMakeCache.txt
-	@cmake --build $(TSAN_DIR) -j $(JOBS) --target platform_tests station_traffic_sim_tests -- --quiet
-	@$(TSAN_ENV) scripts/run-tests $(TSAN_DIR) $(JOBS) -L '^(platform|station_traffic_sim)$$'
+	@cmake --build $(TSAN_DIR) -j $(JOBS) --target platform_core_tests platform_files_tests platform_terminal_tests platform_serial_tests platform_printer_tests station_traffic_sim_tests -- --quiet
+	@$(TSAN_ENV) scripts/run-tests $(TSAN_DIR) $(JOBS) -L '^(platform_.*|station_traffic_sim)$$'
 
 fuzz: deps $(ASAN_DIR)/CMakeCache.txt
 	@cmake --build $(ASAN_DIR) -j $(JOBS) --target $(patsubst fuzz/%.cpp,%,$(wildcard fuzz/*_fuzz.cpp)) -- --quiet

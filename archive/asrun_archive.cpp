@@ -1,9 +1,9 @@
 #include "archive/asrun_archive.h"
 
-#include "common/asrun_record.h"
-#include "platform/dos_files.h"
-#include "platform/file_replacement.h"
-#include "platform/folder.h"
+#include "platform/files/dos_files.h"
+#include "platform/files/file_replacement.h"
+#include "platform/files/folder.h"
+#include "record_layouts/asrun_record.h"
 
 namespace tb::archive {
 

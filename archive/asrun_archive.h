@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "archive/log_identity.h"
-#include "platform/bounded_read.h"
-#include "platform/settings.h"
+#include "platform/core/settings.h"
+#include "platform/files/bounded_read.h"
 
 namespace tb::archive {
 

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <sys/stat.h>
 
-#include "platform/bounded_read.h"
-#include "platform/damaged_file.h"
+#include "platform/core/damaged_file.h"
+#include "platform/files/bounded_read.h"
 
 namespace tb::archive {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "archive/sha256.h"
-#include "common/asrun_record.h"
+#include "record_layouts/asrun_record.h"
 
 namespace tb::archive {
 

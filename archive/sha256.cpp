@@ -2,7 +2,7 @@
 
 #include <openssl/evp.h>
 
-#include "platform/error.h"
+#include "platform/core/error.h"
 
 namespace tb::archive {
 

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "asrun/asrun_fields.h"
+#include "asrun/log_date.h"
 #include "asruncsv/csv_fields.h"
 #include "asruncsv/csv_row.h"
-#include "records/asrun_fields.h"
-#include "records/log_date.h"
 
 namespace tb::asruncsv {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/asrun_record.h"
+#include "record_layouts/asrun_record.h"
 
 namespace tb::asruncsv {
 

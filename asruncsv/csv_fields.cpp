@@ -1,8 +1,7 @@
 #include "asruncsv/csv_fields.h"
 
-#include "platform/cp437.h"
-#include "records/asrun_fields.h"
-#include "records/count_plays.h"
+#include "asrun/asrun_fields.h"
+#include "platform/core/cp437.h"
 
 namespace tb::csv {
 

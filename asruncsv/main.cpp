@@ -1,7 +1,7 @@
 #include <iostream>
 
 #include "asruncsv/run_asruncsv.h"
-#include "platform/settings.h"
+#include "platform/core/settings.h"
 #include "standard_options/standard_options.h"
 
 int main(int argc, char** argv) {

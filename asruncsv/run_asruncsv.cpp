@@ -2,9 +2,9 @@
 
 #include <ostream>
 
+#include "asrun/asrun_log.h"
 #include "asruncsv/asrun_csv.h"
-#include "platform/error.h"
-#include "records/asrun_log.h"
+#include "platform/core/error.h"
 #include "standard_options/standard_options.h"
 
 namespace tb::asruncsv {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/drives.h"
+#include "platform/core/drives.h"
 
 namespace tb::asruncsv {
 

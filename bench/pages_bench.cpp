@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "common/asrun_record.h"
+#include "asrun/asrun_listing.h"
 #include "pages/drawing.h"
 #include "pages/pages.h"
 #include "pickprt/pull_list.h"
 #include "pickprt/pull_page.h"
-#include "platform/cp437.h"
-#include "records/asrun_listing.h"
+#include "platform/core/cp437.h"
+#include "record_layouts/asrun_record.h"
 
 namespace {
 

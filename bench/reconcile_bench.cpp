@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "bench/process_timing.h"
-#include "common/asrun_record.h"
-#include "common/playlist_record.h"
+#include "record_layouts/asrun_record.h"
+#include "record_layouts/playlist_record.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_files.h"
-#include "platform/settings.h"
-#include "records/asrun_listing.h"
-#include "records/count_plays.h"
-#include "records/kept_asrun_log.h"
-#include "records/play_counts.h"
+#include "asrun/asrun_listing.h"
+#include "platform/core/settings.h"
+#include "platform/files/dos_files.h"
+#include "play_counts/count_plays.h"
+#include "play_counts/kept_asrun_log.h"
+#include "play_counts/play_counts.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <thread>
 #include <utility>
 
-#include "platform/serial_peer.h"
-#include "platform/serial_port.h"
+#include "platform/serial/serial_peer.h"
+#include "platform/serial/serial_port.h"
 #include "playlists/receive_program_log.h"
 #include "station/traffic_sim/program_log.h"
 #include "tests/support/fake_app.h"

@@ -1,6 +1,6 @@
 #include "common/command_line.h"
 
-#include "platform/ascii_case.h"
+#include "platform/core/ascii_case.h"
 
 namespace tb::common {
 

@@ -5,9 +5,9 @@
 
 #include "common/decimal_value.h"
 #include "common/setup_file.h"
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/dos_files.h"
+#include "platform/core/clock.h"
+#include "platform/files/dos_files.h"
+#include "platform/terminal/console.h"
 
 namespace tb::common {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/progress_line.h"
-#include "platform/drives.h"
-#include "platform/keyboard.h"
+#include "platform/core/drives.h"
+#include "platform/terminal/keyboard.h"
 
 namespace tb {
 class Clock;

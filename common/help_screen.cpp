@@ -1,7 +1,7 @@
 #include "common/help_screen.h"
 
-#include "platform/console.h"
-#include "platform/keyboard.h"
+#include "platform/terminal/console.h"
+#include "platform/terminal/keyboard.h"
 
 namespace tb::common {
 

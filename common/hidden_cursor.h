@@ -1,6 +1,6 @@
 #pragma once
 // LISTBLD and PICKPRT run with the cursor hidden and give it back (shown) when they end.
-#include "platform/console.h"
+#include "platform/terminal/console.h"
 
 namespace tb::common {
 

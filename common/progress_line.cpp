@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/console.h"
+#include "platform/terminal/console.h"
 
 namespace tb::common {
 

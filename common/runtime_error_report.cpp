@@ -1,8 +1,8 @@
 #include "common/runtime_error_report.h"
 
-#include "platform/console.h"
-#include "platform/error.h"
-#include "platform/program_end.h"
+#include "platform/core/error.h"
+#include "platform/core/program_end.h"
+#include "platform/terminal/console.h"
 #include "station_log/station_log.h"
 
 namespace tb::common {

@@ -1,9 +1,9 @@
 #include "common/setup_file.h"
 
 #include "common/decimal_value.h"
-#include "platform/dos_files.h"
-#include "platform/error.h"
-#include "platform/text_lines.h"
+#include "platform/core/error.h"
+#include "platform/files/dos_files.h"
+#include "platform/files/text_lines.h"
 
 namespace tb::common {
 

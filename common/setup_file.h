@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/drives.h"
+#include "platform/core/drives.h"
 
 namespace tb::common {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "records/asrun_fields.h"
+#include "asrun/asrun_fields.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using tb::asrun::Record;

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "pickprt/read_list.h"
-#include "platform/error.h"
+#include "platform/core/error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "fuzz/scratch_dir.h"
-#include "platform/console.h"
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
+#include "platform/terminal/console.h"
 #include "playlists/filter_log_line.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

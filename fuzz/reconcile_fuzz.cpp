@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "asrun/asrun_log.h"
 #include "asruncsv/asrun_csv.h"
-#include "platform/error.h"
+#include "platform/core/error.h"
 #include "reconcile/day_reconciliation.h"
 #include "reconcile/reconcile_csv.h"
 #include "reconcile/report.h"
-#include "records/asrun_log.h"
 
 namespace {
 

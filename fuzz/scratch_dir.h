@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/drives.h"
+#include "platform/core/drives.h"
 
 namespace tb::fuzz {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "common/setup_file.h"
-#include "platform/error.h"
+#include "platform/core/error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view contents(reinterpret_cast<const char*>(data), size);

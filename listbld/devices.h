@@ -1,6 +1,6 @@
 #pragma once
 // The devices a LISTBLD run uses.
-#include "platform/drives.h"
+#include "platform/core/drives.h"
 
 namespace tb {
 class Clock;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "platform/bounded_read.h"
-#include "platform/dos_files.h"
-#include "platform/error.h"
-#include "platform/text_lines.h"
+#include "platform/core/error.h"
+#include "platform/files/bounded_read.h"
+#include "platform/files/dos_files.h"
+#include "platform/files/text_lines.h"
 
 namespace tb::listbld {
 

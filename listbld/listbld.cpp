@@ -12,7 +12,7 @@
 #include "listbld/help_text.h"
 #include "listbld/listbld_setup.h"
 #include "listbld/setup_screen.h"
-#include "platform/console.h"
+#include "platform/terminal/console.h"
 
 namespace tb::listbld {
 

@@ -5,7 +5,7 @@
 
 #include "common/progress_line.h"
 #include "listbld/split.h"
-#include "platform/drives.h"
+#include "platform/core/drives.h"
 
 namespace tb::listbld {
 

@@ -5,9 +5,9 @@
 
 #include "common/program_name.h"
 #include "listbld/listbld.h"
-#include "platform/clock.h"
-#include "platform/settings.h"
-#include "platform/terminal_session.h"
+#include "platform/core/clock.h"
+#include "platform/core/settings.h"
+#include "platform/terminal/terminal_session.h"
 #include "standard_options/standard_options.h"
 #include "station_log/station_log.h"
 

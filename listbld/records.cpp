@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "common/decimal_value.h"
-#include "common/playlist_record.h"
+#include "record_layouts/playlist_record.h"
 
 namespace tb::listbld {
 

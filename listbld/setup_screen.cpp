@@ -6,7 +6,7 @@
 
 #include "common/coordinate_editor.h"
 #include "common/decimal_value.h"
-#include "platform/console.h"
+#include "platform/terminal/console.h"
 
 namespace tb::listbld {
 

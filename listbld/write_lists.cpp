@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "common/playlist_record.h"
 #include "common/progress_line.h"
 #include "listbld/records.h"
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
+#include "record_layouts/playlist_record.h"
 
 namespace tb::listbld {
 

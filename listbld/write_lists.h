@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "listbld/extract.h"
-#include "platform/drives.h"
+#include "platform/core/drives.h"
 
 namespace tb::common {
 class ProgressLine;

@@ -6,9 +6,9 @@
 #include "pages/pages.h"
 #include "pages/render_error.h"
 #include "pages/text.h"
-#include "platform/cp437.h"
-#include "platform/error.h"
-#include "platform/job_channel.h"
+#include "platform/core/cp437.h"
+#include "platform/core/error.h"
+#include "platform/printer/job_channel.h"
 
 namespace tb {
 

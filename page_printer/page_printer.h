@@ -4,15 +4,15 @@
 // would print it, drawn into one PDF on the system's paper and handed to its destination. A job
 // with nothing printed on it (tbutil's closing form feed) makes no document: there is no page
 // in a printer to push out. This is the work of `tbprint --deliver`; a printing program
-// reaches it through platform/page_delivery.h.
+// reaches it through platform/printer/page_delivery.h.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/page_delivery.h"
-#include "platform/printer.h"
+#include "platform/printer/page_delivery.h"
+#include "platform/printer/printer.h"
 
 namespace tb {
 

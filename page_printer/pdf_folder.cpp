@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 
-#include "platform/error.h"
-#include "platform/file_replacement.h"
+#include "platform/core/error.h"
+#include "platform/files/file_replacement.h"
 
 namespace tb {
 

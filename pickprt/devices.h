@@ -1,10 +1,10 @@
 #pragma once
 // What a PICKPRT run works with.
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/drives.h"
-#include "platform/keyboard.h"
-#include "platform/printer.h"
+#include "platform/core/clock.h"
+#include "platform/core/drives.h"
+#include "platform/printer/printer.h"
+#include "platform/terminal/console.h"
+#include "platform/terminal/keyboard.h"
 
 namespace tb::pickprt {
 

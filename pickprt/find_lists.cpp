@@ -1,7 +1,7 @@
 #include "pickprt/find_lists.h"
 
-#include "common/playlist_record.h"
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
+#include "record_layouts/playlist_record.h"
 
 namespace tb::pickprt {
 

@@ -2,8 +2,8 @@
 // PICKPRT's help screen.
 #include <string_view>
 
-#include "platform/console.h"
-#include "platform/keyboard.h"
+#include "platform/terminal/console.h"
+#include "platform/terminal/keyboard.h"
 
 namespace tb::pickprt {
 

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "common/progress_line.h"
-#include "platform/console.h"
-#include "platform/keyboard.h"
-#include "platform/printer.h"
+#include "platform/printer/printer.h"
+#include "platform/terminal/console.h"
+#include "platform/terminal/keyboard.h"
 
 namespace tb::pickprt {
 

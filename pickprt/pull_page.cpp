@@ -1,6 +1,6 @@
 #include "pickprt/pull_page.h"
 
-#include "platform/printer.h"
+#include "platform/printer/printer.h"
 
 namespace tb::pickprt {
 

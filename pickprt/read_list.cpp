@@ -2,9 +2,9 @@
 
 #include <unordered_set>
 
-#include "common/playlist_record.h"
-#include "platform/dos_files.h"
-#include "platform/error.h"
+#include "platform/core/error.h"
+#include "platform/files/dos_files.h"
+#include "record_layouts/playlist_record.h"
 
 namespace tb::pickprt {
 

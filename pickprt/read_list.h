@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "pickprt/pull_list.h"
-#include "platform/drives.h"
+#include "platform/core/drives.h"
 
 namespace tb::pickprt {
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "common/progress_line.h"
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/drives.h"
-#include "platform/keyboard.h"
+#include "platform/core/clock.h"
+#include "platform/core/drives.h"
+#include "platform/terminal/console.h"
+#include "platform/terminal/keyboard.h"
 
 namespace tb::pickprt {
 

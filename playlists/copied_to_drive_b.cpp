@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/dos_files.h"
-#include "platform/error.h"
+#include "platform/core/error.h"
+#include "platform/files/dos_files.h"
 
 namespace tb {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/drives.h"
+#include "platform/core/drives.h"
 
 namespace tb {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/console.h"
+#include "platform/terminal/console.h"
 
 namespace tb {
 

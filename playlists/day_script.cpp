@@ -1,6 +1,6 @@
 #include "playlists/day_script.h"
 
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "station_log/station_log.h"
 
 namespace tb {

@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "numbers/number_form.h"
 #include "screen/menurtns.h"
-#include "screen/number_form.h"
 
 namespace tb {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
+#include "platform/terminal/console.h"
 
 namespace tb {
 

@@ -5,23 +5,23 @@
 #include <vector>
 
 #include "archive/asrun_archive.h"
-#include "platform/deferred_signals.h"
-#include "platform/dos_files.h"
-#include "platform/error.h"
-#include "platform/program_end.h"
+#include "days/day_table.h"
+#include "platform/core/error.h"
+#include "platform/core/program_end.h"
+#include "platform/files/dos_files.h"
+#include "platform/process/deferred_signals.h"
 #include "playlists/copied_to_drive_b.h"
 #include "playlists/copy_screen.h"
 #include "playlists/day_confirmation.h"
 #include "playlists/day_script.h"
-#include "playlists/day_table.h"
 #include "playlists/pipeline_scripts.h"
 #include "playlists/put_day_back.h"
 #include "playlists/receive_program_log.h"
+#include "printout/closing_form_feed.h"
+#include "printout/printer_ready.h"
 #include "screen/menurtns.h"
 #include "screen/placed_text.h"
-#include "task_kit/closing_form_feed.h"
 #include "task_kit/panel.h"
-#include "task_kit/printer_ready.h"
 
 namespace tb {
 

@@ -3,11 +3,11 @@
 #include <utility>
 #include <vector>
 
-#include "common/playlist_record.h"
-#include "platform/dos_files.h"
+#include "days/day_table.h"
+#include "platform/files/dos_files.h"
 #include "playlists/day_script.h"
-#include "playlists/day_table.h"
 #include "playlists/pipeline_scripts.h"
+#include "record_layouts/playlist_record.h"
 
 namespace tb {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/deferred_signals.h"
-#include "platform/dos_files.h"
-#include "platform/error.h"
+#include "platform/core/error.h"
+#include "platform/files/dos_files.h"
+#include "platform/process/deferred_signals.h"
 #include "playlists/filter_log_line.h"
 #include "screen/menurtns.h"
 #include "station_log/station_log.h"

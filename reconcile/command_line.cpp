@@ -3,7 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "common/day_argument.h"
+#include "days/day_argument.h"
 #include "standard_options/standard_options.h"
 
 namespace tb::reconcile {

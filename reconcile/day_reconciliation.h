@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "common/asrun_record.h"
+#include "asrun/log_date.h"
 #include "reconcile/matching.h"
 #include "reconcile/schedule.h"
-#include "records/log_date.h"
+#include "record_layouts/asrun_record.h"
 
 namespace tb::reconcile {
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "playlists/day_table.h"
+#include "days/day_table.h"
 
 namespace tb::reconcile {
 

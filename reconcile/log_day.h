@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/asrun_record.h"
-#include "records/log_date.h"
+#include "asrun/log_date.h"
+#include "record_layouts/asrun_record.h"
 
 namespace tb::reconcile {
 

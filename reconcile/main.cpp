@@ -1,7 +1,7 @@
 #include <iostream>
 
-#include "platform/lpt_printer.h"
-#include "platform/settings.h"
+#include "platform/core/settings.h"
+#include "platform/printer/lpt_printer.h"
 #include "reconcile/run_reconcile.h"
 #include "standard_options/standard_options.h"
 

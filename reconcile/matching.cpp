@@ -5,8 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "records/asrun_fields.h"
-#include "records/count_plays.h"
+#include "asrun/asrun_fields.h"
 
 namespace tb::reconcile {
 

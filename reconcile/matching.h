@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/asrun_record.h"
 #include "reconcile/schedule.h"
+#include "record_layouts/asrun_record.h"
 
 namespace tb::reconcile {
 

@@ -1,8 +1,8 @@
 #include "reconcile/reconcile_csv.h"
 
+#include "asrun/asrun_fields.h"
 #include "asruncsv/csv_fields.h"
 #include "asruncsv/csv_row.h"
-#include "records/asrun_fields.h"
 
 namespace tb::reconcile {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "common/asrun_record.h"
 #include "reconcile/matching.h"
 #include "reconcile/schedule.h"
+#include "record_layouts/asrun_record.h"
 
 namespace tb::reconcile {
 

@@ -3,10 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "records/asrun_fields.h"
-#include "records/count_plays.h"
-#include "records/paged_printout.h"
-#include "task_kit/closing_form_feed.h"
+#include "asrun/asrun_fields.h"
+#include "printout/closing_form_feed.h"
+#include "printout/paged_printout.h"
 
 namespace tb::reconcile {
 

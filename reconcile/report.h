@@ -7,7 +7,7 @@
 //
 //   L  Rec Schedule Actual   Title            No.   VTR  Remarks
 //   A   12 10:00:00 10:01:35 MORNING NEWS     #1234  2   +95 s
-#include "platform/printer.h"
+#include "platform/printer/printer.h"
 #include "reconcile/day_reconciliation.h"
 
 namespace tb::reconcile {

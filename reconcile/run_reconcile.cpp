@@ -2,17 +2,17 @@
 
 #include <ostream>
 
-#include "platform/dos_files.h"
-#include "platform/error.h"
-#include "platform/file_replacement.h"
+#include "asrun/asrun_log.h"
+#include "platform/core/error.h"
+#include "platform/files/dos_files.h"
+#include "platform/files/file_replacement.h"
+#include "printout/printer_ready.h"
 #include "reconcile/command_line.h"
 #include "reconcile/day_reconciliation.h"
 #include "reconcile/reconcile_csv.h"
 #include "reconcile/report.h"
-#include "records/asrun_log.h"
 #include "standard_options/standard_options.h"
 #include "station_log/station_log.h"
-#include "task_kit/printer_ready.h"
 
 namespace tb::reconcile {
 

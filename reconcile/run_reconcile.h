@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/printer.h"
-#include "platform/settings.h"
+#include "platform/core/settings.h"
+#include "platform/printer/printer.h"
 
 namespace tb::reconcile {
 

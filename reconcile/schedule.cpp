@@ -1,9 +1,9 @@
 #include "reconcile/schedule.h"
 
-#include "common/day_lists.h"
-#include "platform/ascii_case.h"
-#include "platform/dos_files.h"
-#include "platform/error.h"
+#include "days/day_lists.h"
+#include "platform/core/ascii_case.h"
+#include "platform/core/error.h"
+#include "platform/files/dos_files.h"
 
 namespace tb::reconcile {
 

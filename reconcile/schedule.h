@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/playlist_record.h"
-#include "platform/drives.h"
+#include "platform/core/drives.h"
+#include "record_layouts/playlist_record.h"
 
 namespace tb::reconcile {
 

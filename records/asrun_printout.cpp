@@ -1,14 +1,15 @@
 #include "records/asrun_printout.h"
 
 #include "archive/ledger.h"
-#include "records/asrun_listing.h"
-#include "records/count_plays.h"
-#include "records/counted_once.h"
-#include "records/kept_asrun_log.h"
-#include "records/play_counts.h"
+#include "asrun/asrun_listing.h"
+#include "play_counts/count_plays.h"
+#include "play_counts/counted_once.h"
+#include "play_counts/kept_asrun_log.h"
+#include "play_counts/play_counts.h"
+#include "printout/printer_ready.h"
+#include "records/load_play_counts.h"
 #include "records/print_task_screens.h"
 #include "records/status_window.h"
-#include "task_kit/printer_ready.h"
 
 namespace tb {
 

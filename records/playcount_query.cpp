@@ -3,11 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/ascii_case.h"
-#include "records/numeric_value.h"
-#include "records/play_counts.h"
+#include "numbers/number_form.h"
+#include "numbers/numeric_value.h"
+#include "platform/core/ascii_case.h"
+#include "play_counts/play_counts.h"
+#include "records/load_play_counts.h"
 #include "screen/menurtns.h"
-#include "screen/number_form.h"
 #include "task_kit/check_password.h"
 #include "task_kit/panel.h"
 #include "task_kit/read_yes_no.h"

@@ -2,7 +2,7 @@
 // The red window in which the as-run printout shows what it is doing.
 #include <string_view>
 
-#include "platform/console.h"
+#include "platform/terminal/console.h"
 
 namespace tb {
 

@@ -1,15 +1,15 @@
 #include "records/usage_report.h"
 
-#include "platform/dos_files.h"
-#include "records/asrun_listing.h"
+#include "asrun/asrun_listing.h"
+#include "asrun/usage_listing.h"
+#include "platform/files/dos_files.h"
+#include "play_counts/records_change.h"
+#include "printout/closing_form_feed.h"
+#include "printout/printer_ready.h"
 #include "records/print_task_screens.h"
-#include "records/records_change.h"
-#include "records/usage_listing.h"
 #include "task_kit/alarm.h"
 #include "task_kit/check_password.h"
-#include "task_kit/closing_form_feed.h"
 #include "task_kit/panel.h"
-#include "task_kit/printer_ready.h"
 #include "task_kit/read_yes_no.h"
 
 namespace tb {

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "playlists/day_table.h"
+#include "days/day_table.h"
 #include "task_kit/app.h"
 
 namespace tb {

@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
-#include "platform/dos_files.h"
-#include "platform/error.h"
+#include "platform/core/error.h"
+#include "platform/files/dos_files.h"
 #include "playlists/day_script.h"
+#include "printout/closing_form_feed.h"
+#include "printout/printer_ready.h"
 #include "recovery/day_choice.h"
-#include "task_kit/closing_form_feed.h"
-#include "task_kit/printer_ready.h"
 
 namespace tb {
 

@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
-#include "common/playlist_record.h"
-#include "platform/dos_files.h"
-#include "platform/error.h"
+#include "platform/core/error.h"
+#include "platform/files/dos_files.h"
 #include "playlists/copied_to_drive_b.h"
 #include "playlists/copy_screen.h"
 #include "playlists/day_script.h"
+#include "record_layouts/playlist_record.h"
 #include "recovery/day_choice.h"
 
 namespace tb {

@@ -1,6 +1,6 @@
 #include "screen/item_table.h"
 
-#include "platform/error.h"
+#include "platform/core/error.h"
 
 namespace tb {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/exit.h"
-#include "platform/keyboard.h"
+#include "platform/core/clock.h"
+#include "platform/core/exit.h"
+#include "platform/terminal/console.h"
+#include "platform/terminal/keyboard.h"
 
 namespace tb {
 

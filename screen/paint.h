@@ -2,7 +2,7 @@
 // Drawing primitives the kit's routines share.
 #include <string_view>
 
-#include "platform/console.h"
+#include "platform/terminal/console.h"
 
 namespace tb {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/console.h"
+#include "platform/terminal/console.h"
 
 namespace tb {
 

@@ -1,12 +1,12 @@
 // tbutil: the operator's menu program. Takes no arguments (others are ignored, as always).
 #include <iostream>
 
-#include "platform/clock.h"
-#include "platform/lpt_printer.h"
-#include "platform/process_interpreter.h"
-#include "platform/serial_port.h"
-#include "platform/settings.h"
-#include "platform/terminal_session.h"
+#include "platform/core/clock.h"
+#include "platform/core/settings.h"
+#include "platform/printer/lpt_printer.h"
+#include "platform/process/process_interpreter.h"
+#include "platform/serial/serial_port.h"
+#include "platform/terminal/terminal_session.h"
 #include "playlists/make_playlists.h"
 #include "playlists/put_day_back.h"
 #include "records/asrun_printout.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/error.h"
+#include "platform/core/error.h"
 #include "screen/item_table.h"
 #include "screen/menurtns.h"
 #include "screen/placed_text.h"

@@ -11,11 +11,11 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/ascii_case.h"
-#include "platform/error.h"
-#include "platform/bounded_read.h"
-#include "platform/private_file.h"
-#include "platform/secret_input.h"
+#include "platform/core/ascii_case.h"
+#include "platform/core/error.h"
+#include "platform/files/bounded_read.h"
+#include "platform/files/private_file.h"
+#include "platform/terminal/secret_input.h"
 
 namespace tb {
 

@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/error.h"
-#include "platform/secret_input.h"
-#include "platform/settings.h"
+#include "platform/core/error.h"
+#include "platform/core/settings.h"
+#include "platform/terminal/secret_input.h"
 #include "shell/password_file.h"
 #include "standard_options/standard_options.h"
 

@@ -10,10 +10,10 @@
 #include <ctime>
 #include <string>
 
-#include "platform/append_record.h"
-#include "platform/error.h"
-#include "platform/lpt_printer.h"
-#include "platform/terminal_restore.h"
+#include "platform/core/error.h"
+#include "platform/files/append_record.h"
+#include "platform/printer/lpt_printer.h"
+#include "platform/terminal/terminal_restore.h"
 #include "station_log/log_line.h"
 
 namespace tb::station_log {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/speaker.h"
+#include "platform/terminal/speaker.h"
 
 namespace tb {
 

@@ -1,6 +1,6 @@
 #include "task_kit/app.h"
 
-#include "platform/program_end.h"
+#include "platform/core/program_end.h"
 
 namespace tb {
 

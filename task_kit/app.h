@@ -3,16 +3,16 @@
 #include <string>
 #include <string_view>
 
-#include "platform/clock.h"
-#include "platform/command_interpreter.h"
-#include "platform/console.h"
-#include "platform/error.h"
-#include "platform/exit.h"
-#include "platform/keyboard.h"
-#include "platform/printer.h"
-#include "platform/serial.h"
-#include "platform/settings.h"
-#include "platform/speaker.h"
+#include "platform/core/clock.h"
+#include "platform/core/error.h"
+#include "platform/core/exit.h"
+#include "platform/core/settings.h"
+#include "platform/printer/printer.h"
+#include "platform/process/command_interpreter.h"
+#include "platform/serial/serial.h"
+#include "platform/terminal/console.h"
+#include "platform/terminal/keyboard.h"
+#include "platform/terminal/speaker.h"
 
 namespace tb {
 

@@ -1,6 +1,6 @@
 #include "task_kit/check_password.h"
 
-#include "platform/secret_input.h"
+#include "platform/terminal/secret_input.h"
 #include "screen/menurtns.h"
 #include "station_log/station_log.h"
 #include "task_kit/alarm.h"

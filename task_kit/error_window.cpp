@@ -1,8 +1,8 @@
 #include "task_kit/error_window.h"
 
-#include "platform/damaged_file.h"
-#include "platform/error.h"
-#include "platform/program_end.h"
+#include "platform/core/damaged_file.h"
+#include "platform/core/error.h"
+#include "platform/core/program_end.h"
 #include "screen/menurtns.h"
 #include "station_log/station_log.h"
 #include "task_kit/alarm.h"

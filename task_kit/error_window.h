@@ -2,7 +2,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/error.h"
+#include "platform/core/error.h"
 #include "task_kit/app.h"
 
 namespace tb {

@@ -2,7 +2,7 @@
 // The pieces every tbutil screen starts from.
 #include <string_view>
 
-#include "platform/console.h"
+#include "platform/terminal/console.h"
 
 namespace tb {
 

@@ -1,7 +1,7 @@
 #include "tbcmd/file_commands.h"
 
-#include "platform/dos_files.h"
-#include "platform/error.h"
+#include "platform/core/error.h"
+#include "platform/files/dos_files.h"
 
 namespace tb::cmd {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/drives.h"
+#include "platform/core/drives.h"
 #include "tbcmd/output.h"
 
 namespace tb::cmd {

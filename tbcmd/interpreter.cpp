@@ -1,8 +1,8 @@
 #include "tbcmd/interpreter.h"
 
-#include "platform/deferred_signals.h"
-#include "platform/dos_files.h"
-#include "platform/error.h"
+#include "platform/core/error.h"
+#include "platform/files/dos_files.h"
+#include "platform/process/deferred_signals.h"
 #include "tbcmd/file_commands.h"
 
 namespace tb::cmd {

@@ -1,8 +1,8 @@
 // tbcmd SCRIPT.BAT: runs one of the batch scripts tbutil writes.
 #include <iostream>
 
-#include "platform/deferred_signals.h"
-#include "platform/settings.h"
+#include "platform/core/settings.h"
+#include "platform/process/deferred_signals.h"
 #include "standard_options/standard_options.h"
 #include "tbcmd/interpreter.h"
 #include "tbcmd/program_runner.h"

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 
 namespace tb::cmd {
 

@@ -1,8 +1,8 @@
 #include "tbcmd/program_runner.h"
 
-#include "platform/dos_files.h"
-#include "platform/error.h"
-#include "platform/process_interpreter.h"
+#include "platform/core/error.h"
+#include "platform/files/dos_files.h"
+#include "platform/process/process_interpreter.h"
 
 namespace tb::cmd {
 

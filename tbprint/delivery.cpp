@@ -6,7 +6,7 @@
 #include <istream>
 
 #include "page_printer/page_printer.h"
-#include "platform/error.h"
+#include "platform/core/error.h"
 
 namespace tb::tbprint {
 

@@ -1,6 +1,6 @@
 #pragma once
 // tbprint's work for a printing program whose LPT1 is a printer of pages (pdf:DIR,
-// cups:QUEUE; platform/page_delivery.h starts it).
+// cups:QUEUE; platform/printer/page_delivery.h starts it).
 #include <iosfwd>
 #include <string>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/settings.h"
+#include "platform/core/settings.h"
 #include "tbprint/tbprint.h"
 
 int main(int argc, char** argv) {

@@ -1,9 +1,9 @@
 #include "tbrecords/log_plays.h"
 
 #include "archive/asrun_archive.h"
-#include "platform/error.h"
-#include "records/asrun_log.h"
-#include "records/count_plays.h"
+#include "asrun/asrun_log.h"
+#include "platform/core/error.h"
+#include "play_counts/count_plays.h"
 
 namespace tb::records_tool {
 

@@ -1,7 +1,7 @@
 // tbrecords: the engineers' check of cassette.rpt, the as-run archive and its ledger.
 #include <iostream>
 
-#include "platform/settings.h"
+#include "platform/core/settings.h"
 #include "standard_options/standard_options.h"
 #include "tbrecords/run_tbrecords.h"
 

@@ -5,9 +5,9 @@
 #include "archive/asrun_archive.h"
 #include "archive/ledger.h"
 #include "archive/sha256.h"
-#include "platform/damaged_file.h"
-#include "platform/dos_files.h"
-#include "records/play_counts.h"
+#include "platform/core/damaged_file.h"
+#include "platform/files/dos_files.h"
+#include "play_counts/play_counts.h"
 #include "tbrecords/log_plays.h"
 
 namespace tb::records_tool {

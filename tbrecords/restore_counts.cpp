@@ -7,10 +7,10 @@
 #include "archive/ledger.h"
 #include "archive/log_identity.h"
 #include "archive/sha256.h"
-#include "platform/ascii_case.h"
-#include "platform/dos_files.h"
-#include "records/play_counts.h"
-#include "records/records_change.h"
+#include "platform/core/ascii_case.h"
+#include "platform/files/dos_files.h"
+#include "play_counts/play_counts.h"
+#include "play_counts/records_change.h"
 
 namespace tb::records_tool {
 

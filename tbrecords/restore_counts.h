@@ -1,7 +1,7 @@
 #pragma once
 #include <iosfwd>
 
-#include "platform/settings.h"
+#include "platform/core/settings.h"
 
 namespace tb::records_tool {
 

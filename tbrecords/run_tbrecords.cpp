@@ -3,8 +3,8 @@
 #include <istream>
 #include <ostream>
 
-#include "platform/error.h"
-#include "records/records_change.h"
+#include "platform/core/error.h"
+#include "play_counts/records_change.h"
 #include "standard_options/standard_options.h"
 #include "station_log/station_log.h"
 #include "tbrecords/records_check.h"

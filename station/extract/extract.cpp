@@ -4,7 +4,7 @@
 #include <cctype>
 #include <vector>
 
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 
 namespace tb::station {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/drives.h"
+#include "platform/core/drives.h"
 
 namespace tb::station {
 

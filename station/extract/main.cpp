@@ -1,8 +1,8 @@
 // EXTRACT <day>: makes EXT-<day>.DAT from LOG-<day>.DAT in the current directory.
 #include <iostream>
 
-#include "platform/error.h"
-#include "platform/settings.h"
+#include "platform/core/error.h"
+#include "platform/core/settings.h"
 #include "standard_options/standard_options.h"
 #include "station/extract/day_name.h"
 #include "station/extract/extract.h"

@@ -1,7 +1,7 @@
 // MAKEDAY <day>: builds the day's playlists and prints their pull lists.
 #include <iostream>
 
-#include "platform/settings.h"
+#include "platform/core/settings.h"
 #include "standard_options/standard_options.h"
 #include "station/extract/day_name.h"
 #include "station/makeday/makeday.h"

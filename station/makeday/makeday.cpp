@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/error.h"
-#include "platform/process_interpreter.h"
+#include "platform/core/error.h"
+#include "platform/process/process_interpreter.h"
 #include "station/extract/extract.h"
 
 namespace tb::station {

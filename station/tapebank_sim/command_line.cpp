@@ -4,7 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "common/day_argument.h"
+#include "days/day_argument.h"
 #include "standard_options/standard_options.h"
 #include "station/log_date/log_date.h"
 

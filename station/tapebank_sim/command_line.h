@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 #include "station/tapebank_sim/play_day.h"
 
 namespace tb::tapebank {

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/settings.h"
+#include "platform/core/clock.h"
+#include "platform/core/settings.h"
 #include "station/tapebank_sim/run_machine.h"
 
 int main(int argc, char** argv) {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "common/asrun_record.h"
-#include "common/playlist_record.h"
+#include "record_layouts/asrun_record.h"
+#include "record_layouts/playlist_record.h"
 
 namespace tb::tapebank {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/asrun_record.h"
-#include "platform/clock.h"
+#include "platform/core/clock.h"
+#include "record_layouts/asrun_record.h"
 
 namespace tb::tapebank {
 

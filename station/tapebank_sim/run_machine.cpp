@@ -2,11 +2,11 @@
 
 #include <ostream>
 
-#include "common/asrun_record.h"
-#include "common/day_lists.h"
-#include "platform/dos_files.h"
-#include "platform/error.h"
-#include "records/asrun_fields.h"
+#include "asrun/asrun_fields.h"
+#include "days/day_lists.h"
+#include "platform/core/error.h"
+#include "platform/files/dos_files.h"
+#include "record_layouts/asrun_record.h"
 #include "standard_options/standard_options.h"
 #include "station/log_date/log_date.h"
 #include "station/tapebank_sim/command_line.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/drives.h"
+#include "platform/core/clock.h"
+#include "platform/core/drives.h"
 
 namespace tb::tapebank {
 

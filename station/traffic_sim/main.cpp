@@ -5,8 +5,8 @@
 #include <exception>
 #include <iostream>
 
-#include "platform/clock.h"
-#include "platform/settings.h"
+#include "platform/core/clock.h"
+#include "platform/core/settings.h"
 #include "standard_options/standard_options.h"
 #include "station/traffic_sim/traffic_computer.h"
 

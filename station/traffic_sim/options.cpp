@@ -1,6 +1,6 @@
 #include "station/traffic_sim/options.h"
 
-#include "platform/ascii_case.h"
+#include "platform/core/ascii_case.h"
 #include "standard_options/standard_options.h"
 #include "station/log_date/log_date.h"
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/private_file.h"
+#include "platform/files/private_file.h"
 
 namespace tb::station {
 

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/serial_peer.h"
+#include "platform/serial/serial_peer.h"
 #include "station/traffic_sim/options.h"
 
 namespace tb::station {

@@ -7,8 +7,8 @@
 #include "archive/ledger.h"
 #include "archive/log_identity.h"
 #include "archive/sha256.h"
-#include "common/asrun_record.h"
-#include "platform/damaged_file.h"
+#include "platform/core/damaged_file.h"
+#include "record_layouts/asrun_record.h"
 #include "tests/support/fakes.h"
 
 namespace tb::archive {

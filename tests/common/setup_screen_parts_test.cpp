@@ -4,9 +4,9 @@
 #include "common/coordinate_editor.h"
 #include "common/help_screen.h"
 #include "common/runtime_error_report.h"
-#include "platform/console.h"
-#include "platform/error.h"
-#include "platform/program_end.h"
+#include "platform/core/error.h"
+#include "platform/core/program_end.h"
+#include "platform/terminal/console.h"
 #include "tests/support/fakes.h"
 
 namespace tb::common {
@@ -61,7 +61,7 @@ TEST(CoordinateEditor, SetupKeysSkipAllButExtendedCAndR) {
 struct WatchingClock : testing::FakeClock {
   Console* console = nullptr;
   std::string seen;
-  void Pause(int ms, Keyboard* k) override {
+  void Pause(int ms, KeyWait* k) override {
     seen = console->RowText(23).substr(29, 20);
     FakeClock::Pause(ms, k);
   }

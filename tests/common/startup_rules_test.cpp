@@ -10,7 +10,7 @@
 #include "common/decimal_value.h"
 #include "common/program_name.h"
 #include "common/progress_line.h"
-#include "platform/console.h"
+#include "platform/terminal/console.h"
 
 namespace tb::common {
 namespace {

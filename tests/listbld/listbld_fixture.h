@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "listbld/listbld.h"
-#include "platform/console.h"
-#include "platform/program_end.h"
+#include "platform/core/program_end.h"
+#include "platform/terminal/console.h"
 #include "tests/support/fakes.h"
 
 namespace tb::testing {
@@ -87,7 +87,7 @@ class WatchingClock : public FakeClock {
   explicit WatchingClock(const Console& console) : console_(console) {}
   int row = 23;
   std::vector<std::string> shown;
-  void Pause(int ms, Keyboard* keyboard) override {
+  void Pause(int ms, KeyWait* keyboard) override {
     shown.push_back(console_.RowText(row));
     FakeClock::Pause(ms, keyboard);
   }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
-#include "platform/lpt_printer.h"
+#include "platform/core/error.h"
+#include "platform/printer/lpt_printer.h"
 #include "tests/support/cups_scheduler.h"
 #include "tests/support/error_of.h"
 #include "tests/support/printed_pdf.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
-#include "platform/lpt_printer.h"
+#include "platform/core/error.h"
+#include "platform/printer/lpt_printer.h"
 #include "tests/support/error_of.h"
 #include "tests/support/fakes.h"
 #include "tests/support/printed_pdf.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "pages/text.h"
-#include "platform/cp437.h"
+#include "platform/core/cp437.h"
 
 namespace tb::pages {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "pages/render_error.h"
-#include "platform/cp437.h"
+#include "platform/core/cp437.h"
 #include "tests/support/printed_pdf.h"
 
 namespace tb::pages {

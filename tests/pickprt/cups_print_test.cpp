@@ -1,7 +1,7 @@
 // PICKPRT printing on a CUPS queue of a scheduler the test starts.
 #include <errno.h>
 
-#include "platform/lpt_printer.h"
+#include "platform/printer/lpt_printer.h"
 #include "tests/pickprt/pickprt_fixture.h"
 #include "tests/support/cups_scheduler.h"
 #include "tests/support/printed_pdf.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "pickprt/pickprt.h"
-#include "platform/console.h"
-#include "platform/error.h"
-#include "platform/program_end.h"
+#include "platform/core/error.h"
+#include "platform/core/program_end.h"
+#include "platform/terminal/console.h"
 #include "tests/support/fakes.h"
 
 namespace tb::testing {

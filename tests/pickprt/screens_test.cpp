@@ -107,7 +107,7 @@ class WatchingClock : public FakeClock {
  public:
   explicit WatchingClock(const Console& console) : console_(console) {}
   std::vector<std::string> row23;
-  void Pause(int ms, Keyboard* keyboard) override {
+  void Pause(int ms, KeyWait* keyboard) override {
     row23.push_back(console_.RowText(23).substr(29, 20));
     FakeClock::Pause(ms, keyboard);
   }

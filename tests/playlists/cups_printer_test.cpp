@@ -1,7 +1,7 @@
 // The daily job asks a CUPS queue of a scheduler the test starts whether it can print.
 #include <gtest/gtest.h>
 
-#include "platform/lpt_printer.h"
+#include "platform/printer/lpt_printer.h"
 #include "playlists/make_playlists.h"
 #include "tests/playlists/playlists_fixture.h"
 #include "tests/support/cups_scheduler.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "playlists/filter_log_line.h"
 #include "tests/playlists/playlists_fixture.h"
 #include "tests/support/case_name.h"

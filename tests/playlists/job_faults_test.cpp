@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "playlists/put_day_back.h"
 #include "tests/playlists/playlists_fixture.h"
 #include "tests/support/case_name.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/error.h"
+#include "platform/core/error.h"
 #include "tests/playlists/playlists_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/test_keys.h"

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "platform/dos_files.h"
-#include "platform/error.h"
-#include "platform/program_end.h"
+#include "platform/core/error.h"
+#include "platform/core/program_end.h"
+#include "platform/files/dos_files.h"
 #include "playlists/make_playlists.h"
 
 namespace tb::testing {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/error.h"
+#include "platform/core/error.h"
 #include "playlists/receive_program_log.h"
 #include "tests/playlists/playlists_fixture.h"
 #include "tests/support/expected_screens.h"

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/asrun_record.h"
-#include "common/playlist_record.h"
 #include "reconcile/day_reconciliation.h"
+#include "record_layouts/asrun_record.h"
+#include "record_layouts/playlist_record.h"
 
 namespace tb::testing {
 

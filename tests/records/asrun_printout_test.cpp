@@ -6,9 +6,9 @@
 #include <fstream>
 #include <functional>
 
-#include "platform/error.h"
-#include "platform/program_end.h"
-#include "records/asrun_listing.h"
+#include "asrun/asrun_listing.h"
+#include "platform/core/error.h"
+#include "platform/core/program_end.h"
 #include "shell/main_menu.h"
 #include "tests/records/records_fixture.h"
 #include "tests/support/fake_app.h"

@@ -1,8 +1,8 @@
 // The as-run printout's readiness test against CUPS queues of a scheduler the test starts.
 #include <gtest/gtest.h>
 
-#include "platform/error.h"
-#include "platform/lpt_printer.h"
+#include "platform/core/error.h"
+#include "platform/printer/lpt_printer.h"
 #include "records/asrun_printout.h"
 #include "tests/records/records_fixture.h"
 #include "tests/support/cups_scheduler.h"

@@ -1,4 +1,5 @@
-#include "records/play_counts.h"
+#include "play_counts/play_counts.h"
+#include "records/load_play_counts.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/damaged_file.h"
-#include "platform/error.h"
-#include "platform/program_end.h"
+#include "platform/core/damaged_file.h"
+#include "platform/core/error.h"
+#include "platform/core/program_end.h"
 #include "task_kit/error_window.h"
 #include "tests/records/records_fixture.h"
 #include "tests/support/fake_app.h"

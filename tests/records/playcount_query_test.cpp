@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/program_end.h"
+#include "platform/core/program_end.h"
 #include "shell/main_menu.h"
 #include "tests/records/records_fixture.h"
 

@@ -1,7 +1,7 @@
 #include "tests/records/records_fixture.h"
 
-#include "platform/program_end.h"
-#include "records/play_counts.h"
+#include "platform/core/program_end.h"
+#include "play_counts/play_counts.h"
 #include "shell/main_menu.h"
 
 namespace tb::testing {

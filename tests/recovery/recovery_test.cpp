@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
-#include "platform/program_end.h"
+#include "platform/core/error.h"
+#include "platform/core/program_end.h"
 #include "recovery/reprint_pull_lists.h"
 #include "recovery/retrieve_playlists.h"
 #include "shell/main_menu.h"

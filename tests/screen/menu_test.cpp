@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
+#include "platform/core/error.h"
 #include "screen/item_table.h"
 #include "screen/menurtns.h"
 #include "tests/support/case_name.h"

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
-#include "platform/program_end.h"
+#include "platform/core/error.h"
+#include "platform/core/program_end.h"
 #include "shell/format_disk.h"
 #include "shell/main_menu.h"
-#include "tests/shell/expected_screens.h"
 #include "tests/support/case_name.h"
 #include "tests/support/fake_app.h"
+#include "tests/support/main_menu_screens.h"
 #include "tests/support/test_keys.h"
 
 namespace tb {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/error.h"
+#include "platform/core/error.h"
 #include "shell/password_file.h"
 #include "tests/support/fakes.h"
 

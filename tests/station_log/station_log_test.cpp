@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
-#include "platform/lpt_printer.h"
-#include "platform/terminal_restore.h"
+#include "platform/core/error.h"
+#include "platform/printer/lpt_printer.h"
+#include "platform/terminal/terminal_restore.h"
 #include "station_log/log_line.h"
 #include "tests/support/fakes.h"
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/error.h"
-#include "platform/printer.h"
+#include "platform/core/error.h"
+#include "platform/printer/printer.h"
 
 namespace tb::testing {
 

@@ -1,6 +1,6 @@
 #include "tests/support/fake_app.h"
 
-#include "platform/error.h"
+#include "platform/core/error.h"
 
 namespace tb::testing {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/error.h"
+#include "platform/core/error.h"
 
 namespace tb::testing {
 
@@ -40,7 +40,7 @@ Key ScriptedKeyboard::Wait() {
 
 bool ScriptedKeyboard::WaitReady(int) { return !keys_.empty(); }
 
-void FakeClock::Pause(int ms, Keyboard* keyboard) {
+void FakeClock::Pause(int ms, KeyWait* keyboard) {
   bool byKey = keyboard && keyboard->WaitReady(0);
   pauses.push_back({ms, keyboard != nullptr, byKey});
   if (byKey) return;

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/command_interpreter.h"
-#include "platform/console.h"
-#include "platform/keyboard.h"
-#include "platform/printer.h"
-#include "platform/settings.h"
-#include "platform/speaker.h"
+#include "platform/core/clock.h"
+#include "platform/core/settings.h"
+#include "platform/printer/printer.h"
+#include "platform/process/command_interpreter.h"
+#include "platform/terminal/console.h"
+#include "platform/terminal/keyboard.h"
+#include "platform/terminal/speaker.h"
 #include "tests/support/test_keys.h"
 
 namespace tb::testing {
@@ -56,7 +56,7 @@ class FakeClock : public Clock {
   DateTime now{1991, 3, 15, 8, 30, 0};
   std::vector<PauseRecord> pauses;
   DateTime Now() override { return now; }
-  void Pause(int ms, Keyboard* keyboard) override;
+  void Pause(int ms, KeyWait* keyboard) override;
 };
 
 class RecordingSpeaker : public Speaker {

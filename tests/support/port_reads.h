@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/serial.h"
+#include "platform/serial/serial.h"
 
 namespace tb::testing {
 

@@ -14,7 +14,7 @@
 #include <optional>
 #include <sstream>
 
-#include "platform/cp437.h"
+#include "platform/core/cp437.h"
 
 namespace tb::testing {
 

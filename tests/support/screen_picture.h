@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "platform/console.h"
+#include "platform/terminal/console.h"
 
 namespace tb::testing {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/asrun_record.h"
-#include "common/playlist_record.h"
+#include "record_layouts/asrun_record.h"
+#include "record_layouts/playlist_record.h"
 
 namespace tb::testing {
 

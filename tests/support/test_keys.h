@@ -2,7 +2,7 @@
 // How a failing test shows a key: the character, or "extended" and the scan code.
 #include <ostream>
 
-#include "platform/keyboard.h"
+#include "platform/terminal/keyboard.h"
 
 namespace tb {
 

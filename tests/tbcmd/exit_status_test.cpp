@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-#include "platform/error.h"
+#include "platform/core/error.h"
 #include "tbcmd/interpreter.h"
 #include "tests/support/case_name.h"
 #include "tests/support/fakes.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/process_interpreter.h"
+#include "platform/process/process_interpreter.h"
 #include "tests/support/child_process.h"
 #include "tests/support/fakes.h"
 

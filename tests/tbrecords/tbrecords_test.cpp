@@ -9,10 +9,10 @@
 #include "archive/asrun_archive.h"
 #include "archive/ledger.h"
 #include "archive/sha256.h"
-#include "platform/program_end.h"
+#include "platform/core/program_end.h"
+#include "play_counts/play_counts.h"
+#include "play_counts/records_change.h"
 #include "records/asrun_printout.h"
-#include "records/play_counts.h"
-#include "records/records_change.h"
 #include "tests/records/records_fixture.h"
 
 namespace tb::records_tool {

@@ -1,0 +1,71 @@
+#pragma once
+// The settings of the station PC: environment variables, each with its default (an empty
+// variable counts as not set). Every program's main reads them once, for the station
+// directory it runs in, and hands the value to what needs it.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/drives.h"
+
+namespace tb {
+
+struct Settings {
+  // The station directory, where every DOS name without a drive lies, and the directory
+  // standing for drive B: (TB_DRIVE_B, default drive-b).
+  dos::Drives drives;
+  // Serial device standing for COM1 (TB_COM1, default /dev/ttyS0).
+  std::string com1;
+  // The printer LPT1 (TB_LPT1, default LPT1.PRN): a device, a plain file appended to,
+  // "|command", "pdf:DIR" or "cups:QUEUE".
+  std::string lpt1;
+  // Status byte reported where the printer's own cannot be read (TB_LPT1_STATUS, default 223).
+  std::uint8_t lpt1Status = 223;
+  // Where the engineering password hashes are kept (TB_PASSWORD_FILE, default TBUTIL.PWD).
+  std::filesystem::path passwordFile;
+  // The folder keeping every as-run log seen and the ledger of those counted (TB_ARCHIVE,
+  // default ASRUN).
+  std::filesystem::path archive;
+  // The station log, one line per event (TB_LOG, default TBUTIL.LOG).
+  std::filesystem::path log;
+  // How the PC's colours reach the terminal (TB_COLOURS): "pc", the default, or "terminal".
+  std::string colours;
+};
+
+namespace settings {
+
+// A path as the station directory `station` names it: relative to it when it lies within it,
+// else as it is.
+std::string StationName(const std::filesystem::path& station, const std::filesystem::path& path);
+
+// Where the settings are read from: a variable's value, nothing when it is not set.
+using Environment = std::function<std::optional<std::string>(const std::string& name)>;
+// The process's own environment.
+std::optional<std::string> ProcessEnvironment(const std::string& name);
+
+// A numeric setting holds a decimal number in its range, digits only (TB_LPT1_STATUS: 0 to
+// 255). The one line that names the first one that does not and its value; nothing when all
+// hold.
+std::optional<std::string> NumericSettingProblem(const Environment& environment);
+
+// The line naming the first setting that does not hold: a numeric one, or TB_COLOURS that is
+// neither "pc" nor "terminal"; nothing when all hold.
+std::optional<std::string> SettingProblem(const Environment& environment);
+
+// The settings of a station directory. A relative path (a default among them) lies in that
+// directory, and so does every DOS name without a drive; the station "." is the program's own
+// current directory, where a relative path is used as written. Throws std::runtime_error
+// with SettingProblem's line for a setting that does not hold.
+Settings Read(const Environment& environment, const std::filesystem::path& station);
+
+// The first thing every program's main does, before it takes the terminal or opens anything:
+// the settings of the process's environment for its current directory. A setting that does
+// not hold (SettingProblem) ends the program with status 2, "<program>: " and the problem on
+// standard error.
+Settings ReadAtStart(std::string_view programName);
+
+}  // namespace settings
+}  // namespace tb

@@ -1,0 +1,44 @@
+#include "platform/files/folder.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/core/error.h"
+
+namespace tb {
+
+void MakeFolder(const std::filesystem::path& folder, const std::string& what) {
+  if (::mkdir(folder.c_str(), 0755) == 0) return;
+  int e = errno;
+  struct stat st {};
+  if (e == EEXIST && ::lstat(folder.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return;
+    throw Error(err::PathFileAccessError, what + " is not a folder");
+  }
+  RaiseErrno(e, Device::File, what);
+}
+
+std::vector<std::string> RegularFileNames(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  DIR* d = ::opendir(folder.c_str());
+  if (!d) return names;
+  while (dirent* entry = ::readdir(d)) {
+    struct stat st {};
+    std::filesystem::path path = folder / entry->d_name;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(entry->d_name);
+  }
+  ::closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::time_t ModificationTime(const std::filesystem::path& file, const std::string& what) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) RaiseErrno(errno, Device::File, what);
+  return st.st_mtime;
+}
+
+}  // namespace tb

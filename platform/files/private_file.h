@@ -1,0 +1,20 @@
+#pragma once
+// Files read whole by their Linux path, and small private files (the password's hashes)
+// written whole with owner-only access.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tb {
+
+// The contents of a regular file of at most `maxBytes`; none when it is missing, is no
+// regular file, cannot be read or is larger.
+std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t maxBytes);
+
+// Replaces the file atomically with mode 0600 (platform/files/file_replacement.h): refuses a link or
+// a non-regular file in its place (error 75), raises the PC error number on failure and
+// leaves the old file.
+void WritePrivateFile(const std::string& path, std::string_view bytes);
+
+}  // namespace tb

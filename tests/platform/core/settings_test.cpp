@@ -1,0 +1,103 @@
+// Settings: numeric ones a decimal number in range, or refused with a line naming it and its
+// value; paths in the station directory.
+#include "platform/core/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "tests/support/fakes.h"
+
+namespace tb {
+namespace {
+
+using testing::Variables;
+
+TEST(Settings, Lpt1StatusIsADecimalNumberFrom0To255) {
+  const struct {
+    const char* value;  // nullptr: not set
+    std::optional<int> status;  // nothing: refused
+  } cases[] = {
+      {nullptr, 223}, {"", 223},       {"0", 0},          {"255", 255},
+      {"95", 95},     {"087", 87},     {"0223", 223},     {"0000000000000000000000087", 87},
+      {"256", {}},    {"300", {}},     {"0x10", {}},      {"-1", {}},
+      {"+5", {}},     {" 12", {}},     {"12 ", {}},       {"1e2", {}},
+      {"ready", {}},  {"99999999999999999999", {}},
+  };
+  for (const auto& c : cases) {
+    const std::string shown = c.value ? c.value : "(not set)";
+    const settings::Environment environment =
+        c.value ? Variables({{"TB_LPT1_STATUS", c.value}}) : Variables({});
+    const std::optional<std::string> problem = settings::NumericSettingProblem(environment);
+    if (c.status) {
+      EXPECT_EQ(problem, std::nullopt) << shown;
+      EXPECT_EQ(settings::Read(environment, ".").lpt1Status, *c.status) << shown;
+    } else {
+      EXPECT_EQ(problem, "TB_LPT1_STATUS=\"" + shown + "\" is not a decimal number from 0 to 255")
+          << shown;
+      EXPECT_THROW(settings::Read(environment, "."), std::runtime_error) << shown;
+    }
+  }
+}
+
+TEST(Settings, ARefusedValueIsShownOnOneLine) {
+  const settings::Environment environment =
+      Variables({{"TB_LPT1_STATUS", "1\n\x1b[2J\"" + std::string(60, '9')}});
+  EXPECT_EQ(settings::NumericSettingProblem(environment),
+            "TB_LPT1_STATUS=\"1\\x0A\\x1B[2J\\x22" + std::string(33, '9') +
+                "...\" is not a decimal number from 0 to 255");
+}
+
+TEST(Settings, ColoursAreThePcsOrTheTerminalsOwn) {
+  const struct {
+    const char* value;
+    bool holds;
+  } cases[] = {{"pc", true}, {"terminal", true}, {"", true}, {"vga", false}, {"PC", false}};
+  for (const auto& c : cases) {
+    const settings::Environment environment = Variables({{"TB_COLOURS", c.value}});
+    if (c.holds) {
+      EXPECT_EQ(settings::SettingProblem(environment), std::nullopt) << c.value;
+    } else {
+      EXPECT_EQ(settings::SettingProblem(environment),
+                "TB_COLOURS=\"" + std::string(c.value) + "\" is neither \"pc\" nor \"terminal\"");
+      EXPECT_THROW(settings::Read(environment, "."), std::runtime_error) << c.value;
+    }
+  }
+  EXPECT_EQ(settings::Read(Variables({}), ".").colours, "pc");
+}
+
+// Defaults and relative paths lie in the station directory; in "." (a program's own current
+// directory) they are used as written, as the station log and the printer name them.
+TEST(Settings, PathsLieInTheStationDirectory) {
+  const Settings defaults = settings::Read(Variables({}), "/st");
+  EXPECT_EQ(defaults.com1, "/dev/ttyS0");
+  EXPECT_EQ(defaults.lpt1, "/st/LPT1.PRN");
+  EXPECT_EQ(defaults.passwordFile, "/st/TBUTIL.PWD");
+  EXPECT_EQ(defaults.archive, "/st/ASRUN");
+  EXPECT_EQ(defaults.log, "/st/TBUTIL.LOG");
+  EXPECT_EQ(settings::Read(Variables({}), ".").lpt1, "LPT1.PRN");
+  EXPECT_EQ(settings::Read(Variables({}), ".").log, "TBUTIL.LOG");
+
+  const struct {
+    const char* lpt1;
+    const char* inStation;
+  } printers[] = {
+      {"out.prn", "/st/out.prn"},       {"/dev/usb/lp0", "/dev/usb/lp0"},
+      {"pdf:pdf", "pdf:/st/pdf"},       {"pdf:/var/pdf", "pdf:/var/pdf"},
+      {"cups:pull", "cups:pull"},       {"|lp -o raw", "|lp -o raw"},
+  };
+  for (const auto& p : printers) {
+    EXPECT_EQ(settings::Read(Variables({{"TB_LPT1", p.lpt1}}), "/st").lpt1, p.inStation);
+  }
+  const Settings given = settings::Read(
+      Variables({{"TB_COM1", "com1"}, {"TB_LOG", "/var/log/tb.log"}, {"TB_ARCHIVE", "old/asrun"}}),
+      "/st");
+  EXPECT_EQ(given.com1, "/st/com1");
+  EXPECT_EQ(given.log, "/var/log/tb.log");
+  EXPECT_EQ(given.archive, "/st/old/asrun");
+}
+
+}  // namespace
+}  // namespace tb
