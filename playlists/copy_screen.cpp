@@ -7,7 +7,7 @@ namespace tb {
 
 void ShowCopyScreen(Console& console) {
   TitleFrame(console);
-  FrameWindow(console, 10, 10, 12, 69, "L", "", 0, 3, 0);
+  FrameWindow(console, {.box = {10, 10, 12, 69}, .shadow = Shadow::Left, .colours = {0, 3}});
   console.SetColor(0, 3);
   CenterText(console, "Now copying the playlists to the TapeBank disk...", 11, 0);
 }

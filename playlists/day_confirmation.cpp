@@ -10,7 +10,7 @@ namespace tb {
 bool ConfirmDay(App& app, std::string_view question) {
   Console& console = app.dev.console;
   app.dev.speaker.Bell();
-  FrameWindow(console, 9, 20, 15, 60, "L", "", 0, 4, 14);
+  FrameWindow(console, {.box = {9, 20, 15, 60}, .shadow = Shadow::Left, .colours = {0, 4}});
   console.SetColor(15, 4);
   CenterText(console, question, 11, 0);
   console.SetColor(14, 4);

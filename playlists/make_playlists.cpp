@@ -29,18 +29,19 @@ namespace {
 
 void DrawDayMenu(Console& console, PullLists mode) {
   BluePanel(console);
-  FrameWindow(console, 7, 20, 19, 60, "L", "Make new Playlists for...", 3, 3, 0);
+  FrameWindow(console, {.box = {7, 20, 19, 60}, .shadow = Shadow::Left,
+                        .title = "Make new Playlists for...", .colours = {3, 3}, .titleColour = 0});
   std::vector<PlacedText> texts;
   for (std::size_t i = 0; i < kDays.size(); ++i) {
-    texts.push_back({9 + static_cast<int>(i), 38, 0, 3, kDays[i].menuText});
+    texts.push_back({9 + static_cast<int>(i), 38, {0, 3}, kDays[i].menuText});
   }
-  texts.push_back({16, 38, 4, 3, kMainMenuText});
+  texts.push_back({16, 38, {4, 3}, kMainMenuText});
   int insertRow = mode == PullLists::Printed ? 19 : 18;
-  texts.push_back({insertRow, 21, 4, 3, "Insert TapeBank disk "});
-  texts.push_back({insertRow, 0, 20, 3, "BEFORE"});
-  texts.push_back({insertRow, 0, 4, 3, " selecting!!"});
+  texts.push_back({insertRow, 21, {4, 3}, "Insert TapeBank disk "});
+  texts.push_back({insertRow, 0, {20, 3}, "BEFORE"});
+  texts.push_back({insertRow, 0, {4, 3}, " selecting!!"});
   if (mode == PullLists::NotPrinted) {
-    texts.push_back({19, 20, 14, 4, "**** No Pull-lists will be printed!! ****"});
+    texts.push_back({19, 20, {14, 4}, "**** No Pull-lists will be printed!! ****"});
   }
   PaintTexts(console, texts);
 }
@@ -49,7 +50,9 @@ void DrawDayMenu(Console& console, PullLists mode) {
 const Day& ChooseDay(App& app, PullLists mode) {
   return ChooseConfirmedDay(app, [&] {
     DrawDayMenu(app.dev.console, mode);
-    return BarMenu(app.dev.console, app.dev.keyboard, 8, 33, "", "", kDayMenuItems, 0, 3, 15, 4);
+    return BarMenu(app.dev.console, app.dev.keyboard,
+                   {.row = 8, .col = 33, .items = kDayMenuItems, .colours = {0, 3},
+                    .textColour = 15, .hotKeyColour = 4});
   }, "Make Playlists for ");
 }
 

@@ -47,7 +47,7 @@ class OpenCom1 {
 
 void DrawReceiveScreen(Console& console) {
   BluePanel(console);
-  FrameWindow(console, 3, 25, 5, 55, "L", "", 0, 4, 14);
+  FrameWindow(console, {.box = {3, 25, 5, 55}, .shadow = Shadow::Left, .colours = {0, 4}});
   console.SetColor(30, 4);
   CenterText(console, "Press ALT+Q to abort.", 4, 0);
   console.SetColor(14, 1);
@@ -102,7 +102,7 @@ void Received(App& app, LogReception& reception, dos::OutputFile& log, OpenCom1&
   log.Close();
   app.dev.speaker.Bell();
   BluePanel(console);
-  FrameWindow(console, 10, 10, 14, 69, "L", "", 0, 3, 0);
+  FrameWindow(console, {.box = {10, 10, 14, 69}, .shadow = Shadow::Left, .colours = {0, 3}});
   console.SetColor(0, 3);
   CenterText(console, "The Program Log has been received!", 11, 0);
   com1.Close();
@@ -117,7 +117,7 @@ void Aborted(App& app, dos::OutputFile& log, OpenCom1& com1) {
   log.Discard();  // the partial log never took the file's name
   Alarm(app.dev.speaker);
   BluePanel(console);
-  FrameWindow(console, 10, 10, 12, 69, "L", "", 0, 4, 14);
+  FrameWindow(console, {.box = {10, 10, 12, 69}, .shadow = Shadow::Left, .colours = {0, 4}});
   console.SetColor(14, 4);
   CenterText(console, "THE LOG UPLOAD HAS BEEN TERMINATED AT YOUR REQUEST!!", 11, 0);
   com1.Close();

@@ -10,21 +10,24 @@ bool ChoosePrint(App& app, const PrintMenu& menu) {
   Console& console = app.dev.console;
   for (;;) {
     BluePanel(console);
-    FrameWindow(console, 8, menu.left, 11, menu.right, "L", "", 3, 3, 15);
+    FrameWindow(console, {.box = {8, menu.left, 11, menu.right}, .shadow = Shadow::Left,
+                          .colours = {3, 3}});
     console.SetColor(0, 3);
     console.WriteAt(9, menu.left + 2, menu.printText);
     console.SetColor(16, 3);
     console.Print(menu.notice);
     console.SetColor(4, 3);
     console.WriteAt(10, menu.left + 2, "-Main Menu");
-    int choice = BarMenu(console, app.dev.keyboard, 8, menu.left - 2, "L", "", "P Q", 0, 3, 15, 4);
+    int choice = BarMenu(console, app.dev.keyboard,
+                         {.row = 8, .col = menu.left - 2, .shadow = Shadow::Left, .items = "P Q",
+                          .colours = {0, 3}, .textColour = 15, .hotKeyColour = 4});
     if (choice == 1) return true;
     if (choice == 2) return false;
   }
 }
 
 void RedWindowText(Console& console, int foreground, std::string_view text) {
-  FrameWindow(console, 9, 21, 13, 59, "L", "", 0, 4, 14);
+  FrameWindow(console, {.box = {9, 21, 13, 59}, .shadow = Shadow::Left, .colours = {0, 4}});
   console.SetColor(foreground, 4);
   CenterText(console, text, 11, 0);
   console.Flush();

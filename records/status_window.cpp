@@ -7,7 +7,7 @@ namespace tb {
 
 void StatusWindow(Console& console) {
   BluePanel(console);
-  FrameWindow(console, 9, 18, 13, 62, "L", "", 0, 4, 14);
+  FrameWindow(console, {.box = {9, 18, 13, 62}, .shadow = Shadow::Left, .colours = {0, 4}});
 }
 
 void ShowStatus(Console& console, std::string_view text) {

@@ -15,19 +15,22 @@ constexpr int kDayTextCol = 12;
 int ExplanationAndDayMenu(App& app, const RecoveryScreen& screen) {
   Console& console = app.dev.console;
   BluePanel(console);
-  FrameWindow(console, 4, 27, 21, 79, "L", screen.title, 0, 5, 14);
+  FrameWindow(console, {.box = {4, 27, 21, 79}, .shadow = Shadow::Left, .title = screen.title,
+                        .colours = {0, 5}, .titleColour = 14});
   console.SetColor(15, 5);
   for (const ExplanationLine& line : screen.lines) console.WriteAt(line.row, kTextCol, line.text);
 
   int top = screen.dayMenuTop;
-  FrameWindow(console, top, 10, top + 9, 23, "L", "", 3, 3, 15);
+  FrameWindow(console, {.box = {top, 10, top + 9, 23}, .shadow = Shadow::Left, .colours = {3, 3}});
   console.SetColor(0, 3);
   for (std::size_t i = 0; i < kDays.size(); ++i) {
     console.WriteAt(top + 1 + static_cast<int>(i), kDayTextCol, kDays[i].menuText);
   }
   console.SetColor(4, 3);
   console.WriteAt(top + 8, kDayTextCol, kMainMenuText);
-  return BarMenu(console, app.dev.keyboard, top, 7, "L", "", kDayMenuItems, 0, 3, 15, 4);
+  return BarMenu(console, app.dev.keyboard,
+                 {.row = top, .col = 7, .shadow = Shadow::Left, .items = kDayMenuItems,
+                  .colours = {0, 3}, .textColour = 15, .hotKeyColour = 4});
 }
 
 }  // namespace

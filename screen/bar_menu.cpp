@@ -6,38 +6,37 @@
 
 namespace tb {
 
-int BarMenu(Console& console, Keyboard& keyboard, int row, int col, std::string_view shadow,
-            std::string_view title, std::string_view items, int frameColour, int background,
-            int textColour, int hotKeyColour) {
-  frameColour %= 32;
-  hotKeyColour %= 16;
-  textColour %= 32;
-  background %= 8;
+int BarMenu(Console& console, Keyboard& keyboard, const BarMenuOptions& menu) {
+  const int background = menu.colours.background % 8;
+  const int frameColour = menu.colours.foreground % 32;
+  const ColourPair text{menu.textColour % 32, background};
+  const ColourPair hotKeyText{menu.hotKeyColour % 16, background};
+  const ColourPair bar{15, hotKeyText.foreground};
+  const int row = menu.row;
+  const int col = menu.col;
 
-  const ItemTable table = ParseItems(items, 1);
+  const ItemTable table = ParseItems(menu.items, 1);
   const int n = table.count;
   const int w = table.width;
-  FrameWindow(console, row, col - 1, row + n + 1, col + w + 2, shadow, title, frameColour,
-              background, hotKeyColour);
+  FrameWindow(console, {.box = {row, col - 1, row + n + 1, col + w + 2},
+                        .shadow = menu.shadow,
+                        .title = menu.title,
+                        .colours = {frameColour, background},
+                        .titleColour = hotKeyText.foreground});
 
   auto padded = [&](int number) { return table.Item(number).text.substr(0, w); };
   auto hotKey = [&](int number) {
     PaintAt(console, row + number, col + 1, std::string(1, table.Item(number).hotKey),
-            hotKeyColour, background);
+            hotKeyText);
   };
   for (int i = 1; i <= n; ++i) {
-    PaintAt(console, row + i, col + 1, padded(i), textColour, background);
+    PaintAt(console, row + i, col + 1, padded(i), text);
     hotKey(i);
   }
 
   auto paintBar = [&](int number, bool lit) {
-    std::string bar = " " + padded(number) + " ";
-    if (lit) {
-      PaintAt(console, row + number, col, bar, 15, hotKeyColour);
-    } else {
-      PaintAt(console, row + number, col, bar, textColour, background);
-      hotKey(number);
-    }
+    PaintAt(console, row + number, col, " " + padded(number) + " ", lit ? bar : text);
+    if (!lit) hotKey(number);
   };
   return RunMenu(console, keyboard, table, keys::Up, keys::Down, paintBar, nullptr);
 }

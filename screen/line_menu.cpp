@@ -30,33 +30,28 @@ std::string TrimRight(std::string text) {
 
 }  // namespace
 
-int LineMenu(Console& console, Keyboard& keyboard, int row, int col, std::string_view items,
-             int textColour, int background, int hotKeyColour) {
-  textColour %= 32;
-  background %= 8;
-  hotKeyColour %= 16;
-  const int length = static_cast<int>(items.size());
-  if (length + col > kCols) StringTooLong(console);
+int LineMenu(Console& console, Keyboard& keyboard, const LineMenuOptions& menu) {
+  const ColourPair text{menu.colours.foreground % 32, menu.colours.background % 8};
+  const ColourPair hotKeyText{menu.hotKeyColour % 16, text.background};
+  const ColourPair bar{15, hotKeyText.foreground};
+  const int row = menu.row;
+  const int length = static_cast<int>(menu.items.size());
+  if (length + menu.col > kCols) StringTooLong(console);
 
-  PaintAt(console, row, col, items, textColour, background);
-  const ItemTable table = ParseItems(ReadBack(console, row, col, length), col);
+  PaintAt(console, row, menu.col, menu.items, text);
+  const ItemTable table = ParseItems(ReadBack(console, row, menu.col, length), menu.col);
 
   auto hotKey = [&](int number) {
     const MenuItem& item = table.Item(number);
-    PaintAt(console, row, item.position, std::string(1, item.hotKey), hotKeyColour, background);
+    PaintAt(console, row, item.position, std::string(1, item.hotKey), hotKeyText);
   };
   auto hotKeys = [&] {
     for (int i = 1; i <= table.count; ++i) hotKey(i);
   };
   auto paintBar = [&](int number, bool lit) {
     const MenuItem& item = table.Item(number);
-    std::string bar = " " + TrimRight(item.text) + " ";
-    if (lit) {
-      PaintAt(console, row, item.position - 1, bar, 15, hotKeyColour);
-    } else {
-      PaintAt(console, row, item.position - 1, bar, textColour, background);
-      hotKey(number);
-    }
+    PaintAt(console, row, item.position - 1, " " + TrimRight(item.text) + " ", lit ? bar : text);
+    if (!lit) hotKey(number);
   };
   return RunMenu(console, keyboard, table, keys::Left, keys::Right, paintBar, hotKeys);
 }

@@ -2,9 +2,8 @@
 
 namespace tb {
 
-void PaintAt(Console& console, int row, int col, std::string_view text, int foreground,
-             int background) {
-  console.SetColor(foreground, background);
+void PaintAt(Console& console, int row, int col, std::string_view text, ColourPair colours) {
+  console.SetColor(colours.foreground, colours.background);
   std::uint8_t attr = console.Attribute();
   for (char c : text) {
     console.Put(row, col++, static_cast<std::uint8_t>(c), attr);

@@ -5,14 +5,14 @@
 #include <string_view>
 
 #include "platform/terminal/console.h"
+#include "screen/screen_types.h"
 
 namespace tb {
 
 struct PlacedText {
   int row;
   int col;  // 0: right after the previous text
-  int foreground;
-  int background;
+  ColourPair colours;
   std::string_view text;
 };
 

@@ -16,20 +16,20 @@ namespace {
 
 // The menu items named in the notes stand out black on cyan.
 constexpr std::array<PlacedText, 4> kDiskNote{{
-    {19, 3, 7, 1, "With the exception of "},
-    {19, 0, 0, 3, " Print pull-lists "},
-    {19, 0, 7, 1, ",  you should put the TapeBank disk"},
-    {20, 3, 7, 1, "into the B Drive before making a menu selection."},
+    {19, 3, {7, 1}, "With the exception of "},
+    {19, 0, {0, 3}, " Print pull-lists "},
+    {19, 0, {7, 1}, ",  you should put the TapeBank disk"},
+    {20, 3, {7, 1}, "into the B Drive before making a menu selection."},
 }};
 
 constexpr std::array<PlacedText, 7> kPasswordNote{{
-    {22, 4, 0, 3, " Usage Report "},
-    {22, 0, 7, 1, ", "},
-    {22, 0, 0, 3, " Cassette report "},
-    {22, 0, 7, 1, ", and "},
-    {22, 0, 0, 3, " Format a disk "},
-    {22, 0, 7, 1, " require a Password"},
-    {23, 4, 7, 1, "use by Engineering."},
+    {22, 4, {0, 3}, " Usage Report "},
+    {22, 0, {7, 1}, ", "},
+    {22, 0, {0, 3}, " Cassette report "},
+    {22, 0, {7, 1}, ", and "},
+    {22, 0, {0, 3}, " Format a disk "},
+    {22, 0, {7, 1}, " require a Password"},
+    {23, 4, {7, 1}, "use by Engineering."},
 }};
 
 void WriteLines(Console& console, int row, int col, std::initializer_list<const char*> lines) {
@@ -86,8 +86,9 @@ int MainMenuChoice(App& app) {
   console.ShowCursor(false);
   TitleFrame(console);
   HelpTexts(console);
-  return BarMenu(console, app.dev.keyboard, 3, 5, "L", " MAIN MENU ", MainMenuItems(), 0, 3, 0,
-                 4);
+  return BarMenu(console, app.dev.keyboard,
+                 {.row = 3, .col = 5, .shadow = Shadow::Left, .title = " MAIN MENU ",
+                  .items = MainMenuItems(), .colours = {0, 3}, .textColour = 0, .hotKeyColour = 4});
 }
 
 void MainMenu(App& app, const TaskTable& tasks) {

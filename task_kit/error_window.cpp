@@ -43,7 +43,8 @@ void ErrorWindow(App& app, const Error& error) {
   console.Flush();
   Alarm(app.dev.speaker);
   BluePanel(console);
-  FrameWindow(console, 9, 10, 15, 70, "L", "  ERROR!!  ", 0, 4, 14);
+  FrameWindow(console, {.box = {9, 10, 15, 70}, .shadow = Shadow::Left, .title = "  ERROR!!  ",
+                        .colours = {0, 4}, .titleColour = 14});
   console.SetColor(15, 4);
   CenterText(console, first, 11, 0);
   CenterText(console, second, 13, 0);

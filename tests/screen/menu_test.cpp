@@ -16,13 +16,25 @@ namespace {
 
 using namespace testing;
 
+// The menus of these tests: black on cyan, red hot keys; the line menus white on blue, yellow
+// hot keys.
+BarMenuOptions CyanMenu(int row, int col, std::string_view items) {
+  return {.row = row, .col = col, .items = items, .colours = {0, 3}, .textColour = 0,
+          .hotKeyColour = 4};
+}
+
+LineMenuOptions BlueLine(int row, int col, std::string_view items) {
+  return {.row = row, .col = col, .items = items, .colours = {7, 1}, .hotKeyColour = 14};
+}
+
 TEST(BarMenu, DrawsItsWindowItemsHotKeysAndBarOnTheFirstItem) {
   Console console;
-  FrameWindow(console, 2, 2, 24, 79, "", "", 1, 1, 1);
+  FrameWindow(console, {.box = {2, 2, 24, 79}, .colours = {1, 1}});
   ScriptedKeyboard keyboard;  // no keys: the menu is caught waiting
-  EXPECT_THROW(BarMenu(console, keyboard, 3, 5, "L", " FRUIT ", "Apples Bananas Cherries", 0, 3,
-                       0, 4),
-               InputEnded);
+  BarMenuOptions fruit = CyanMenu(3, 5, "Apples Bananas Cherries");
+  fruit.shadow = Shadow::Left;
+  fruit.title = " FRUIT ";
+  EXPECT_THROW(BarMenu(console, keyboard, fruit), InputEnded);
   const std::map<std::uint8_t, char> legend = {
       {0x07, '.'}, {0x11, 'b'}, {0x30, 'c'}, {0x34, 'h'}, {0x4F, 'W'}, {0x08, 's'}};
   EXPECT_EQ(Picture(console, 1, 8), R"(                                                                                
@@ -59,7 +71,7 @@ TEST_P(BarMenuKeys, ChoosesAndLeavesNoBar) {
   Console console;
   ScriptedKeyboard keyboard;
   for (const Key& k : c.keys) keyboard.Add(k);
-  EXPECT_EQ(BarMenu(console, keyboard, 8, 33, "", "", "A B C D E F G Q", 0, 3, 0, 4), c.result);
+  EXPECT_EQ(BarMenu(console, keyboard, CyanMenu(8, 33, "A B C D E F G Q")), c.result);
   EXPECT_EQ(keyboard.Left(), c.keysLeft);
   // Window rows 8-17, columns 32-36; every item row back in its menu colours.
   EXPECT_EQ(console.At(8, 32).ch, 201);
@@ -95,14 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BarMenu, SecondItemWithTheSameHotKeyOnlyByArrows) {
   Console console;
   ScriptedKeyboard keyboard{'a', keys::Down, keys::Enter};
-  EXPECT_EQ(BarMenu(console, keyboard, 3, 5, "", "", "Abc Axe", 0, 3, 0, 4), 1);
-  EXPECT_EQ(BarMenu(console, keyboard, 3, 5, "", "", "Abc Axe", 0, 3, 0, 4), 2);
+  EXPECT_EQ(BarMenu(console, keyboard, CyanMenu(3, 5, "Abc Axe")), 1);
+  EXPECT_EQ(BarMenu(console, keyboard, CyanMenu(3, 5, "Abc Axe")), 2);
 }
 
 TEST(BarMenu, BarMovedByArrowsIsRemovedFromTheItemItLeaves) {
   Console console;
   ScriptedKeyboard keyboard{keys::Down};
-  EXPECT_THROW(BarMenu(console, keyboard, 3, 5, "", "", "Apples Bananas", 0, 3, 0, 4),
+  EXPECT_THROW(BarMenu(console, keyboard, CyanMenu(3, 5, "Apples Bananas")),
                InputEnded);
   EXPECT_EQ(console.At(4, 5).attr, 0x30);
   EXPECT_EQ(console.At(4, 6).attr, 0x34);
@@ -175,7 +187,7 @@ const std::map<std::uint8_t, char> kLineLegend = {
 TEST(LineMenu, ShowsTheStringWithHotKeysAndTheBarOnTheFirstItem) {
   Console console;
   ScriptedKeyboard keyboard;
-  EXPECT_THROW(LineMenu(console, keyboard, 20, 10, "Yes No Cancel", 7, 1, 14), InputEnded);
+  EXPECT_THROW(LineMenu(console, keyboard, BlueLine(20, 10, "Yes No Cancel")), InputEnded);
   EXPECT_EQ(Picture(console, 20, 20), std::string(9, ' ') + "Yes No Cancel" +
                                           std::string(58, ' ') + "\n");
   EXPECT_EQ(Colours(console, kLineLegend, 20, 20),
@@ -186,29 +198,29 @@ TEST(LineMenu, RightAndLeftWrapAndTheBarIsRemovedOnReturn) {
   Console console;
   ScriptedKeyboard keyboard{keys::Right, keys::Enter, keys::Left, keys::Enter, keys::Right,
                             keys::Right, keys::Right, keys::Enter, 'c', 'n', keys::Esc};
-  EXPECT_EQ(LineMenu(console, keyboard, 20, 10, "Yes No Cancel", 7, 1, 14), 2);
+  EXPECT_EQ(LineMenu(console, keyboard, BlueLine(20, 10, "Yes No Cancel")), 2);
   EXPECT_EQ(Colours(console, kLineLegend, 20, 20),
             "........thttthtthttttt" + std::string(58, '.') + "\n");
-  EXPECT_EQ(LineMenu(console, keyboard, 20, 10, "Yes No Cancel", 7, 1, 14), 3);
-  EXPECT_EQ(LineMenu(console, keyboard, 20, 10, "Yes No Cancel", 7, 1, 14), 1);
-  EXPECT_EQ(LineMenu(console, keyboard, 20, 10, "Yes No Cancel", 7, 1, 14), 3);
-  EXPECT_EQ(LineMenu(console, keyboard, 20, 10, "Yes No Cancel", 7, 1, 14), 2);
-  EXPECT_EQ(LineMenu(console, keyboard, 20, 10, "Yes No Cancel", 7, 1, 14), 0);
+  EXPECT_EQ(LineMenu(console, keyboard, BlueLine(20, 10, "Yes No Cancel")), 3);
+  EXPECT_EQ(LineMenu(console, keyboard, BlueLine(20, 10, "Yes No Cancel")), 1);
+  EXPECT_EQ(LineMenu(console, keyboard, BlueLine(20, 10, "Yes No Cancel")), 3);
+  EXPECT_EQ(LineMenu(console, keyboard, BlueLine(20, 10, "Yes No Cancel")), 2);
+  EXPECT_EQ(LineMenu(console, keyboard, BlueLine(20, 10, "Yes No Cancel")), 0);
 }
 
 TEST(LineMenu, BarOnAnItemInColumnOneStaysOnTheScreen) {
   Console console;
   ScriptedKeyboard keyboard{keys::Enter};
-  EXPECT_EQ(LineMenu(console, keyboard, 1, 1, "Go", 7, 1, 14), 1);
+  EXPECT_EQ(LineMenu(console, keyboard, BlueLine(1, 1, "Go")), 1);
   EXPECT_EQ(Picture(console, 1, 1), "Go" + std::string(78, ' ') + "\n");
 }
 
 TEST(LineMenu, StringThatDoesNotFitEndsTheProgramWithItsMessage) {
   Console console;
   ScriptedKeyboard keyboard{keys::Enter};
-  EXPECT_EQ(LineMenu(console, keyboard, 5, 70, "Abcdefghij", 7, 1, 14), 1);  // ends in column 79
+  EXPECT_EQ(LineMenu(console, keyboard, BlueLine(5, 70, "Abcdefghij")), 1);  // ends in column 79
   try {
-    LineMenu(console, keyboard, 5, 70, "Abcdefghijk", 7, 1, 14);
+    LineMenu(console, keyboard, BlueLine(5, 70, "Abcdefghijk"));
     FAIL() << "the program should have ended";
   } catch (const MenuDoesNotFit& end) {
     EXPECT_EQ(end.Status(), 1);
