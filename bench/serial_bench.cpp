@@ -105,7 +105,7 @@ double RawRead(const std::string& log) {
 std::size_t BytesLost(const std::string& log) {
   Sender sender;
   Com1Port com1(sender.line.ReceiverPath());
-  com1.Open(1, 0, 8, 0, 9600, 1);
+  com1.Open(kTrafficLine);
   com1.FlushReceive();
   sender.Start(log);
   std::size_t matched = 0, got = 0;

@@ -27,7 +27,7 @@ class OpenCom1 {
   explicit OpenCom1(SerialPort& port) : port_(port) {
     port_.SetCarrierLoss(0);
     port_.SetDtr(0);
-    port_.Open(1, 0, 8, 0, 9600, 1);
+    port_.Open(kTrafficLine);
     open_ = true;
     port_.FlushReceive();
   }

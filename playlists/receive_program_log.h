@@ -1,9 +1,18 @@
 #pragma once
 #include <string_view>
 
+#include "platform/serial/serial.h"
 #include "task_kit/app.h"
 
 namespace tb {
+
+// The line from Traffic: COM1, 9600 bit/s, 8 data bits, no parity, XON/XOFF.
+inline constexpr SerialSettings kTrafficLine{.port = 1,
+                                             .irq = 0,
+                                             .dataBits = 8,
+                                             .parity = Parity::None,
+                                             .speed = 9600,
+                                             .flowControl = FlowControl::XonXoff};
 
 // Receives the day's program log from Traffic over COM1 into LOG-<day>.DAT, until the line
 // with "END OF LOG" at columns 103 to 112. Returns the upload-aborted flag: true when the

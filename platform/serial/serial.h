@@ -6,6 +6,20 @@
 
 namespace tb {
 
+// No parity and XON/XOFF keep the numbers the PC's serial library gave them (0 and 1).
+enum class Parity { None = 0, Odd, Even };
+enum class FlowControl { None = 0, XonXoff = 1 };
+
+// A port and its line, in the order the PC's serial library takes them.
+struct SerialSettings {
+  int port = 1;  // 1 is COM1
+  int irq = 0;   // the interrupt line, which Linux picks itself
+  int dataBits = 8;
+  Parity parity = Parity::None;
+  long speed = 9600;  // bit/s
+  FlowControl flowControl = FlowControl::None;
+};
+
 class SerialPort {
  public:
   virtual ~SerialPort() = default;
@@ -13,8 +27,8 @@ class SerialPort {
   virtual void SetCarrierLoss(int mode) = 0;
   // 0: drops DTR on a port left set up by an earlier reception; no effect before the first open.
   virtual void SetDtr(int on) = 0;
-  // Port 1 is COM1 (TB_COM1). Raises 68 when the device cannot be opened.
-  virtual void Open(int port, int irq, int dataBits, int parity, long speed, int flowControl) = 0;
+  // Raises 68 when the device cannot be opened.
+  virtual void Open(const SerialSettings& line) = 0;
   // Discards every byte received so far.
   virtual void FlushReceive() = 0;
   // Nonzero when a received byte is buffered; never blocks.

@@ -74,13 +74,13 @@ void Com1Port::SetDtr(int on) {
   ioctl(fd_.Get(), on ? TIOCMBIS : TIOCMBIC, &bits);  // a pseudo-terminal has no DTR to drop
 }
 
-void Com1Port::Open(int port, int, int dataBits, int parity, long speed, int flowControl) {
+void Com1Port::Open(const SerialSettings& line) {
   Close();
   ended_.store(false);
-  if (port != 1) Unavailable("COM" + std::to_string(port), "only COM1 is wired");
-  speed_t baud = SpeedFor(speed);
-  tcflag_t size = CharacterSize(dataBits);
-  if (baud == B0 || size == 0 || parity != 0) {
+  if (line.port != 1) Unavailable("COM" + std::to_string(line.port), "only COM1 is wired");
+  speed_t baud = SpeedFor(line.speed);
+  tcflag_t size = CharacterSize(line.dataBits);
+  if (baud == B0 || size == 0 || line.parity != Parity::None) {
     throw Error(err::IllegalFunctionCall, device_ + ": unsupported line settings");
   }
 
@@ -97,8 +97,8 @@ void Com1Port::Open(int port, int, int dataBits, int parity, long speed, int flo
   };
   termios wanted = RawLineSettings(original, baud, size);
   if (ApplyMode(fd.Get(), TCSANOW, wanted, kCom1Parts) != 0) {
-    refuse("the driver does not take " + std::to_string(speed) + " bit/s, " +
-           std::to_string(dataBits) + " data bits, no parity, raw");
+    refuse("the driver does not take " + std::to_string(line.speed) + " bit/s, " +
+           std::to_string(line.dataBits) + " data bits, no parity, raw");
   }
   // Reads and writes follow a poll, so the descriptor may block.
   int flags = fcntl(fd.Get(), F_GETFL);
@@ -126,7 +126,7 @@ void Com1Port::Open(int port, int, int dataBits, int parity, long speed, int flo
   receiverEvent_ = std::move(receiverEvent);
   savedModemLines_ = savedLines;
   original_ = original;
-  ring_ = std::make_unique<SerialRing>(flowControl != 0);
+  ring_ = std::make_unique<SerialRing>(line.flowControl == FlowControl::XonXoff);
 }
 
 void Com1Port::StartReceiving() {

@@ -26,7 +26,9 @@ class Com1Port : public SerialPort {
 
   void SetCarrierLoss(int mode) override;
   void SetDtr(int on) override;
-  void Open(int port, int irq, int dataBits, int parity, long speed, int flowControl) override;
+  // COM1 only (another port raises 68), without parity, at a standard speed from 1200 to
+  // 115200 bit/s with 5 to 8 data bits; other settings raise 5.
+  void Open(const SerialSettings& line) override;
   void FlushReceive() override;
   bool DataWaiting() override;
   std::uint8_t ReadByte() override;

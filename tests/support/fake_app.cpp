@@ -4,10 +4,11 @@
 
 namespace tb::testing {
 
-void FakeSerialPort::Open(int port, int irq, int dataBits, int parity, long speed,
-                          int flowControl) {
+void FakeSerialPort::Open(const SerialSettings& line) {
   calls += "open";
-  for (long value : {long{port}, long{irq}, long{dataBits}, long{parity}, speed, long{flowControl}}) {
+  for (long value : {long{line.port}, long{line.irq}, long{line.dataBits},
+                     static_cast<long>(line.parity), line.speed,
+                     static_cast<long>(line.flowControl)}) {
     calls += " " + std::to_string(value);
   }
   calls += "|";

@@ -26,7 +26,7 @@ class FakeSerialPort : public SerialPort {
 
   void SetCarrierLoss(int mode) override { calls += "carrier " + std::to_string(mode) + "|"; }
   void SetDtr(int on) override { calls += "dtr " + std::to_string(on) + "|"; }
-  void Open(int port, int irq, int dataBits, int parity, long speed, int flowControl) override;
+  void Open(const SerialSettings& line) override;
   void FlushReceive() override { calls += "flush|"; }
   bool DataWaiting() override { return open && !pending.empty(); }
   // Once every fed byte has been read, the line ends (Traffic's side hung up).

@@ -79,7 +79,7 @@ TEST_F(NoDescriptorLeft, ByARefusedReadAFailedWriteOrALineThatIsNoSerialLine) {
          file.Write("part");
          throw Error(err::DiskFull, "cut");
        }},
-      {"COM1 on a plain file", [&] { Com1Port(dir_ / "LARGE").Open(1, 0, 8, 0, 9600, 1); }},
+      {"COM1 on a plain file", [&] { Com1Port(dir_ / "LARGE").Open(SerialSettings{}); }},
   };
   for (const auto& [failure, action] : failures) {
     const std::size_t before = OpenDescriptors();

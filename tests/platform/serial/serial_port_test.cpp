@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/core/error.h"
 #include "platform/serial/serial_port.h"
@@ -24,6 +25,10 @@
 
 namespace tb {
 namespace {
+
+// The station's line: COM1, 9600 bit/s, 8 data bits, no parity, XON/XOFF.
+constexpr SerialSettings kLine{.port = 1, .irq = 0, .dataBits = 8, .parity = Parity::None,
+                               .speed = 9600, .flowControl = FlowControl::XonXoff};
 
 std::string Pattern(std::size_t n) {
   std::string bytes;
@@ -52,7 +57,7 @@ class PtyLine : public ::testing::Test {
     close(slave_);
   }
   void OpenCom1() {
-    port_->Open(1, 0, 8, 0, 9600, 1);
+    port_->Open(kLine);
     port_->FlushReceive();
   }
   void Send(const std::string& bytes) const {
@@ -67,7 +72,7 @@ class PtyLine : public ::testing::Test {
 };
 
 TEST_F(PtyLine, OpensRaw9600EightBitsNoParityWithoutKernelFlowControlAndRestoresOnClose) {
-  port_->Open(1, 0, 8, 0, 9600, 1);
+  port_->Open(kLine);
   termios t{};
   ASSERT_EQ(tcgetattr(slave_, &t), 0);
   EXPECT_EQ(cfgetispeed(&t), static_cast<speed_t>(B9600));
@@ -90,7 +95,7 @@ TEST(Com1PortOpen, ADeviceThatCannotBeOpenedOrIsNoSerialLineIsError68) {
   for (const std::string& device : {std::string("/nonexistent/ttyS9"), plain.string()}) {
     Com1Port port(device);
     try {
-      port.Open(1, 0, 8, 0, 9600, 1);
+      port.Open(kLine);
       ADD_FAILURE() << device << " opened";
     } catch (const Error& e) {
       EXPECT_EQ(e.number(), err::DeviceUnavailable) << device;
@@ -98,6 +103,30 @@ TEST(Com1PortOpen, ADeviceThatCannotBeOpenedOrIsNoSerialLineIsError68) {
     EXPECT_FALSE(port.DataWaiting());
   }
   std::filesystem::remove(plain);
+}
+
+// Settings the port cannot give are refused before the line is touched: no line opens with
+// less than was asked for.
+TEST_F(PtyLine, SettingsItCannotGiveAreRefusedAndTheLineKeepsItsOwn) {
+  const std::pair<SerialSettings, int> refused[] = {
+      {{.port = 2}, err::DeviceUnavailable},
+      {{.parity = Parity::Even}, err::IllegalFunctionCall},
+      {{.parity = Parity::Odd}, err::IllegalFunctionCall},
+      {{.dataBits = 9}, err::IllegalFunctionCall},
+      {{.speed = 300}, err::IllegalFunctionCall},
+  };
+  for (const auto& [line, number] : refused) {
+    try {
+      port_->Open(line);
+      ADD_FAILURE() << "opened";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.number(), number) << e.what();
+    }
+    EXPECT_FALSE(port_->DataWaiting());
+    termios now{};
+    ASSERT_EQ(tcgetattr(slave_, &now), 0);
+    EXPECT_TRUE(SameSettings(now, before_)) << number;
+  }
 }
 
 TEST_F(PtyLine, ThePeersXonAndXoffNeverReachTheProgram) {

@@ -116,7 +116,7 @@ TEST(TrafficSim, EveryByteArrivesWhetherTheSenderObeysXoffOrNot) {
     const std::string& log = serving.traffic.Log();
     ASSERT_GT(log.size(), 100000u);
     Com1Port com1(serving.traffic.Line().ReceiverPath());
-    com1.Open(1, 0, 8, 0, 9600, 1);
+    com1.Open(kTrafficLine);
     com1.FlushReceive();
     serving.Start();
     EXPECT_TRUE(WaitOnPort(com1, [&] { return com1.XoffSent(); }));
