@@ -1,12 +1,11 @@
 #include "archive/ledger.h"
 #include "archive/log_identity.h"
 
-#include <cerrno>
 #include <charconv>
-#include <sys/stat.h>
 
 #include "platform/core/damaged_file.h"
 #include "platform/files/bounded_read.h"
+#include "platform/files/folder.h"
 
 namespace tb::archive {
 
@@ -75,8 +74,7 @@ std::optional<LedgerEntry> ParseLedgerLine(std::string_view line) {
 
 Ledger ReadLedger(const std::filesystem::path& folder) {
   std::filesystem::path path = LedgerPath(folder);
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) return {};
+  if (NothingAt(path)) return {};
   std::string text = ReadRegularFile(path, kDefaultReadLimit, Device::File, kLedgerName);
   Ledger ledger;
   std::size_t start = 0;

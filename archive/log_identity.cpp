@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "archive/sha256.h"
+#include "platform/core/clock.h"
 #include "record_layouts/asrun_record.h"
 
 namespace tb::archive {
@@ -36,9 +37,8 @@ std::string LogDate(std::string_view bytes, std::time_t modified) {
     if (month < 1 || month > 12 || day < 1 || day > 31 || year > 99) continue;
     return IsoDate(year < 70 ? 2000 + year : 1900 + year, month, day);
   }
-  std::tm local{};
-  ::localtime_r(&modified, &local);
-  return IsoDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+  const DateTime local = LocalTime(modified);
+  return IsoDate(local.year, local.month, local.day);
 }
 
 LogIdentity Identify(std::string_view bytes, std::time_t modified) {

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   }
   tb::station_log::Start(programName, settings.log, tb::station_log::Arguments(args));
   return tb::station_log::End(tb::RunProgram(
-      programName, tb::TerminalSession::Mode::Overlay, settings.colours, [&](tb::TerminalSession& session) {
+      programName, tb::TerminalSession::Mode::Overlay, settings.terminal, [&](tb::TerminalSession& session) {
         tb::SystemClock clock;
         tb::listbld::Devices dev{session.console(), session.keyboard(), clock, settings.drives};
         tb::listbld::RunListbld(ownPath, args, dev);

@@ -1,9 +1,11 @@
 #include "page_printer/pdf_folder.h"
 
-#include <sys/stat.h>
+#include <cstdio>
 
+#include "platform/core/clock.h"
 #include "platform/core/error.h"
 #include "platform/files/file_replacement.h"
+#include "platform/files/folder.h"
 
 namespace tb {
 
@@ -23,10 +25,10 @@ std::string FileNamePart(const std::string& program) {
 }
 
 std::string Stamp(std::time_t t) {
-  std::tm local {};
-  ::localtime_r(&t, &local);
+  const DateTime local = LocalTime(t);
   char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  std::snprintf(text, sizeof text, "%d%02d%02d-%02d%02d%02d", local.year, local.month,
+                local.day, local.hour, local.minute, local.second);
   return text;
 }
 
@@ -38,8 +40,7 @@ PdfFolder::PdfFolder(std::string dir, std::function<std::time_t()> now)
 std::uint8_t PdfFolder::Status() { return PdfFolderStatus(dir_); }
 
 std::string PdfFolder::Deliver(const PrintJob& job) {
-  struct stat st {};
-  if (::stat(dir_.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+  if (!IsFolder(dir_)) {
     throw Error(err::DeviceUnavailable, "pdf:" + dir_ + " is no folder");
   }
   const std::string base = FileNamePart(job.program) + "-" + Stamp(now_());

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   }
   tb::station_log::Start(programName, settings.log, tb::station_log::Arguments(args));
   // The printer is opened before anything else of a run, as the program always has.
-  tb::LptPrinter printer(settings.lpt1, settings.lpt1Status);
+  tb::LptPrinter printer(settings.lpt1, settings.lpt1Status, settings.programPath);
   std::unique_ptr<tb::PrinterChannel> channel;
   try {
     channel = printer.Open();
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   }
   tb::SystemClock clock;
   return tb::station_log::End(tb::RunProgram(
-      programName, tb::TerminalSession::Mode::Overlay, settings.colours, [&](tb::TerminalSession& session) {
+      programName, tb::TerminalSession::Mode::Overlay, settings.terminal, [&](tb::TerminalSession& session) {
         tb::pickprt::Devices devices{session.console(), session.keyboard(), clock, printer,
                                      *channel, settings.drives};
         tb::pickprt::RunPickprt(ownPath, args, devices);

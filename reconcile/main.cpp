@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
   const tb::Settings settings = tb::settings::ReadAtStart("RECONCILE");
-  tb::LptPrinter printer(settings.lpt1, settings.lpt1Status);
+  tb::LptPrinter printer(settings.lpt1, settings.lpt1Status, settings.programPath);
   return tb::reconcile::RunReconcile(settings, tb::options::Arguments(argc, argv), printer,
                                      std::cout, std::cerr);
 }

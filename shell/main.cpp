@@ -43,9 +43,10 @@ int main(int argc, char** argv) {
   station_log::Start("tbutil", settings.log);
   auto run = [&settings](TerminalSession& session) {
     SystemClock clock;
-    LptPrinter printer(settings.lpt1, settings.lpt1Status);
+    LptPrinter printer(settings.lpt1, settings.lpt1Status, settings.programPath);
     Com1Port com1(settings.com1);
-    ProcessInterpreter interpreter(settings.drives.current, [&session] { session.Suspend(); },
+    ProcessInterpreter interpreter(settings.drives.current, settings.programPath,
+                                   session.ChildVariables(), [&session] { session.Suspend(); },
                                    [&session] { session.Resume(); });
     PasswordFile password(settings.passwordFile);
     App app{Devices{session.console(), session.keyboard(), clock, session.speaker(), printer,
@@ -59,5 +60,5 @@ int main(int argc, char** argv) {
     StartTbutil(app, tasks);
   };
   return station_log::End(
-      RunProgram("tbutil", TerminalSession::Mode::FullScreen, settings.colours, run));
+      RunProgram("tbutil", TerminalSession::Mode::FullScreen, settings.terminal, run));
 }

@@ -1,11 +1,9 @@
 #include "shell/password_file.h"
 
 #include <crypt.h>
-#include <string.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -28,7 +26,7 @@ constexpr std::string_view kScheme = "$y$";
 // crypt's work area, wiped when done: it holds the phrase while hashing.
 struct CryptArea {
   std::unique_ptr<crypt_data> data = std::make_unique<crypt_data>();
-  ~CryptArea() { explicit_bzero(data.get(), sizeof(crypt_data)); }
+  ~CryptArea() { WipeBytes(data.get(), sizeof(crypt_data)); }
 };
 
 std::string Hash(const std::string& phrase) {
@@ -45,7 +43,7 @@ std::string Hash(const std::string& phrase) {
 bool Matches(const std::string& phrase, const std::string& hash) {
   CryptArea area;
   const char* hashed = crypt_rn(phrase.c_str(), hash.c_str(), area.data.get(), sizeof(crypt_data));
-  if (!hashed || hashed[0] == '*' || strlen(hashed) != hash.size()) return false;
+  if (!hashed || hashed[0] == '*' || std::strlen(hashed) != hash.size()) return false;
   unsigned char differ = 0;  // the same time whatever matches
   for (std::size_t i = 0; i < hash.size(); ++i) differ |= hashed[i] ^ hash[i];
   return differ == 0;
@@ -64,11 +62,11 @@ bool LooksLikeHash(const std::string& line) {
 
 // Why a password file may not be trusted: anyone but its owner (this user or root) could
 // have put a password of their own into it.
-std::string UntrustedBecause(const std::string& name, const struct stat& info) {
-  if (info.st_mode & (S_IWGRP | S_IWOTH)) {
+std::string UntrustedBecause(const std::string& name, const OtherWriters& writers) {
+  if (writers.groupOrOthers) {
     return name + " can be written by others than its owner: every entry refused";
   }
-  if (info.st_uid != ::geteuid() && info.st_uid != 0) {
+  if (writers.foreignOwner) {
     return name + " belongs to another user: every entry refused";
   }
   return "";
@@ -89,10 +87,8 @@ std::optional<std::string> ReadTrusted(const std::string& path, std::string& ref
   } catch (const Error&) {
     return std::nullopt;
   }
-  struct stat info {};
-  if (::fstat(fd.Get(), &info) != 0 || !(refusal = UntrustedBecause(name, info)).empty()) {
-    return std::nullopt;
-  }
+  const std::optional<OtherWriters> writers = OtherWritersOf(fd);
+  if (!writers || !(refusal = UntrustedBecause(name, *writers)).empty()) return std::nullopt;
   try {
     return ReadOpenFile(fd, kMaxFileBytes, Device::File, path);
   } catch (const Error&) {

@@ -1,7 +1,5 @@
 #include "station_log/station_log.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <csignal>
@@ -10,9 +8,11 @@
 #include <ctime>
 #include <string>
 
+#include "platform/core/clock.h"
 #include "platform/core/error.h"
 #include "platform/files/append_record.h"
 #include "platform/printer/lpt_printer.h"
+#include "platform/process/process_id.h"
 #include "platform/terminal/terminal_restore.h"
 #include "station_log/log_line.h"
 
@@ -43,9 +43,7 @@ void Append(std::string_view record) {
 void Write(std::string_view event) {
   if (!state.started) return;
   std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  state.offset = local.tm_gmtoff;
+  state.offset = UtcOffset(now);
   char time[kTimeLength];
   FormatTime(now, state.offset, time);
   std::string line(time, kTimeLength);
@@ -107,7 +105,7 @@ void Start(std::string_view program, const std::filesystem::path& log,
   if (path.size() >= state.path.size()) path.resize(state.path.size() - 1);
   std::memcpy(state.path.data(), path.c_str(), path.size() + 1);
   std::string who = " " + std::string(program).substr(0, 60) + "[" +
-                    std::to_string(::getpid()) + "] ";
+                    std::to_string(OwnProcessId()) + "] ";
   std::memcpy(state.who.data(), who.data(), who.size());
   state.whoLength = who.size();
   state.program = std::string(program);

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   if (args.size() != 1) return tb::options::UsageError(kProgram, "one script, such as tb1.bat", std::cerr);
   // A signal stops the script between commands; the one that was running has it too.
   tb::DeferredSignals signals;
-  tb::cmd::SearchPathRunner programs(std::cout, settings.drives);
+  tb::cmd::SearchPathRunner programs(std::cout, settings.drives, settings.programPath);
   tb::cmd::Interpreter interpreter(std::cout, programs, settings.drives);
   return interpreter.Run(args[0]) ? interpreter.ExitStatus() : 1;
 }

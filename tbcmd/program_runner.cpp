@@ -8,12 +8,12 @@ namespace tb::cmd {
 
 bool SearchPathRunner::Run(std::string_view name, const std::vector<std::string>& args,
                            const Redirection& output) {
-  std::optional<std::filesystem::path> program = FindProgram(name);
+  std::optional<std::filesystem::path> program = FindProgram(name, searchPath_);
   // LISTBLD.EXE names the program LISTBLD.
   std::string upper = Upper(name);
   if (!program && upper.size() > 4 &&
       (upper.ends_with(".EXE") || upper.ends_with(".COM"))) {
-    program = FindProgram(name.substr(0, name.size() - 4));
+    program = FindProgram(name.substr(0, name.size() - 4), searchPath_);
   }
   if (!program) return false;
   ProgramOutput to;

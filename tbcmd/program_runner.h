@@ -1,5 +1,8 @@
 #pragma once
-// The programs a script names, found beside tbcmd's binary, then on PATH, and run there.
+// The programs a script names, found beside tbcmd's binary, then on the search path (PATH),
+// and run there.
+#include <string>
+
 #include "tbcmd/interpreter.h"
 
 namespace tb::cmd {
@@ -7,8 +10,8 @@ namespace tb::cmd {
 class SearchPathRunner : public ProgramRunner {
  public:
   // The programs start in the station directory of `drives`, where the redirections lie too.
-  SearchPathRunner(std::ostream& console, dos::Drives drives)
-      : console_(console), drives_(std::move(drives)) {}
+  SearchPathRunner(std::ostream& console, dos::Drives drives, std::string searchPath)
+      : console_(console), drives_(std::move(drives)), searchPath_(std::move(searchPath)) {}
   bool Run(std::string_view name, const std::vector<std::string>& args,
            const Redirection& output) override;
   int LastStatus() const override { return status_; }
@@ -16,6 +19,7 @@ class SearchPathRunner : public ProgramRunner {
  private:
   std::ostream& console_;
   dos::Drives drives_;
+  std::string searchPath_;
   int status_ = 0;
 };
 

@@ -19,13 +19,25 @@ std::string DosTime(const DateTime& t) {
   return text;
 }
 
-DateTime SystemClock::Now() {
-  std::time_t now = std::time(nullptr);
+namespace {
+
+std::tm LocalParts(std::time_t moment) {
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&moment, &local);
+  return local;
+}
+
+}  // namespace
+
+DateTime LocalTime(std::time_t moment) {
+  const std::tm local = LocalParts(moment);
   return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                   local.tm_hour,        local.tm_min,     local.tm_sec};
 }
+
+long UtcOffset(std::time_t moment) { return LocalParts(moment).tm_gmtoff; }
+
+DateTime SystemClock::Now() { return LocalTime(std::time(nullptr)); }
 
 void SystemClock::Pause(int ms, KeyWait* keyboard) {
   if (ms <= 0) return;

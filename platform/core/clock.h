@@ -1,5 +1,6 @@
 #pragma once
 // The one clock every pause and time read goes through, so tests run without waiting.
+#include <ctime>
 #include <string>
 
 namespace tb {
@@ -30,6 +31,11 @@ class Clock {
 std::string DosDate(const DateTime& t);
 // TIME$: "hh:mm:ss", 24-hour.
 std::string DosTime(const DateTime& t);
+
+// A moment (seconds since 1970) as the system's time zone shows it.
+DateTime LocalTime(std::time_t moment);
+// The system's local time's offset from UTC at that moment, in seconds.
+long UtcOffset(std::time_t moment);
 
 // The system clock.
 class SystemClock : public Clock {

@@ -91,6 +91,13 @@ std::string PrinterInStation(const std::filesystem::path& station, const std::st
   return dos::InStation(station, value).string();
 }
 
+// The process's own environment, which only ReadAtStart reads.
+std::optional<std::string> ProcessEnvironment(const std::string& name) {
+  const char* value = std::getenv(name.c_str());
+  if (!value) return std::nullopt;
+  return std::string(value);
+}
+
 }  // namespace
 
 std::string StationName(const std::filesystem::path& station, const std::filesystem::path& path) {
@@ -99,13 +106,6 @@ std::string StationName(const std::filesystem::path& station, const std::filesys
   if (within.empty() || *within.begin() == "..") return path.string();
   return within.string();
 }
-
-std::optional<std::string> ProcessEnvironment(const std::string& name) {
-  const char* value = std::getenv(name.c_str());
-  if (!value) return std::nullopt;
-  return std::string(value);
-}
-
 
 std::optional<std::string> NumericSettingProblem(const Environment& environment) {
   for (const NumericSetting& setting : kNumericSettings) {
@@ -134,7 +134,11 @@ Settings Read(const Environment& environment, const std::filesystem::path& stati
   s.passwordFile = path("TB_PASSWORD_FILE", "TBUTIL.PWD");
   s.archive = path("TB_ARCHIVE", "ASRUN");
   s.log = path("TB_LOG", "TBUTIL.LOG");
-  s.colours = Get(environment, "TB_COLOURS", "pc");
+  s.terminal.colours = Get(environment, "TB_COLOURS", "pc");
+  s.terminal.type = Get(environment, "TERM", "");
+  s.terminal.colorterm = Get(environment, "COLORTERM", "");
+  s.terminal.screenOwned = environment(kScreenOwned).has_value();
+  s.programPath = Get(environment, "PATH", "");
   return s;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The settings of the station PC: environment variables, each with its default (an empty
-// variable counts as not set). Every program's main reads them once, for the station
-// directory it runs in, and hands the value to what needs it.
+// variable counts as not set), and what the environment says of the terminal and of where
+// programs are found. Every program's main reads them once, for the station directory it
+// runs in, and hands the value to what needs it: no code below a main reads the environment.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,24 @@
 #include "platform/core/drives.h"
 
 namespace tb {
+
+namespace settings {
+// Set for the programs a full-screen program runs (to "1"): its screen stays on the terminal
+// and is drawn again afterwards, so they draw over it and leave the cursor alone.
+inline constexpr const char* kScreenOwned = "TB_SCREEN_OWNED";
+}  // namespace settings
+
+// The terminal a program runs in, as its environment describes it.
+struct TerminalSettings {
+  // How the PC's colours reach the terminal (TB_COLOURS): "pc", the default, or "terminal".
+  std::string colours;
+  // The terminal's type, the name of its terminfo entry (TERM; empty when not set).
+  std::string type;
+  // What the terminal promises of its colours beyond terminfo (COLORTERM: "truecolor" ...).
+  std::string colorterm;
+  // A full-screen program that runs this one owns the screen (TB_SCREEN_OWNED set at all).
+  bool screenOwned = false;
+};
 
 struct Settings {
   // The station directory, where every DOS name without a drive lies, and the directory
@@ -31,8 +50,11 @@ struct Settings {
   std::filesystem::path archive;
   // The station log, one line per event (TB_LOG, default TBUTIL.LOG).
   std::filesystem::path log;
-  // How the PC's colours reach the terminal (TB_COLOURS): "pc", the default, or "terminal".
-  std::string colours;
+  // The terminal, for the terminal session.
+  TerminalSettings terminal;
+  // The folders a program this one starts is looked for in after the running binary's own
+  // (PATH, as it stands).
+  std::string programPath;
 };
 
 namespace settings {
@@ -43,8 +65,6 @@ std::string StationName(const std::filesystem::path& station, const std::filesys
 
 // Where the settings are read from: a variable's value, nothing when it is not set.
 using Environment = std::function<std::optional<std::string>(const std::string& name)>;
-// The process's own environment.
-std::optional<std::string> ProcessEnvironment(const std::string& name);
 
 // A numeric setting holds a decimal number in its range, digits only (TB_LPT1_STATUS: 0 to
 // 255). The one line that names the first one that does not and its value; nothing when all

@@ -14,19 +14,15 @@
 #include "platform/core/ascii_case.h"
 #include "platform/files/bounded_read.h"
 #include "platform/files/file_replacement.h"
+#include "platform/files/folder.h"
 #include "platform/files/text_lines.h"
 
 namespace tb::dos {
 
 namespace {
 
-bool IsDirectory(const std::filesystem::path& dir) {
-  struct stat st {};
-  return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 void RequireDirectory(const Location& where) {
-  if (where.device == Device::DriveB && !IsDirectory(where.directory)) {
+  if (where.device == Device::DriveB && !IsFolder(where.directory)) {
     throw Error(err::DiskNotReady, "drive B: (" + where.directory.string() + ")");
   }
 }
@@ -118,14 +114,14 @@ std::vector<std::string> Match(const Drives& drives, std::string_view dosPattern
   Location loc = Locate(drives, dosPattern);
   std::vector<std::string> found;
   for (const std::string& name : DirectoryNames(loc.directory)) {
-    if (WildcardMatch(loc.name, name) && !IsDirectory(loc.directory / name)) found.push_back(name);
+    if (WildcardMatch(loc.name, name) && !IsFolder(loc.directory / name)) found.push_back(name);
   }
   return found;
 }
 
 bool Exists(const Drives& drives, std::string_view dosName) {
   Location loc = Locate(drives, dosName);
-  if (!IsDirectory(loc.directory)) return false;
+  if (!IsFolder(loc.directory)) return false;
   std::filesystem::path path = PathOf(loc);
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);

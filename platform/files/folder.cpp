@@ -41,4 +41,14 @@ std::time_t ModificationTime(const std::filesystem::path& file, const std::strin
   return st.st_mtime;
 }
 
+bool IsFolder(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool NothingAt(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
 }  // namespace tb

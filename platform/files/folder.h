@@ -1,6 +1,6 @@
 #pragma once
-// A folder that a setting names (the as-run archive): made when it is first needed, its
-// regular files listed by name.
+// A folder that a setting names (the as-run archive, a pdf: printer): made when it is first
+// needed, its regular files listed by name, whether it stands, whether a name in it is free.
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -18,5 +18,13 @@ std::vector<std::string> RegularFileNames(const std::filesystem::path& folder);
 
 // When the file's contents last changed. Raises the PC error of the failure.
 std::time_t ModificationTime(const std::filesystem::path& file, const std::string& what);
+
+// A folder stands at the path (a link to one counts).
+bool IsFolder(const std::filesystem::path& path);
+
+// Nothing at all stands at the path, not even a link that leads nowhere; a path that cannot
+// be looked at for another reason (no permission, a file where a folder should be) is not
+// free.
+bool NothingAt(const std::filesystem::path& path);
 
 }  // namespace tb

@@ -1,10 +1,13 @@
 #pragma once
 // Files read whole by their Linux path, and small private files (the password's hashes)
-// written whole with owner-only access.
+// written whole with owner-only access and, read back, asked who besides could have written
+// them.
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/core/unique_fd.h"
 
 namespace tb {
 
@@ -16,5 +19,13 @@ std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t ma
 // a non-regular file in its place (error 75), raises the PC error number on failure and
 // leaves the old file.
 void WritePrivateFile(const std::string& path, std::string_view bytes);
+
+// Who besides this user could have written an open file.
+struct OtherWriters {
+  bool groupOrOthers = false;  // its group or everyone may write it
+  bool foreignOwner = false;   // it belongs to neither this user nor root
+};
+// None when the file cannot be asked.
+std::optional<OtherWriters> OtherWritersOf(const UniqueFd& fd);
 
 }  // namespace tb

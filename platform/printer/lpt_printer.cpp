@@ -232,10 +232,13 @@ std::uint8_t PortStatusOfUsb(int usbStatus) {
 
 }  // namespace
 
-LptPrinter::LptPrinter(std::string target, std::uint8_t fallbackStatus,
+LptPrinter::LptPrinter(std::string target, std::uint8_t fallbackStatus, std::string searchPath,
                        std::chrono::milliseconds fifoLimit)
     : target_(std::move(target)), fallbackStatus_(fallbackStatus), fifoLimit_(fifoLimit) {
-  if (IsPagePrinterTarget(target_)) pages_ = std::make_unique<PageDelivery>(target_, program_invocation_short_name);
+  if (IsPagePrinterTarget(target_)) {
+    pages_ = std::make_unique<PageDelivery>(target_, program_invocation_short_name,
+                                            std::move(searchPath));
+  }
 }
 
 void SetPrintJobListener(PrintJobListener listener) { Listener() = std::move(listener); }

@@ -41,8 +41,8 @@ inline constexpr std::chrono::milliseconds kFifoWriteLimit{30000};
 class LptPrinter : public Printer {
  public:
   // The printer that `target` names (TB_LPT1), with `fallbackStatus` (TB_LPT1_STATUS) where
-  // no status can be read.
-  LptPrinter(std::string target, std::uint8_t fallbackStatus,
+  // no status can be read; a printer of pages finds tbprint on `searchPath` (PATH).
+  LptPrinter(std::string target, std::uint8_t fallbackStatus, std::string searchPath,
              std::chrono::milliseconds fifoLimit = kFifoWriteLimit);
 
   // Channels must be closed or destroyed before the printer.

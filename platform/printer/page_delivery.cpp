@@ -1,6 +1,5 @@
 #include "platform/printer/page_delivery.h"
 
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +7,7 @@
 #include <optional>
 
 #include "platform/core/error.h"
+#include "platform/files/folder.h"
 #include "platform/printer/job_channel.h"
 #include "platform/printer/printer_process.h"
 #include "platform/process/process_interpreter.h"
@@ -24,8 +24,8 @@ constexpr std::uint8_t kNoPrinter = 0xFF;  // as a port with nothing attached
 // hung.
 constexpr std::chrono::milliseconds kInputStallLimit{30000};
 
-std::filesystem::path DeliveryProgram() {
-  std::optional<std::filesystem::path> program = FindProgram(kDeliveryProgram);
+std::filesystem::path DeliveryProgram(std::string_view searchPath) {
+  std::optional<std::filesystem::path> program = FindProgram(kDeliveryProgram, searchPath);
   if (!program) {
     throw Error(err::DeviceFault, "tbprint, which draws and delivers the pages, is neither beside " +
                                       ProgramDirectory().string() + " nor on PATH");
@@ -71,7 +71,7 @@ class DeliveryChannel : public JobChannel {
     if (bytes.empty()) return;
     try {
       if (!process_) {
-        process_.emplace(DeliveryProgram(),
+        process_.emplace(DeliveryProgram(printer_.searchPath_),
                          std::vector<std::string>{"--deliver", printer_.program_, printer_.target_},
                          what_, PrinterProcess::Output::Keep, kInputStallLimit);
       }
@@ -113,21 +113,23 @@ bool IsPagePrinterTarget(std::string_view target) {
 
 std::uint8_t PdfFolderStatus(const std::string& dir) {
   const std::string folder = dir.empty() ? "." : dir;
-  struct stat st {};
-  const bool writable = ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
-                        ::access(folder.c_str(), W_OK | X_OK) == 0;
+  const bool writable = IsFolder(folder) && ::access(folder.c_str(), W_OK | X_OK) == 0;
   return writable ? kPrinterReady : kNoPrinter;
 }
 
-PageDelivery::PageDelivery(std::string target, std::string program, std::chrono::milliseconds statusLimit)
-    : target_(std::move(target)), program_(std::move(program)), statusLimit_(statusLimit) {}
+PageDelivery::PageDelivery(std::string target, std::string program, std::string searchPath,
+                           std::chrono::milliseconds statusLimit)
+    : target_(std::move(target)),
+      program_(std::move(program)),
+      searchPath_(std::move(searchPath)),
+      statusLimit_(statusLimit) {}
 
 std::unique_ptr<PrinterChannel> PageDelivery::Open() { return std::make_unique<DeliveryChannel>(*this); }
 
 std::uint8_t PageDelivery::Status() {
   if (target_.starts_with(kPdfForm)) return PdfFolderStatus(target_.substr(kPdfForm.size()));
   try {
-    PrinterProcess run(DeliveryProgram(), {"--status", target_}, "tbprint (" + target_ + ")",
+    PrinterProcess run(DeliveryProgram(searchPath_), {"--status", target_}, "tbprint (" + target_ + ")",
                        PrinterProcess::Output::Keep);
     const int status = run.Finish(statusLimit_);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return kNoPrinter;

@@ -4,7 +4,8 @@
 // TARGET`, which draws its pages and hands the PDF to its folder or queue; a cups: queue's
 // status is read by `tbprint --status TARGET`. So only tbprint links the page renderer and
 // libcups, and a program loads them only when it prints on such a printer. tbprint is found
-// as scripts find their programs: beside the running program's binary, then on PATH.
+// as scripts find their programs: beside the running program's binary, then on the search
+// path (PATH) the printer is given.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -36,8 +37,9 @@ inline constexpr std::chrono::milliseconds kPageStatusLimit{10000};
 
 class PageDelivery : public Printer {
  public:
-  // The printer of pages `target` names, printing for `program` (whose name the jobs take).
-  PageDelivery(std::string target, std::string program,
+  // The printer of pages `target` names, printing for `program` (whose name the jobs take),
+  // tbprint found on `searchPath`.
+  PageDelivery(std::string target, std::string program, std::string searchPath,
                std::chrono::milliseconds statusLimit = kPageStatusLimit);
 
   // Channels must be closed or destroyed before the printer. A channel destroyed unclosed
@@ -54,6 +56,7 @@ class PageDelivery : public Printer {
   friend class DeliveryChannel;
   std::string target_;
   std::string program_;
+  std::string searchPath_;
   std::chrono::milliseconds statusLimit_;
   PrintJobOutcome lastJob_;
 };

@@ -14,8 +14,7 @@
 
 #include "platform/core/error.h"
 #include "platform/core/write_bytes.h"
-
-extern char** environ;
+#include "platform/process/spawn_vectors.h"
 
 namespace tb {
 
@@ -148,12 +147,9 @@ PrinterProcess::PrinterProcess(const std::filesystem::path& program,
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setsigdefault(&attr, &defaults);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  std::vector<std::string> words{program.filename().string()};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  int rc = posix_spawn(&pid_, program.c_str(), &actions, &attr, argv.data(), environ);
+  const SpawnVectors vectors(program, args);
+  int rc = posix_spawn(&pid_, program.c_str(), &actions, &attr, vectors.Arguments(),
+                       vectors.Environment());
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) RaisePrinterOpenError(rc, what_);

@@ -9,13 +9,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 
 #include "platform/core/ascii_case.h"
 #include "platform/core/error.h"
 #include "platform/process/deferred_signals.h"
-
-extern char** environ;
+#include "platform/process/spawn_vectors.h"
 
 namespace tb {
 
@@ -77,14 +75,14 @@ std::filesystem::path ProgramDirectory() {
   return ec ? std::filesystem::path() : self.parent_path();
 }
 
-std::optional<std::filesystem::path> FindProgram(std::string_view name) {
+std::optional<std::filesystem::path> FindProgram(std::string_view name,
+                                                 std::string_view searchPath) {
   if (name.empty() || name.find_first_of("/\\") != std::string_view::npos) return std::nullopt;
   std::filesystem::path own = ProgramDirectory();
   if (!own.empty()) {
     if (auto found = FindIn(own, name)) return found;
   }
-  const char* path = std::getenv("PATH");
-  std::string_view dirs = path ? path : "";
+  std::string_view dirs = searchPath;
   while (!dirs.empty()) {
     std::size_t colon = dirs.find(':');
     std::string_view dir = dirs.substr(0, colon);
@@ -97,13 +95,9 @@ std::optional<std::filesystem::path> FindProgram(std::string_view name) {
 }
 
 int RunChildProgram(const std::filesystem::path& station, const std::filesystem::path& program,
-                    const std::vector<std::string>& args, const ProgramOutput& output) {
-  std::vector<std::string> words{program.filename().string()};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-
+                    const std::vector<std::string>& args, const ProgramOutput& output,
+                    const std::vector<std::string>& variables) {
+  const SpawnVectors vectors(program, args, variables);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (!output.file.empty()) {
@@ -125,7 +119,8 @@ int RunChildProgram(const std::filesystem::path& station, const std::filesystem:
 
   IgnoreTerminalSignals quiet;
   pid_t pid = 0;
-  int rc = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+  int rc = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, vectors.Arguments(),
+                         vectors.Environment());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   if (rc != 0) throw Error(err::DeviceUnavailable, program.string());
@@ -145,18 +140,23 @@ int RunChildProgram(const std::filesystem::path& station, const std::filesystem:
   return WEXITSTATUS(status);
 }
 
-ProcessInterpreter::ProcessInterpreter(std::filesystem::path station,
+ProcessInterpreter::ProcessInterpreter(std::filesystem::path station, std::string searchPath,
+                                       std::vector<std::string> variables,
                                        std::function<void()> suspend,
                                        std::function<void()> resume)
-    : station_(std::move(station)), suspend_(std::move(suspend)), resume_(std::move(resume)) {}
+    : station_(std::move(station)),
+      searchPath_(std::move(searchPath)),
+      variables_(std::move(variables)),
+      suspend_(std::move(suspend)),
+      resume_(std::move(resume)) {}
 
 int ProcessInterpreter::Run(const std::string& scriptName) {
-  std::optional<std::filesystem::path> tbcmd = FindProgram("tbcmd");
+  std::optional<std::filesystem::path> tbcmd = FindProgram("tbcmd", searchPath_);
   if (!tbcmd) throw Error(err::FileNotFound, "tbcmd");
   if (suspend_) suspend_();
   int status = 0;
   try {
-    status = RunChildProgram(station_, *tbcmd, {scriptName});
+    status = RunChildProgram(station_, *tbcmd, {scriptName}, {}, variables_);
   } catch (...) {
     if (resume_) resume_();
     throw;

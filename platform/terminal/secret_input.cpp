@@ -74,8 +74,10 @@ std::optional<std::string> ReadHiddenLine(std::string_view prompt) {
 std::optional<std::string> ReadInputLine() { return ReadLineFromFd(STDIN_FILENO); }
 
 void WipeSecret(std::string& text) {
-  explicit_bzero(text.data(), text.size());
+  WipeBytes(text.data(), text.size());
   text.clear();
 }
+
+void WipeBytes(void* bytes, std::size_t size) { explicit_bzero(bytes, size); }
 
 }  // namespace tb

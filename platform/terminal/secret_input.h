@@ -1,5 +1,6 @@
 #pragma once
 // Reading a secret typed by the engineer, and wiping it from memory afterwards.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ std::optional<std::string> ReadInputLine();
 
 // Overwrites the text's bytes so no copy of the secret stays behind.
 void WipeSecret(std::string& text);
+// The same for any memory that held a secret (a hashing library's work area).
+void WipeBytes(void* bytes, std::size_t size);
 
 // Wipes the text when the scope ends, however it ends.
 class WipeOnExit {

@@ -43,10 +43,10 @@ std::string Param(const std::string& format, int a) {
 
 }  // namespace
 
-std::optional<TerminalCaps> TerminalCaps::Load(const char* term) {
+std::optional<TerminalCaps> TerminalCaps::Load(const std::string& term) {
   int status = 0;
   // A descriptor of -1 keeps setupterm from asking any terminal for its size.
-  if (setupterm(term, -1, &status) != OK) return std::nullopt;
+  if (term.empty() || setupterm(term.c_str(), -1, &status) != OK) return std::nullopt;
   TerminalCaps caps;
   caps.cup_ = Str("cup");
   caps.hpa_ = Str("hpa");

@@ -8,9 +8,9 @@ namespace tb {
 
 class TerminalCaps {
  public:
-  // The entry of `term` (nullptr: $TERM); none when the type is unknown or cannot address
-  // the cursor.
-  static std::optional<TerminalCaps> Load(const char* term);
+  // The entry of the terminal type `term` (TERM); none when the type is empty or unknown, or
+  // cannot address the cursor.
+  static std::optional<TerminalCaps> Load(const std::string& term);
 
   std::string MoveTo(int row, int col) const;  // 0-based
   std::string Column(int col) const;           // same row; empty when the terminal has no way

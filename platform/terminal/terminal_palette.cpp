@@ -57,10 +57,9 @@ int Nearest256(int pcColour) {
 }
 
 TerminalPalette TerminalPalette::For(const TerminalCaps& caps, std::string_view setting,
-                                     const char* colorterm) {
+                                     std::string_view colorterm) {
   if (setting == "terminal") return TerminalPalette(Kind::Terminal);
-  std::string_view promise = colorterm ? colorterm : "";
-  const bool truecolor = promise == "truecolor" || promise == "24bit";
+  const bool truecolor = colorterm == "truecolor" || colorterm == "24bit";
   if (caps.Colours() < 256 && !truecolor) return TerminalPalette(Kind::Terminal);
   if (caps.CanRedefineColours()) return TerminalPalette(Kind::Redefined);
   if (truecolor || !caps.RgbForeground(0, 0, 0).empty()) return TerminalPalette(Kind::Rgb);

@@ -25,9 +25,9 @@ class TerminalPalette {
   TerminalPalette() = default;
   explicit TerminalPalette(Kind kind) : kind_(kind) {}
   // The palette TB_COLOURS asks for ("pc" or "terminal") on this terminal; `colorterm` is
-  // $COLORTERM (nullptr when unset).
+  // COLORTERM (empty when unset).
   static TerminalPalette For(const TerminalCaps& caps, std::string_view setting,
-                             const char* colorterm);
+                             std::string_view colorterm);
 
   Kind kind() const { return kind_; }
   // A bright foreground is shown as bold (a terminal of eight colours, its own palette).

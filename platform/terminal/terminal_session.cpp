@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -27,10 +26,6 @@ namespace {
 
 constexpr int kIn = 0;
 constexpr int kOut = 1;
-
-// Set for the programs a full-screen program runs: its screen stays on the terminal and is
-// drawn again afterwards, so they draw over it and leave the cursor alone.
-constexpr const char* kScreenOwned = "TB_SCREEN_OWNED";
 
 // How long a terminal may take to say where its cursor is (an ssh line included).
 constexpr int kCursorReportWaitMs = 300;
@@ -65,9 +60,9 @@ void SetKeyboardMode(const termios& mode, const char* what) {
   }
 }
 
-std::optional<TerminalCaps> CapsOfOutput() {
+std::optional<TerminalCaps> CapsOfOutput(const std::string& type) {
   if (!isatty(kOut)) return std::nullopt;
-  return TerminalCaps::Load(nullptr);
+  return TerminalCaps::Load(type);
 }
 
 // The window size, or where the terminal cannot tell it (a serial line), its type's size.
@@ -100,11 +95,11 @@ bool ClearedBlack(const Console& console) {
 }  // namespace
 
 struct TerminalSession::Impl : ScreenKeeper {
-  explicit Impl(Mode sessionMode)
+  Impl(Mode sessionMode, const TerminalSettings& terminal)
       : mode(sessionMode),
-        caps(CapsOfOutput()),
+        caps(CapsOfOutput(terminal.type)),
         inTty(isatty(kIn)),
-        fromShell(sessionMode == Mode::Overlay && caps && std::getenv(kScreenOwned) == nullptr) {}
+        fromShell(sessionMode == Mode::Overlay && caps && !terminal.screenOwned) {}
 
   int ResizeFd() const override { return resize ? resize->Fd() : -1; }
   void Resized() override {
@@ -155,11 +150,10 @@ struct TerminalSession::Impl : ScreenKeeper {
 namespace {
 
 // Why FullScreen cannot run here, or empty.
-std::string FullScreenRefusal(bool haveCaps, const winsize& size) {
+std::string FullScreenRefusal(bool haveCaps, const std::string& type, const winsize& size) {
   if (!isatty(kIn) || !isatty(kOut)) return "needs a terminal for its keyboard and screen";
   if (!haveCaps) {
-    const char* term = std::getenv("TERM");
-    return std::string("cannot drive terminal type \"") + (term ? term : "") +
+    return "cannot drive terminal type \"" + type +
            "\" (set TERM to the terminal's type, e.g. xterm-256color)";
   }
   if (TooSmall(size)) {
@@ -171,17 +165,17 @@ std::string FullScreenRefusal(bool haveCaps, const winsize& size) {
 
 }  // namespace
 
-TerminalSession::TerminalSession(Mode mode, std::string_view colours)
-    : impl_(std::make_unique<Impl>(mode)) {
+TerminalSession::TerminalSession(Mode mode, const TerminalSettings& terminal)
+    : impl_(std::make_unique<Impl>(mode, terminal)) {
   Impl& s = *impl_;
   winsize size = SizeOf(kOut, s.caps);
   if (mode == Mode::FullScreen) {
-    std::string refusal = FullScreenRefusal(s.caps.has_value(), size);
+    std::string refusal = FullScreenRefusal(s.caps.has_value(), terminal.type, size);
     if (!refusal.empty()) throw TerminalUnusable(refusal);
   }
   if (s.caps) {
     const TerminalPalette palette =
-        TerminalPalette::For(*s.caps, colours, std::getenv("COLORTERM"));
+        TerminalPalette::For(*s.caps, terminal.colours, terminal.colorterm);
     s.sink.emplace(*s.caps, size.ws_row ? size.ws_row : kRows, size.ws_col ? size.ws_col : kCols,
                    [this](std::string_view bytes) {
                      // The undo learns of a colour change before the terminal sees it, and an
@@ -215,7 +209,6 @@ TerminalSession::TerminalSession(Mode mode, std::string_view colours)
     if (mode == Mode::FullScreen) {
       // An end that leaves the screen standing puts the cursor below it, not inside it.
       terminal_restore::SetAbnormalPrefix(kOut, s.caps->MoveTo(kRows - 1, 0) + "\r\n");
-      ::setenv(kScreenOwned, "1", 1);
       s.sink->ClearTerminal();
     }
   }
@@ -255,6 +248,11 @@ void TerminalSession::Resume() {
   s.console->Flush();
 }
 
+std::vector<std::string> TerminalSession::ChildVariables() const {
+  if (impl_->mode != Mode::FullScreen) return {};
+  return {std::string(settings::kScreenOwned) + "=1"};
+}
+
 void TerminalSession::End(bool abnormal) {
   Impl& s = *impl_;
   if (s.ended) return;
@@ -273,7 +271,8 @@ void TerminalSession::End(bool abnormal) {
   terminal_restore::RunAll(below);
 }
 
-int RunProgram(std::string_view programName, TerminalSession::Mode mode, std::string_view colours,
+int RunProgram(std::string_view programName, TerminalSession::Mode mode,
+               const TerminalSettings& terminal,
                const std::function<void(TerminalSession&)>& body) {
   auto report = [&](const char* text) {
     std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(programName.size()), programName.data(),
@@ -281,7 +280,7 @@ int RunProgram(std::string_view programName, TerminalSession::Mode mode, std::st
   };
   std::optional<TerminalSession> session;
   try {
-    session.emplace(mode, colours);
+    session.emplace(mode, terminal);
   } catch (const TerminalUnusable& e) {
     report(e.what());
     return e.Status();

@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/exit.h"
+#include "platform/core/settings.h"
 #include "platform/terminal/console.h"
 #include "platform/terminal/keyboard.h"
 #include "platform/terminal/speaker.h"
@@ -20,9 +22,9 @@ class TerminalSession {
   // terminal shows; without a terminal it shows nothing and reads keys from standard input.
   enum class Mode { FullScreen, Overlay };
 
-  // `colours` is TB_COLOURS: "pc" or "terminal". Throws TerminalUnusable when FullScreen
-  // cannot have the terminal it needs.
-  TerminalSession(Mode mode, std::string_view colours);
+  // `terminal` is what the environment said of the terminal at the program's start. Throws
+  // TerminalUnusable when FullScreen cannot have the terminal it needs.
+  TerminalSession(Mode mode, const TerminalSettings& terminal);
   ~TerminalSession();
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
@@ -36,6 +38,9 @@ class TerminalSession {
   void Suspend();
   // Takes the terminal back after the child: raw mode again and the whole console repainted.
   void Resume();
+  // What a child program gets over the environment it inherits (NAME=value each): under a
+  // full-screen session, that the screen is owned (TB_SCREEN_OWNED=1).
+  std::vector<std::string> ChildVariables() const;
 
   // Shows the last screen and puts the terminal back as it was; `abnormal` ends on a fresh
   // line below the screen so that a report that follows stands clear of it.
@@ -56,7 +61,8 @@ class TerminalUnusable : public Exit {
 // status of the Exit that ended it (ProgramEnd's status, 0 when the keyboard input ended, an
 // untrapped error's number) with "<program>: <what>" on standard error for one reported
 // (the terminal restored first).
-int RunProgram(std::string_view programName, TerminalSession::Mode mode, std::string_view colours,
+int RunProgram(std::string_view programName, TerminalSession::Mode mode,
+               const TerminalSettings& terminal,
                const std::function<void(TerminalSession&)>& body);
 
 }  // namespace tb

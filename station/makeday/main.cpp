@@ -27,6 +27,6 @@ int main(int argc, char** argv) {
   if (args.size() != 1 || !tb::station::IsPlainDayName(args[0])) {
     return tb::options::UsageError(kProgram, "one day, such as MON", std::cerr);
   }
-  tb::station::SearchPathStarter programs(settings.drives.current);
+  tb::station::SearchPathStarter programs(settings.drives.current, settings.programPath);
   return tb::station::MakeDay(settings.drives, args[0], programs, std::cout);
 }

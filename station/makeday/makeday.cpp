@@ -9,7 +9,7 @@
 namespace tb::station {
 
 std::optional<int> SearchPathStarter::Start(std::string_view program, std::string_view day) {
-  std::optional<std::filesystem::path> path = FindProgram(program);
+  std::optional<std::filesystem::path> path = FindProgram(program, searchPath_);
   if (!path) return std::nullopt;
   return RunChildProgram(station_, *path, {std::string(day)});
 }

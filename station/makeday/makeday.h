@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "platform/core/drives.h"
@@ -17,14 +18,17 @@ class ProgramStarter {
   virtual std::optional<int> Start(std::string_view program, std::string_view day) = 0;
 };
 
-// The programs found beside MAKEDAY's binary, then on PATH, started in the station directory.
+// The programs found beside MAKEDAY's binary, then on the search path (PATH), started in the
+// station directory.
 class SearchPathStarter : public ProgramStarter {
  public:
-  explicit SearchPathStarter(std::filesystem::path station) : station_(std::move(station)) {}
+  SearchPathStarter(std::filesystem::path station, std::string searchPath)
+      : station_(std::move(station)), searchPath_(std::move(searchPath)) {}
   std::optional<int> Start(std::string_view program, std::string_view day) override;
 
  private:
   std::filesystem::path station_;
+  std::string searchPath_;
 };
 
 // EXTRACT's work, then LISTBLD and PICKPRT for the day; stops at the first step that fails,

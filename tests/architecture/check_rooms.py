@@ -2,7 +2,9 @@
 """Holds the house to its plan: every room in the one list of rooms (TB_ROOMS in the top
 CMakeLists.txt) and on a floor of docs/architecture.md's table, each room linking exactly the
 rooms it includes (PUBLIC those its headers include, PRIVATE the rest; a program those its
-main includes), and every include running to a room on a lower floor.
+main includes), and every include running to a room on a lower floor. Only the platform's
+wings include Linux's own headers, and only a program's main and the settings read the
+environment.
 
     check_rooms.py SOURCE_DIR        prints each fault, ends 1 when there is any
 """
@@ -14,6 +16,14 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 FLOOR_ROW = re.compile(r'^\|\s*(\d+)\s*\|([^|]*)\|')
 ROOM_NAME = re.compile(r'`([a-z0-9_/]+)/`')
 MAIN = re.compile(r'(^|_)main\.cpp$')
+# Linux's own headers, for the platform's wings alone.
+LINUX_HEADER = re.compile(
+    r'^\s*#\s*include\s+<((sys|linux|asm|arpa|netinet)/[^>]+|unistd\.h|fcntl\.h|dirent\.h|'
+    r'spawn\.h|termios\.h|poll\.h|signal\.h|pwd\.h|grp\.h|pty\.h|dlfcn\.h)>', re.M)
+ENVIRONMENT = re.compile(r'\b((secure_)?getenv|setenv|unsetenv|putenv|clearenv)\s*\(|\benviron\b')
+# The settings, read once by every main, and the start of a child, which passes the
+# environment on unread.
+READS_ENVIRONMENT = {"platform/core/settings.cpp", "platform/process/spawn_vectors.cpp"}
 # Folders of the tree that hold code but are no rooms.
 NOT_ROOMS = {"tests", "bench", "fuzz", "man", "docs", "scripts", "packaging", ".ci", ".git"}
 
@@ -152,6 +162,8 @@ def check(root):
                 faults.append(f"{room}/ (floor {floor[room]}) includes {used}/, "
                               f"which stands on floor {floor[used]}")
 
+    faults += platform_faults(root, rooms)
+
     # One tests folder per room: a folder of test code is named for a room.
     tests = os.path.join(root, "tests")
     for folder, dirs, files in os.walk(tests):
@@ -160,6 +172,30 @@ def check(root):
             continue
         if any(f.endswith(".cpp") for f in files) and relative not in rooms:
             faults.append(f"tests/{relative}/ holds tests of no room")
+    return faults
+
+
+def platform_faults(root, rooms):
+    """Linux headers outside the platform's wings; the environment read below a main."""
+    faults = []
+    for room in rooms:
+        folder = os.path.join(root, room)
+        if not os.path.isdir(folder):
+            continue
+        for name in sorted(os.listdir(folder)):
+            if not name.endswith((".cpp", ".h")):
+                continue
+            path = f"{room}/{name}"
+            text = open(os.path.join(folder, name), errors="replace").read()
+            if not room.startswith("platform/"):
+                for header in LINUX_HEADER.findall(text):
+                    faults.append(f"{path} includes <{header[0]}>: only the platform's wings "
+                                  "touch Linux")
+            if not MAIN.search(name) and path not in READS_ENVIRONMENT:
+                code = re.sub(r"//[^\n]*", "", text)
+                if ENVIRONMENT.search(code):
+                    faults.append(f"{path} reads the environment: only a main does, "
+                                  "through the settings")
     return faults
 
 

@@ -47,6 +47,11 @@ class RoomCheck(unittest.TestCase):
     def test_a_house_to_its_plan_passes(self):
         self.assertEqual(self.faults(), [])
 
+    def test_a_main_may_read_the_environment(self):
+        self.assertEqual(self.faults(top__main_dot_cpp='#include "base/base.h"\n'
+                                                      'int main() { return !getenv("HOME"); }\n'),
+                         [])
+
     def test_each_fault_is_named(self):
         cases = [
             ("an include the room does not link",
@@ -75,6 +80,12 @@ class RoomCheck(unittest.TestCase):
             ("tests of no room",
              {"tests/topp/top_test.cpp": "\n"},
              "tests/topp/ holds tests of no room"),
+            ("a Linux header outside the platform",
+             {"top/top.cpp": '#include "middle/middle.h"\n#include <sys/stat.h>\n'},
+             "top/top.cpp includes <sys/stat.h>: only the platform's wings touch Linux"),
+            ("the environment read below a main",
+             {"middle/middle.h": '#include "base/base.h"\nconst char* t = std::getenv("TERM");\n'},
+             "middle/middle.h reads the environment: only a main does, through the settings"),
         ]
         for what, files, fault in cases:
             with self.subTest(what):

@@ -10,6 +10,7 @@
 #include "platform/printer/lpt_printer.h"
 #include "tests/support/cups_scheduler.h"
 #include "tests/support/error_of.h"
+#include "tests/support/fakes.h"
 #include "tests/support/printed_pdf.h"
 
 namespace tb {
@@ -58,7 +59,7 @@ TEST_F(CupsQueueTest, TheStatusByteFollowsTheQueue) {
       {"cups:no-such-queue", queue_status::kNoPrinter},
   };
   for (const Case& c : cases) {
-    LptPrinter printer(c.target, 223);
+    LptPrinter printer(c.target, 223, testing::ProgramPath());
     EXPECT_EQ(printer.Status(), c.status) << c.target;
   }
   // Paper out is what the PC's printer service reports as paper out and an I/O error.
@@ -66,7 +67,7 @@ TEST_F(CupsQueueTest, TheStatusByteFollowsTheQueue) {
 }
 
 TEST_F(CupsQueueTest, AQueueStoppedAndStartedAgainIsNotReadyThenReady) {
-  LptPrinter printer("cups:toggled", 223);
+  LptPrinter printer("cups:toggled", 223, testing::ProgramPath());
   ASSERT_TRUE(scheduler_->Command("cupsdisable toggled"));
   EXPECT_EQ(printer.Status(), queue_status::kOffline);
   ASSERT_TRUE(scheduler_->Command("cupsenable toggled"));

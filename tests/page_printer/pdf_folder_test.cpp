@@ -111,7 +111,7 @@ TEST(PdfFolder, TheSettingNamesTheFolderAndTheProgramItsFiles) {
   const std::filesystem::path out = station.Path() / "out";
   std::filesystem::create_directory(out);
   const Settings settings = station.Settings(testing::Variables({{"TB_LPT1", "pdf:out"}}));
-  LptPrinter printer(settings.lpt1, settings.lpt1Status);
+  LptPrinter printer(settings.lpt1, settings.lpt1Status, testing::ProgramPath());
   EXPECT_EQ(printer.Status(), kPrinterReady);
   Print(printer, "as-run\f");
   const std::vector<std::string> names = Names(out);

@@ -4,6 +4,7 @@
 #include "platform/printer/lpt_printer.h"
 #include "tests/pickprt/pickprt_fixture.h"
 #include "tests/support/cups_scheduler.h"
+#include "tests/support/fakes.h"
 #include "tests/support/printed_pdf.h"
 
 namespace tb::testing {
@@ -19,7 +20,7 @@ TEST_F(CupsPrintTest, ADaysPullListsReachTheQueueAsOnePdfWithTheirText) {
   station.Write("C-MON.LST", EventAt(0x18, 0x00) + Carts({"1002", "3001"}));
   Run();  // the same run on the memory printer: what the pages must say
 
-  LptPrinter queue("cups:pull", 223);
+  LptPrinter queue("cups:pull", 223, testing::ProgramPath());
   auto channel = queue.Open();
   pickprt::Devices devices{console, keyboard, clock, queue, *channel, drives};
   pickprt::RunPickprt("/opt/tb/bin/PICKPRT", {"MON"}, devices);

@@ -5,6 +5,7 @@
 #include "playlists/make_playlists.h"
 #include "tests/playlists/playlists_fixture.h"
 #include "tests/support/cups_scheduler.h"
+#include "tests/support/fakes.h"
 
 namespace tb::testing {
 namespace {
@@ -14,7 +15,7 @@ TEST(CupsPrinter, AStoppedQueueBringsThePrinterProblemWindow) {
   ASSERT_EQ(scheduler.failure(), "");
   for (const char* queue : {"office", "spare"}) {
     FakeStation s;
-    LptPrinter printer(std::string("cups:") + queue, 223);
+    LptPrinter printer(std::string("cups:") + queue, 223, testing::ProgramPath());
     App app{Devices{s.console, s.keyboard, s.clock, s.speaker, printer, s.interpreter, s.com1,
                     s.password},
             s.app.settings};

@@ -6,6 +6,7 @@
 #include "records/asrun_printout.h"
 #include "tests/records/records_fixture.h"
 #include "tests/support/cups_scheduler.h"
+#include "tests/support/fakes.h"
 
 namespace tb::testing {
 namespace {
@@ -15,7 +16,7 @@ TEST(CupsPrinter, AMissingOrStoppedQueueIsError68AtTheReadinessTest) {
   ASSERT_EQ(scheduler.failure(), "");
   for (const char* target : {"cups:no-such-queue", "cups:office"}) {
     FakeStation s;
-    LptPrinter printer(target, 223);
+    LptPrinter printer(target, 223, testing::ProgramPath());
     App app{Devices{s.console, s.keyboard, s.clock, s.speaker, printer, s.interpreter, s.com1,
                     s.password},
             s.app.settings};

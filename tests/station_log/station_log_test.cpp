@@ -128,7 +128,7 @@ TEST_F(StationLogTest, ProgramsAppendToOneLogAndTheSettingMovesIt) {
 TEST_F(StationLogTest, PrintJobsAreNotedWhateverThePrinterAndACommandsErrorsStayOffTheScreen) {
   station_log::Start("tbutil", log_);
   const std::string lpt1 = station_.Settings().lpt1;  // LPT1.PRN in the station
-  LptPrinter file(lpt1, kPrinterReady);
+  LptPrinter file(lpt1, kPrinterReady, testing::ProgramPath());
   auto job = file.Open();
   job->Write("page\x0C");
   job->Close();
@@ -140,7 +140,7 @@ TEST_F(StationLogTest, PrintJobsAreNotedWhateverThePrinterAndACommandsErrorsStay
 
   LptPrinter queue("|cat >/dev/null; echo 'lp: warning' >&2; echo 'lp: Error - No default "
                    "destination.' >&2; exit 1",
-                   kPrinterReady);
+                   kPrinterReady, testing::ProgramPath());
   ::testing::internal::CaptureStderr();
   ::testing::internal::CaptureStdout();
   auto failing = queue.Open();
@@ -149,7 +149,7 @@ TEST_F(StationLogTest, PrintJobsAreNotedWhateverThePrinterAndACommandsErrorsStay
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 
-  LptPrinter missing("/dev/tb-no-such-printer", kPrinterReady);
+  LptPrinter missing("/dev/tb-no-such-printer", kPrinterReady, testing::ProgramPath());
   EXPECT_THROW(missing.Open(), Error);
   station_log::End(0);
 

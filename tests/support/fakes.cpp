@@ -106,6 +106,11 @@ settings::Environment Variables(std::map<std::string, std::string> variables) {
   };
 }
 
+std::string ProgramPath() {
+  const char* path = std::getenv("PATH");
+  return path ? path : "";
+}
+
 StationDir::StationDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tbstation.XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");

@@ -105,6 +105,10 @@ class RecordingInterpreter : public CommandInterpreter {
 // An environment holding just these variables.
 settings::Environment Variables(std::map<std::string, std::string> variables);
 
+// The search path a test hands a printer or an interpreter, as a program's main hands on its
+// PATH: the tests' own, with bin/ first (tests/CMakeLists.txt), where tbprint lies.
+std::string ProgramPath();
+
 // A scratch station directory, with drive B: as its "drive-b" folder; removed at the end.
 // Programs reach it through its settings.
 class StationDir {

@@ -2,7 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,43 +24,30 @@ void MakeExecutable(const std::filesystem::path& path, const std::string& body) 
   ::chmod(path.c_str(), 0755);
 }
 
-class SavedPath {
- public:
-  SavedPath() : old_(std::getenv("PATH") ? std::getenv("PATH") : "") {}
-  ~SavedPath() { ::setenv("PATH", old_.c_str(), 1); }
-
- private:
-  std::string old_;
-};
-
 TEST(ProgramSearch, FindsByNameOnPathButNeverInTheCurrentDirectory) {
   StationDir station;
-  SavedPath saved;
   MakeExecutable(station.Path() / "HERE", "#!/bin/sh\n");
   MakeExecutable(station.Path() / "tools" / "Listbld", "#!/bin/sh\n");
-  std::string tools = (station.Path() / "tools").string();
-  ::setenv("PATH", (std::string(".::tools:") + tools).c_str(), 1);
+  const std::string path = ".::tools:" + (station.Path() / "tools").string();
 
   // Looked for from within the station directory, where "." and the empty entry would lead; in
   // a child, so that the test's own directory stays as it is.
   const int found = testing::RunInChild([&] {
     if (::chdir(station.Path().c_str()) != 0) return 2;
-    return FindProgram("HERE") || FindProgram("./HERE") ||
-                   FindProgram((station.Path() / "HERE").string())
+    return FindProgram("HERE", path) || FindProgram("./HERE", path) ||
+                   FindProgram((station.Path() / "HERE").string(), path)
                ? 1
                : 0;
   });
   EXPECT_EQ(found, 0);
-  ASSERT_TRUE(FindProgram("LISTBLD"));
-  EXPECT_EQ(*FindProgram("LISTBLD"), station.Path() / "tools" / "Listbld");
+  ASSERT_TRUE(FindProgram("LISTBLD", path));
+  EXPECT_EQ(*FindProgram("LISTBLD", path), station.Path() / "tools" / "Listbld");
 }
 
 TEST(ProgramSearch, RunsWithAnArgumentVectorAndRedirectedOutput) {
   StationDir station;
-  SavedPath saved;
   MakeExecutable(station.Path() / "tools" / "SAY", "#!/bin/sh\nprintf '%s|' \"$@\"\nexit 3\n");
-  ::setenv("PATH", (station.Path() / "tools").c_str(), 1);
-  auto say = FindProgram("say");
+  auto say = FindProgram("say", (station.Path() / "tools").string());
   ASSERT_TRUE(say);
   // The words reach the program as they are: no shell sees them.
   EXPECT_EQ(
@@ -73,17 +60,31 @@ TEST(ProgramSearch, RunsWithAnArgumentVectorAndRedirectedOutput) {
 
 TEST(ProcessInterpreter, HandsTheTerminalToTbcmdForTheScript) {
   StationDir station;
-  SavedPath saved;
   MakeExecutable(station.Path() / "tools" / "tbcmd", "#!/bin/sh\necho \"$1\" > RAN.TXT\n");
-  ::setenv("PATH", (station.Path() / "tools").c_str(), 1);
   std::vector<std::string> events;
   ProcessInterpreter interpreter(
-      station.Path(),
+      station.Path(), (station.Path() / "tools").string(), {},
       [&] { events.push_back(station.Has("RAN.TXT") ? "suspend after" : "suspend"); },
       [&] { events.push_back(station.Has("RAN.TXT") ? "resume" : "resume before"); });
   interpreter.Run("tb1.bat");
   EXPECT_EQ(events, (std::vector<std::string>{"suspend", "resume"}));
   EXPECT_EQ(station.Read("RAN.TXT"), "tb1.bat\n");
+}
+
+// A started program inherits this one's environment with the caller's variables over it: a
+// new one added, one of the same name replaced (never there twice).
+TEST(ProcessInterpreter, TbcmdGetsTheEnvironmentWithTheVariablesOverIt) {
+  StationDir station;
+  MakeExecutable(station.Path() / "tools" / "tbcmd",
+                 "#!/bin/sh\nprintf '%s|%s|' \"$TB_SCREEN_OWNED\" \"$PATH\" > RAN.TXT\n"
+                 "env | grep -c '^PATH=' >> RAN.TXT\n");
+  const std::string tools = (station.Path() / "tools").string();
+  ProcessInterpreter owned(station.Path(), tools, {"TB_SCREEN_OWNED=1"}, nullptr, nullptr);
+  owned.Run("tb1.bat");
+  EXPECT_EQ(station.Read("RAN.TXT"), "1|" + testing::ProgramPath() + "|1\n");
+  ProcessInterpreter elsewhere(station.Path(), tools, {"PATH=/usr/bin:/bin"}, nullptr, nullptr);
+  elsewhere.Run("tb1.bat");
+  EXPECT_EQ(station.Read("RAN.TXT"), "|/usr/bin:/bin|1\n");
 }
 
 }  // namespace

@@ -65,7 +65,26 @@ TEST(Settings, ColoursAreThePcsOrTheTerminalsOwn) {
       EXPECT_THROW(settings::Read(environment, "."), std::runtime_error) << c.value;
     }
   }
-  EXPECT_EQ(settings::Read(Variables({}), ".").colours, "pc");
+  EXPECT_EQ(settings::Read(Variables({}), ".").terminal.colours, "pc");
+}
+
+// What the environment says of the terminal and of where programs are found is read with the
+// settings, so that no code below a program's main reads the environment.
+TEST(Settings, TheTerminalAndTheProgramSearchPathAreReadWithThem) {
+  const Settings unset = settings::Read(Variables({}), ".");
+  EXPECT_EQ(unset.terminal.type, "");
+  EXPECT_EQ(unset.terminal.colorterm, "");
+  EXPECT_FALSE(unset.terminal.screenOwned);
+  EXPECT_EQ(unset.programPath, "");
+  const Settings given = settings::Read(Variables({{"TERM", "xterm-256color"},
+                                                   {"COLORTERM", "truecolor"},
+                                                   {"TB_SCREEN_OWNED", ""},
+                                                   {"PATH", "/opt/tb/bin:/usr/bin"}}),
+                                        ".");
+  EXPECT_EQ(given.terminal.type, "xterm-256color");
+  EXPECT_EQ(given.terminal.colorterm, "truecolor");
+  EXPECT_TRUE(given.terminal.screenOwned) << "set at all, even empty";
+  EXPECT_EQ(given.programPath, "/opt/tb/bin:/usr/bin");
 }
 
 // Defaults and relative paths lie in the station directory; in "." (a program's own current

@@ -29,7 +29,7 @@ const std::string kRawBytes = std::string("A\r\nB\nC\x0C\xF1\x1A", 9) + std::str
 TEST(LptPrinter, AFileIsAppendedToByteForByte) {
   StationDir station;
   station.Write("LPT1.PRN", "earlier job\x0C");
-  LptPrinter printer(station.Path() / "LPT1.PRN", 223);
+  LptPrinter printer(station.Path() / "LPT1.PRN", 223, testing::ProgramPath());
   Print(printer, kRawBytes);
   Print(printer, "second");
   EXPECT_EQ(station.Read("LPT1.PRN"), "earlier job\x0C" + kRawBytes + "second");
@@ -37,7 +37,8 @@ TEST(LptPrinter, AFileIsAppendedToByteForByte) {
 
 TEST(LptPrinter, ACommandGetsEachChannelAndCloseWaitsForIt) {
   StationDir station;
-  LptPrinter printer("|cat >> " + (station.Path() / "piped.prn").string(), 223);
+  LptPrinter printer("|cat >> " + (station.Path() / "piped.prn").string(), 223,
+                     testing::ProgramPath());
   auto channel = printer.Open();
   channel->Write(kRawBytes.substr(0, 4));
   channel->Write(kRawBytes.substr(4));
@@ -50,7 +51,7 @@ TEST(LptPrinter, ACommandGetsEachChannelAndCloseWaitsForIt) {
 TEST(LptPrinter, AChannelThatPrintsNothingStartsNoCommand) {
   StationDir station;
   LptPrinter printer("|echo job >> " + (station.Path() / "jobs.txt").string() + "; cat >/dev/null",
-                     223);
+                     223, testing::ProgramPath());
   printer.Open()->Close();
   EXPECT_FALSE(station.Has("jobs.txt"));
   Print(printer, "page");
@@ -59,7 +60,7 @@ TEST(LptPrinter, AChannelThatPrintsNothingStartsNoCommand) {
 
 TEST(LptPrinter, ACommandsOwnOutputStaysOffTheScreen) {
   StationDir station;
-  LptPrinter printer("|cat; echo request id is 7", 223);
+  LptPrinter printer("|cat; echo request id is 7", 223, testing::ProgramPath());
   ::testing::internal::CaptureStdout();
   Print(printer, "job");
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
@@ -81,7 +82,7 @@ TEST(LptPrinter, FailuresRaiseThePrintersErrors) {
       {"|exec true", [&](Printer& p) { Print(p, big); }, err::DeviceFault},
   };
   for (const Case& c : cases) {
-    LptPrinter printer(c.target, 223);
+    LptPrinter printer(c.target, 223, testing::ProgramPath());
     EXPECT_EQ(ErrorOf([&] { c.action(printer); }), c.error) << c.target;
   }
 }
@@ -98,7 +99,7 @@ TEST(LptPrinter, StatusComesFromTheSettingWhereTheDeviceHasNone) {
       {"/dev/tb-no-such-printer", 255},  // as a port with nothing attached reads
   };
   for (const Case& c : cases) {
-    LptPrinter printer(c.target, 87);
+    LptPrinter printer(c.target, 87, testing::ProgramPath());
     EXPECT_EQ(printer.Status(), c.status) << c.target;
   }
 }
@@ -107,7 +108,7 @@ TEST(LptPrinter, TheStationsPrinterFollowsTheSettings) {
   StationDir station;
   const Settings settings =
       station.Settings(testing::Variables({{"TB_LPT1", "station.prn"}, {"TB_LPT1_STATUS", "95"}}));
-  LptPrinter printer(settings.lpt1, settings.lpt1Status);
+  LptPrinter printer(settings.lpt1, settings.lpt1Status, testing::ProgramPath());
   Print(printer, "x");
   EXPECT_EQ(printer.Status(), 95);
   EXPECT_EQ(station.Read("station.prn"), "x");
@@ -120,7 +121,7 @@ TEST(LptPrinter, AFifoThatTakesNothingIsADeviceFaultAfterTheLimit) {
   const std::filesystem::path fifo = station.Path() / "LPT1.FIFO";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const auto limit = std::chrono::milliseconds(300);
-  LptPrinter printer(fifo, 223, limit);
+  LptPrinter printer(fifo, 223, testing::ProgramPath(), limit);
   EXPECT_EQ(printer.Status(), 223);
 
   EXPECT_EQ(ErrorOf([&] { Print(printer, "no reader"); }), err::DeviceFault);
@@ -147,7 +148,7 @@ TEST(LptPrinter, APrintFileIsNeverWrittenThroughALink) {
   StationDir station;
   station.Write("ELSEWHERE", "outside");
   std::filesystem::create_symlink(station.Path() / "ELSEWHERE", station.Path() / "LPT1.PRN");
-  LptPrinter printer(station.Path() / "LPT1.PRN", 223);
+  LptPrinter printer(station.Path() / "LPT1.PRN", 223, testing::ProgramPath());
   EXPECT_EQ(ErrorOf([&] { Print(printer, "job"); }), err::PathFileAccessError);
   EXPECT_EQ(station.Read("ELSEWHERE"), "outside");
 }

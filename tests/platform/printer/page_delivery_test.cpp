@@ -26,18 +26,6 @@ using testing::ErrorOf;
 using testing::Print;
 using testing::StationDir;
 
-// PATH as it was, put back at the end; meanwhile `dirs` alone.
-class PathOnly {
- public:
-  explicit PathOnly(const std::string& dirs) : old_(std::getenv("PATH") ? std::getenv("PATH") : "") {
-    ::setenv("PATH", dirs.c_str(), 1);
-  }
-  ~PathOnly() { ::setenv("PATH", old_.c_str(), 1); }
-
- private:
-  std::string old_;
-};
-
 // A tbprint of the test's in the station's tools/: a shell script of `body`.
 void StandIn(const StationDir& station, const std::string& body) {
   std::filesystem::create_directory(station.Path() / "tools");
@@ -50,7 +38,7 @@ TEST(PageDelivery, TheRealTbprintDrawsTheJobAndItsFailuresKeepTheirNumberAndText
   const std::string pdf = (station.Path() / "pdf").string();
   const std::string gone = (station.Path() / "gone").string();
   std::filesystem::create_directory(pdf);
-  PageDelivery printer("pdf:" + pdf, "PICKPRT");
+  PageDelivery printer("pdf:" + pdf, "PICKPRT", testing::ProgramPath());
   Print(printer, "KVMZ TapeBank Pull List A-MON.\r\n\f");
   ASSERT_TRUE(printer.LastJob().destination.starts_with(pdf + "/PICKPRT-"))
       << printer.LastJob().destination;
@@ -70,7 +58,7 @@ TEST(PageDelivery, TheRealTbprintDrawsTheJobAndItsFailuresKeepTheirNumberAndText
   };
   for (const Case& c : cases) {
     ::setenv("PAPERSIZE", c.paper, 1);
-    PageDelivery failing(c.target, "tbutil");
+    PageDelivery failing(c.target, "tbutil", testing::ProgramPath());
     auto channel = failing.Open();
     channel->Write("AS-RUN LOG\f");
     try {
@@ -106,8 +94,7 @@ TEST(PageDelivery, HowTbprintEndsIsHowTheJobEnds) {
   for (const Case& c : cases) {
     StationDir station;
     StandIn(station, c.script);
-    PathOnly path((station.Path() / "tools").string() + ":/usr/bin:/bin");
-    PageDelivery printer("pdf:pdf", "tbutil");
+    PageDelivery printer("pdf:pdf", "tbutil", (station.Path() / "tools").string());
     auto channel = printer.Open();
     channel->Write("page\f");
     EXPECT_EQ(ErrorOf([&] { channel->Close(); }), c.error) << c.name;
@@ -120,8 +107,7 @@ TEST(PageDelivery, HowTbprintEndsIsHowTheJobEnds) {
 TEST(PageDelivery, WithoutTbprintAJobIsADeviceFaultAndTheQueueReadsAsNoPrinter) {
   StationDir station;
   std::filesystem::create_directory(station.Path() / "empty");
-  PathOnly path((station.Path() / "empty").string());
-  PageDelivery printer("cups:office", "tbutil");
+  PageDelivery printer("cups:office", "tbutil", (station.Path() / "empty").string());
   printer.Open()->Close();  // nothing printed: nothing is needed
   auto channel = printer.Open();
   EXPECT_EQ(ErrorOf([&] { channel->Write("page\f"); }), err::DeviceFault);
@@ -147,8 +133,8 @@ TEST(PageDelivery, AQueuesStatusIsTbprintsAnswerWithinTheLimit) {
   for (const Case& c : cases) {
     StationDir station;
     StandIn(station, c.script);
-    PathOnly path((station.Path() / "tools").string() + ":/usr/bin:/bin");
-    PageDelivery printer("cups:office", "tbutil", std::chrono::milliseconds(300));
+    PageDelivery printer("cups:office", "tbutil", (station.Path() / "tools").string(),
+                         std::chrono::milliseconds(300));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(printer.Status(), c.status) << c.script;
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << c.script;
@@ -156,10 +142,11 @@ TEST(PageDelivery, AQueuesStatusIsTbprintsAnswerWithinTheLimit) {
   // A folder's status needs no tbprint.
   StationDir station;
   std::filesystem::create_directory(station.Path() / "pdf");
-  PathOnly path((station.Path() / "no-tools").string());
-  EXPECT_EQ(PageDelivery("pdf:" + (station.Path() / "pdf").string(), "tbutil").Status(),
+  const std::string noTools = (station.Path() / "no-tools").string();
+  EXPECT_EQ(PageDelivery("pdf:" + (station.Path() / "pdf").string(), "tbutil", noTools).Status(),
             kPrinterReady);
-  EXPECT_EQ(PageDelivery("pdf:" + (station.Path() / "gone").string(), "tbutil").Status(), 255);
+  EXPECT_EQ(PageDelivery("pdf:" + (station.Path() / "gone").string(), "tbutil", noTools).Status(),
+            255);
 }
 
 TEST(PageDelivery, TheStationLogHearsWhereEachJobWent) {
@@ -168,7 +155,7 @@ TEST(PageDelivery, TheStationLogHearsWhereEachJobWent) {
   std::filesystem::create_directory(pdf);
   std::vector<PrintJobReport> reports;
   SetPrintJobListener([&](const PrintJobReport& r) { reports.push_back(r); });
-  LptPrinter printer("pdf:" + pdf, 223);
+  LptPrinter printer("pdf:" + pdf, 223, testing::ProgramPath());
   Print(printer, "USAGE REPORT\r\n\f");
   Print(printer, "\f\r\n");  // the closing form feed: no document
   SetPrintJobListener(nullptr);

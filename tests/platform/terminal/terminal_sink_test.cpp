@@ -266,7 +266,7 @@ struct PaletteCase {
   const char* name;
   const char* term;
   const char* colours;    // TB_COLOURS
-  const char* colorterm;  // COLORTERM
+  const char* colorterm;  // COLORTERM ("": not set)
   const char* first;      // the colours' bytes the first time
   const char* again;      // and once more, after another colour
   const char* undo;       // the end's bytes before the cursor is shown
@@ -305,22 +305,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Colour 14 is the terminal's 11 (bright yellow), 6 its 3, set to the PC's FFFF55 and
         // AA5500 before their first use, and put back at the end.
-        PaletteCase{"Xterm256", "xterm-256color", "pc", nullptr,
+        PaletteCase{"Xterm256", "xterm-256color", "pc", "",
                     "\x1b]4;11;rgb:FF/FF/55\x1b\\\x1b[93m\x1b]4;3;rgb:AA/55/00\x1b\\\x1b[43m",
                     "\x1b[93m\x1b[43m", "\x1b]104\a"},
-        PaletteCase{"Xterm256TerminalsOwn", "xterm-256color", "terminal", nullptr,
+        PaletteCase{"Xterm256TerminalsOwn", "xterm-256color", "terminal", "",
                     "\x1b[93m\x1b[43m", "\x1b[93m\x1b[43m", ""},
         PaletteCase{"Xterm256Truecolor", "xterm-256color", "pc", "truecolor",
                     "\x1b]4;11;rgb:FF/FF/55\x1b\\\x1b[93m\x1b]4;3;rgb:AA/55/00\x1b\\\x1b[43m",
                     "\x1b[93m\x1b[43m", "\x1b]104\a"},
         // No way to set the palette: the nearest of the 256, or the colour itself.
-        PaletteCase{"Tmux256", "tmux-256color", "pc", nullptr, "\x1b[38;5;227m\x1b[48;5;130m",
+        PaletteCase{"Tmux256", "tmux-256color", "pc", "", "\x1b[38;5;227m\x1b[48;5;130m",
                     "\x1b[38;5;227m\x1b[48;5;130m", ""},
         PaletteCase{"TmuxTruecolor", "tmux-256color", "pc", "truecolor",
                     "\x1b[38;2;255;255;85m\x1b[48;2;170;85;0m",
                     "\x1b[38;2;255;255;85m\x1b[48;2;170;85;0m", ""},
         // Eight colours of its own (already the PC's on the Linux console): bright as bold.
-        PaletteCase{"LinuxConsole", "linux", "pc", nullptr, "\x1b[1m\x1b[33m\x1b[43m",
+        PaletteCase{"LinuxConsole", "linux", "pc", "", "\x1b[1m\x1b[33m\x1b[43m",
                     "\x1b[1m\x1b[33m\x1b[43m", ""}),
     testing::CaseName());
 
