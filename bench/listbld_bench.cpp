@@ -18,14 +18,15 @@ namespace fs = std::filesystem;
 using tb::bench::Timing;
 namespace bench = tb::bench;
 
-constexpr int kEventSeconds = 50;  // one event every 50 s from 06:00:00 round the clock
+constexpr unsigned kEventSeconds = 50;  // one event every 50 s from 06:00:00 round the clock
 constexpr int kEvents = 24 * 3600 / kEventSeconds;
 constexpr int kCartsPerEvent = 18;
 constexpr int kRecordBytes = 64;
 
-std::string Hhmmss(int seconds) {
+// Unsigned, so that the compiler knows each field has two digits and the text fits.
+std::string Hhmmss(unsigned seconds) {
   char text[8];
-  std::snprintf(text, sizeof text, "%02d%02d%02d", seconds / 3600 % 24, seconds / 60 % 60,
+  std::snprintf(text, sizeof text, "%02u%02u%02u", seconds / 3600 % 24, seconds / 60 % 60,
                 seconds % 60);
   return text;
 }
