@@ -11,7 +11,10 @@
 #   day_files RUN                     # the day's files on the PC and drive B:, with checksums
 #   job_check RUN BEFORE STATUS [KILLED]  # status, day files as before, nothing left behind
 #                                     # (KILLED: a temporary file of a killed program may be)
-# A failed check is counted (count_failure) with the run's last screen.
+# A failed check is counted (fail) with the run's last screen.
+
+# Each screen of a run within 15 s, however loaded the machine.
+e2e_wait=15
 
 job_dir() { echo "$work/$1"; }
 
@@ -63,32 +66,19 @@ job_start() {  # run [VAR=VALUE...]
     > "$dir/sim.log" 2>&1 &
   echo $! > "$dir/sim.pid"
   e2e_background "$(cat "$dir/sim.pid")"
-  wait_until 10 test -e "$dir/com1" || count_failure "$run: traffic-sim made no serial line"
-  tm new-session -d -s "$run" -x 80 -y 25 "$dir/run" || count_failure "$run: tmux did not start"
-  job_wait_for "$run" "MAIN MENU"
-}
-
-job_wait_for() {  # run text [seconds]
-  screen_shows "$1" "$2" "${3:-15}" && return 0
-  count_failure "$1: the screen never showed \"$2\""
-  screen_of "$1"
-  return 1
-}
-
-job_keys() {  # run key...
-  local run=$1 key
-  shift
-  for key in "$@"; do tm send-keys -t "$run" -l -- "$key"; done
+  wait_until 10 test -e "$dir/com1" || fail "$run: traffic-sim made no serial line"
+  tm new-session -d -s "$run" -x 80 -y 25 "$dir/run" || fail "$run: tmux did not start"
+  wait_for "$run" "MAIN MENU"
 }
 
 job_daily() {  # run
-  job_keys "$1" M
-  job_wait_for "$1" "THERE'S A PROBLEM WITH THE PRINTER!" || return 1
-  job_keys "$1" C
-  job_wait_for "$1" "**** No Pull-lists will be printed!! ****" || return 1
-  job_keys "$1" A
-  job_wait_for "$1" "Make Playlists for MONDAY......" || return 1
-  job_keys "$1" Y
+  keys "$1" M
+  wait_for "$1" "THERE'S A PROBLEM WITH THE PRINTER!" || return 1
+  keys "$1" C
+  wait_for "$1" "**** No Pull-lists will be printed!! ****" || return 1
+  keys "$1" A
+  wait_for "$1" "Make Playlists for MONDAY......" || return 1
+  keys "$1" Y
 }
 
 job_status() {  # run [seconds]
@@ -123,10 +113,10 @@ job_check() {  # run before-files status [killed]
   local run=$1 before=$2 want=$3 killed=${4:-} got s left hidden=(-name '.*')
   s="$(job_dir "$run")/station"
   got=$(job_status "$run")
-  [ "$got" = "$want" ] || { count_failure "$run: tbutil ended with status $got, not $want"; screen_of "$run"; }
+  [ "$got" = "$want" ] || { fail "$run: tbutil ended with status $got, not $want"; e2e_screen "$run"; }
   [ "$(day_files "$run")" = "$before" ] ||
-    count_failure "$run: the day's files changed: $(diff <(echo "$before") <(day_files "$run") | tr '\n' ' ')"
+    fail "$run: the day's files changed: $(diff <(echo "$before") <(day_files "$run") | tr '\n' ' ')"
   [ -n "$killed" ] && hidden=(-false)
   left=$(cd "$s" && find . -maxdepth 2 \( "${hidden[@]}" -o -iname '*.bat' \) -not -name . -printf '%p ')
-  [ -z "$left" ] || count_failure "$run: left behind: $left"
+  [ -z "$left" ] || fail "$run: left behind: $left"
 }

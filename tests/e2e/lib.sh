@@ -1,16 +1,83 @@
-# What the end-to-end tests share, sourced by each: the programs' folder, a scratch station
-# directory, a tmux server of the test's own, waiting with a timeout, and failure counts.
+# What the end-to-end and install tests share, sourced by each: failures counted and the
+# verdict, skipping when a tool is missing, the programs' folder, a scratch station directory,
+# a tmux server of the test's own, and waiting with a timeout.
 #   . "$(dirname "$0")/lib.sh"
+#   e2e_need TOOL...                      # the test skipped (status 77) unless each is installed
 #   e2e_start NAME BIN_DIR [PROGRAM...]   # sets bin and work, runs in $work, cleans up on exit
-#   e2e_tbutil DIR [VAR=VALUE...]         # tbutil in DIR in the tmux session "tb", as below
+#   fail MESSAGE                          # a failed check, counted; the test goes on
+#   e2e_end                               # the verdict, and the test's exit status
+#   e2e_tbutil DIR [VAR=VALUE...]         # tbutil in DIR in the tmux session "tb"
+#   keys SESSION TEXT... / press SESSION KEY... / wait_for SESSION TEXT [SECONDS]
 
-# Ends the test as passed when tmux is missing (for the tests that need a terminal).
-e2e_skip_without_tmux() {
-  if ! command -v tmux >/dev/null 2>&1; then
-    echo "SKIPPED: tmux is not installed (apt-get install tmux)"
-    exit 0
-  fi
+# ---- failures and the verdict ----
+
+# A failed check: said, counted, and the test goes on to check the rest; e2e_end gives the
+# verdict. The test may name the step it is at in e2e_step.
+failures=0
+fail() {  # message
+  echo "FAIL${e2e_step:+ ($e2e_step)}: $*"
+  failures=$((failures + 1))
 }
+
+# "ok: WHAT" for a part of the test, when no check failed since the last one.
+e2e_failures_seen=0
+e2e_ok() {  # what
+  [ "$failures" -gt "$e2e_failures_seen" ] || echo "ok: $*"
+  e2e_failures_seen=$failures
+}
+
+# For a failure that leaves nothing the rest of the test could check.
+give_up() {  # message
+  fail "$@"
+  e2e_end
+}
+
+# What the test left out for want of a tool (or of the system's leave).
+e2e_left_out=()
+leave_out() {  # why
+  echo "SKIPPED (part of the test): $*"
+  e2e_left_out+=("$*")
+}
+
+# The status that tells ctest a test was skipped (SKIP_RETURN_CODE in tests/CMakeLists.txt).
+readonly e2e_skipped=77
+
+# Ends the test: failed (1) when a check failed; skipped (77) when a part was left out and all
+# the rest passed, since a pass would claim what never ran; passed (0) otherwise.
+e2e_end() {
+  local test
+  test=$(basename "$0" .sh)
+  if [ "$failures" -gt 0 ]; then
+    echo "FAILED: $test, $failures failed checks"
+    exit 1
+  elif [ ${#e2e_left_out[@]} -gt 0 ]; then
+    echo "SKIPPED: $test in part (the rest passed): $(IFS=';'; echo "${e2e_left_out[*]}")"
+    exit $e2e_skipped
+  fi
+  echo "PASSED: $test in ${SECONDS}s"
+  exit 0
+}
+
+# Whether every tool is installed; a missing one leaves the part of the test that needs it out.
+e2e_has() {  # tool...
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 ||
+      { leave_out "$tool is not installed (scripts/install-deps installs it)"; return 1; }
+  done
+}
+
+# The whole test needs the tools: skipped at once without them.
+e2e_need() {  # tool...
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 && continue
+    echo "SKIPPED: $tool is not installed (scripts/install-deps installs it)"
+    exit $e2e_skipped
+  done
+}
+
+# ---- the scratch station and its tmux server ----
 
 e2e_start() {  # name bin-dir program...
   local name=$1 program
@@ -18,7 +85,7 @@ e2e_start() {  # name bin-dir program...
   bin=$(cd "$2" && pwd)
   shift 2
   for program in "$@"; do
-    [ -x "$bin/$program" ] || { echo "FAIL: $bin/$program is missing"; exit 1; }
+    [ -x "$bin/$program" ] || give_up "$bin/$program is missing"
   done
   work=$(mktemp -d "${TMPDIR:-/tmp}/tb-$name.XXXXXX")
   tmux_cmd=(tmux -L "tb-$name-$$" -f /dev/null)
@@ -28,7 +95,7 @@ e2e_start() {  # name bin-dir program...
   # as the last one ends would otherwise meet a server on its way out ("server exited
   # unexpectedly"), which a busy machine makes likely.
   "${tmux_cmd[@]}" start-server \; set-option -g exit-empty off >/dev/null 2>&1 || true
-  cd "$work" || { echo "FAIL: no scratch directory"; exit 1; }
+  cd "$work" || give_up "no scratch directory"
 }
 
 e2e_cleanup() {
@@ -51,9 +118,30 @@ e2e_background() {  # pid
 # of a long text with SIGPIPE and so fail the pipeline.
 has() { [ "$(grep -c "$@")" -gt 0 ]; }  # grep-arguments...
 
+# A 64-byte playlist record: kind, BCD hours and minutes of its time (ff ff: none), cart ID.
+list_record() {  # kind hours minutes cart
+  printf "\\x$1"; printf '1       \xff\xff\xff'; printf "\\x00\\x00\\x$3\\x$2"
+  printf '%-8s' "$4"; head -c 40 /dev/zero | tr '\0' '\377'
+}
+
+# ---- sessions: what they show, and keys typed into them ----
+
 tm() { "${tmux_cmd[@]}" "$@"; }
 screen_of() { tm capture-pane -p -t "$1" 2>/dev/null; }  # session
 shows() { screen_of "$1" | has -F -- "$2"; }             # session text
+has_line() { screen_of "$1" | has -xF -- "$2"; }         # session line
+row() { screen_of "$1" | sed -n "${2}p"; }                # session row (from 1)
+e2e_screen() { echo "--- screen of $1 ---"; screen_of "$1"; }  # session
+
+# The text typed as it is (`end` stays three letters, never tmux's End key), each in turn.
+keys() {  # session text...
+  local session=$1 text
+  shift
+  for text in "$@"; do tm send-keys -t "$session" -l -- "$text"; done
+}
+# Keys by tmux's names: Enter, Escape, C-c, F2 ...
+press() { tm send-keys -t "$@"; }  # session key...
+type_line() { keys "$1" "$2"; press "$1" Enter; }  # session text
 
 # An overall limit in seconds for every wait (none unless the test sets e2e_limit).
 e2e_overdue() { [ -n "${e2e_limit:-}" ] && [ "$SECONDS" -ge "$e2e_limit" ]; }
@@ -68,9 +156,31 @@ wait_until() {  # seconds command...
   done
 }
 
-# True once the session's screen shows the text (10 seconds unless given).
-screen_shows() {  # session text [seconds]
-  wait_until "${3:-10}" shows "$1" "$2"
+# Waits that are true once the session shows the text, or a whole line that is the text,
+# within the seconds (e2e_wait, or 10, unless given).
+screen_shows() { wait_until "${3:-${e2e_wait:-10}}" shows "$1" "$2"; }    # session text [seconds]
+line_shows() { wait_until "${3:-${e2e_wait:-10}}" has_line "$1" "$2"; }   # session line [seconds]
+
+# The check that the session comes to show the text: a failure with its screen when it does not.
+wait_for() {  # session text [seconds]
+  screen_shows "$@" && return 0
+  fail "$1: the screen never showed \"$2\""
+  e2e_screen "$1"
+  return 1
+}
+
+# The "EXIT=n" line a shell prints after a program in it ended (not the typed "echo EXIT=$?").
+exit_line() { screen_of "$1" | grep -m1 -x 'EXIT=[0-9][0-9]*'; }  # session
+exit_shows() { wait_until "${e2e_wait:-10}" exit_line "$1" >/dev/null; }  # session
+
+# A shell of its own in a terminal of the size, in $work, with the programs' folder first on
+# PATH and the settings given.
+e2e_shell() {  # session cols rows [VAR=VALUE...]
+  local session=$1 cols=$2 rows=$3 settings=""
+  shift 3
+  [ $# -eq 0 ] || settings=$(printf '%q ' "$@")
+  tm new-session -d -s "$session" -x "$cols" -y "$rows" -c "$work" \
+    "env PS1='$ ' PATH='$bin':\"\$PATH\" ${settings}bash --norc --noprofile"
 }
 
 # tbutil in the tmux session "tb" (replacing one before), started in DIR with the settings
@@ -94,14 +204,16 @@ e2e_tbutil() {  # dir [VAR=VALUE...]
   tm new-session -d -s tb -x 80 -y 25 "$work/run-tbutil"
 }
 
-# For the tests of the session "tb", which define fail: its screen showing the text within
-# the seconds (10 unless given), and keys typed into it.
-wait_for() { screen_shows tb "$1" "${2:-10}" || fail "the screen never showed \"$1\""; }
-keys() { tm send-keys -t tb -l -- "$1"; }
-
-# Failures counted, for the tests that check everything and give their verdict at the end.
-failures=0
-count_failure() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
+# The check that tbutil, started in DIR, ends within the seconds with the status (0 unless
+# given), its last screen in session "tb" shown when not; its status file goes, for the next run.
+e2e_tbutil_ends() {  # dir seconds [status]
+  local file=$1/tbutil.status want=${3:-0}
+  if ! wait_until "$2" test -s "$file"; then
+    fail "tbutil did not end"
+    e2e_screen tb
+  elif [ "$(cat "$file")" != "$want" ]; then
+    fail "tbutil ended with status $(cat "$file"), not $want"
+    e2e_screen tb
+  fi
+  rm -f "$file"
 }

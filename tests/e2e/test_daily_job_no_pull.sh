@@ -5,33 +5,27 @@
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"
 
-e2e_skip_without_tmux
+e2e_need tmux
 e2e_start nopull "${1:-}" tbutil tbcmd traffic-sim LISTBLD EXTRACT
-fail() {
-  echo "FAIL: $*"
-  screen_of tb
-  exit 1
-}
 
 mkdir drive-b
 printf 'old\r\n' > drive-b/A-TUE.LST
 printf 'old\r\n' > drive-b/ASRUN.LOG
 "$bin/traffic-sim" --link "$work/com1" > sim.log 2>&1 &
 e2e_background $!
-wait_until 5 test -e com1 || fail "traffic-sim made no serial line"
+wait_until 5 test -e com1 || give_up "traffic-sim made no serial line"
 
 e2e_tbutil "$work" TB_COM1="$work/com1" TB_LPT1="$work/printer.txt" TB_LPT1_STATUS=95 \
-  TB_DRIVE_B="$work/drive-b" || fail "tmux did not start"
-wait_for "MAIN MENU"
-keys M
-wait_for "THERE'S A PROBLEM WITH THE PRINTER!"
-keys C
-wait_for "**** No Pull-lists will be printed!! ****"
-keys A
-wait_for "Make Playlists for MONDAY......"
-keys Y
-wait_until 60 test -s tbutil.status
-[ "$(cat tbutil.status 2>/dev/null)" = 0 ] || fail "tbutil ended with status $(cat tbutil.status 2>/dev/null)"
+  TB_DRIVE_B="$work/drive-b" || give_up "tmux did not start"
+wait_for tb "MAIN MENU"
+keys tb M
+wait_for tb "THERE'S A PROBLEM WITH THE PRINTER!"
+keys tb C
+wait_for tb "**** No Pull-lists will be printed!! ****"
+keys tb A
+wait_for tb "Make Playlists for MONDAY......"
+keys tb Y
+e2e_tbutil_ends "$work" 60
 
 lists=$(ls ?-MON.LST 2>/dev/null)
 [ -n "$lists" ] || fail "no playlists were built"
@@ -42,4 +36,4 @@ for list in $lists; do cmp -s "$list" "drive-b/$list" || fail "$list did not rea
 [ ! -s printer.txt ] || fail "bytes reached the printer"
 left=$(find . -maxdepth 1 \( -iname '*.bat' -o -iname '*.bak' \) -printf '%f ')
 [ -z "$left" ] || fail "left behind: $left"
-echo "daily job without pull lists: ok"
+e2e_end

@@ -6,14 +6,12 @@ set -uo pipefail
 export LC_ALL=C.UTF-8
 . "$(dirname "$0")/lib.sh"
 
-e2e_skip_without_tmux
+e2e_need tmux make
 e2e_start demo "${1:-}" tbutil tbcmd tbpasswd traffic-sim tapebank-sim RECONCILE ASRUNCSV \
   LISTBLD PICKPRT EXTRACT MAKEDAY tbprint
-fail() { count_failure "$@"; }
-readonly limit=30
+readonly e2e_wait=30
 readonly e2e_limit=100
 demo_script=$(cd "$(dirname "$0")/../.." && pwd)/scripts/demo
-command -v make >/dev/null || { echo "FAIL: make is not installed"; exit 1; }
 
 # make, as `make demo` starts it, on this build and a scratch station.
 cat >Makefile <<EOF
@@ -23,9 +21,8 @@ EOF
 mkdir home
 tm new-session -d -s demo -x 80 -y 30 -c "$work" \
   "env HOME='$work/home' PS1='$ ' bash --norc --noprofile"
-tm send-keys -t demo -l -- "make demo; echo MAKE=\$?"
-tm send-keys -t demo Enter
-screen_shows demo " MAIN MENU " "$limit" || fail "the demo's tbutil did not start: $(screen_of demo)"
+type_line demo "make demo; echo MAKE=\$?"
+screen_shows demo " MAIN MENU " || fail "the demo's tbutil did not start: $(screen_of demo)"
 # The demo's Traffic simulator, found by its command line.
 sim_running() {
   local cmdline
@@ -37,18 +34,16 @@ sim_running() {
 }
 sim_running || fail "no Traffic simulator in the demo"
 
-tm send-keys -t demo C-c
-screen_shows demo "[tapebank-demo] station\$" "$limit" ||
+press demo C-c
+screen_shows demo "[tapebank-demo] station\$" ||
   fail "Ctrl-C in tbutil did not give the demo's shell: $(screen_of demo | tail -n 5)"
 shows demo "MAKE=" && fail "Ctrl-C in tbutil ended the demo: $(screen_of demo | grep MAKE=)"
 shows demo "Error 130" && fail "make saw the Ctrl-C"
 sim_running || fail "Ctrl-C in tbutil stopped the Traffic simulator"
 
-tm send-keys -t demo -l -- "exit"
-tm send-keys -t demo Enter
-screen_shows demo "MAKE=" "$limit" || fail "exit did not end the demo"
+type_line demo exit
+screen_shows demo "MAKE=" || fail "exit did not end the demo"
 screen_of demo | has -x "MAKE=0" || fail "make did not end with status 0: $(screen_of demo | grep MAKE=)"
 wait_until 10 eval '! sim_running' || fail "the Traffic simulator outlived the demo"
 
-[[ $failures -eq 0 ]] && echo "the demo's Ctrl-C passed"
-exit $((failures > 0))
+e2e_end

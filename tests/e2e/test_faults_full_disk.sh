@@ -19,11 +19,11 @@ fi
 
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/daily_job.sh"
-e2e_skip_without_tmux
+e2e_need tmux
 e2e_start faults-disk "${1:-}" tbutil tbcmd traffic-sim LISTBLD EXTRACT tapebank-sim
 readonly e2e_limit=100
 faults="$bin/../faults/libtb_fault_injection.so"
-[ -f "$faults" ] || { echo "FAIL: $faults is missing"; exit 1; }
+[ -f "$faults" ] || give_up "$faults is missing"
 mounted=()
 trap 'for m in "${mounted[@]}"; do umount "$m"; done; e2e_cleanup' EXIT
 
@@ -32,14 +32,14 @@ full_disk_run() {  # run [VAR=VALUE...]
   shift
   before=$(day_files "$run")
   job_start "$run" "$@" && job_daily "$run" &&
-    job_wait_for "$run" "Error # 61 has occurred!" 30 && job_keys "$run" $'\e'
+    wait_for "$run" "Error # 61 has occurred!" 30 && keys "$run" $'\e'
   job_check "$run" "$before" 61
   job_stop "$run"
 }
 
 # The issue as it was seen: about 50 KB free when the job starts; the lists do not fit.
 if [ "$TB_FAULTS_NAMESPACE" = none ]; then
-  echo "SKIPPED (tmpfs): no mount namespace here (unshare -m and unshare -rm both refused)"
+  leave_out "tmpfs: no mount namespace here (unshare -m and unshare -rm both refused)"
 else
   job_lay tmpfs
   station="$(job_dir tmpfs)/station"
@@ -49,7 +49,7 @@ else
     cp -a "$station.laid/." "$station/" && rm -rf "$station.laid"
     full_disk_run tmpfs
   else
-    count_failure "tmpfs: cannot mount a tmpfs in the test's own mount namespace"
+    fail "tmpfs: cannot mount a tmpfs in the test's own mount namespace"
   fi
 fi
 
@@ -64,14 +64,14 @@ done
 # lists that were copied, each whole.
 job_lay cut-copy
 job_start cut-copy LD_PRELOAD="$faults" TB_FAULT_WRITE="tbcmd:10000:drive-b" && job_daily cut-copy &&
-  job_wait_for cut-copy "Error # 61 has occurred!" 30 && job_keys cut-copy $'\e'
+  wait_for cut-copy "Error # 61 has occurred!" 30 && keys cut-copy $'\e'
 status=$(job_status cut-copy)
-[ "$status" = 61 ] || count_failure "cut-copy: tbutil ended with status $status, not 61"
+[ "$status" = 61 ] || fail "cut-copy: tbutil ended with status $status, not 61"
 s="$(job_dir cut-copy)/station"
 for list in "$s"/?-MON.LST; do
-  [ -s "$list" ] || count_failure "cut-copy: $list missing or empty"
+  [ -s "$list" ] || fail "cut-copy: $list missing or empty"
   b="$s/drive-b/$(basename "$list")"
-  [ ! -e "$b" ] || cmp -s "$list" "$b" || count_failure "cut-copy: $b is not the whole list"
+  [ ! -e "$b" ] || cmp -s "$list" "$b" || fail "cut-copy: $b is not the whole list"
 done
 job_stop cut-copy
 
@@ -83,9 +83,8 @@ out=$(cd "$s" && LD_PRELOAD="$faults" TB_FAULT_WRITE="tapebank-sim:10" TB_DRIVE_
   timeout 20 "$bin/tapebank-sim" --seed 1 --date 03-15-1991 MON 2>&1)
 rc=$?
 [ $rc = 1 ] && echo "$out" | has -F "Disk full (error 61)" ||
-  count_failure "tapebank-sim on a full disk: exit $rc, $out"
-cmp -s "$s/drive-b/ASRUN.LOG" "$work/asrun.before" || count_failure "tapebank-sim cut its as-run log"
-[ -z "$(ls -A "$s/drive-b" | grep '^\.')" ] || count_failure "tapebank-sim left a temporary file"
+  fail "tapebank-sim on a full disk: exit $rc, $out"
+cmp -s "$s/drive-b/ASRUN.LOG" "$work/asrun.before" || fail "tapebank-sim cut its as-run log"
+[ -z "$(ls -A "$s/drive-b" | grep '^\.')" ] || fail "tapebank-sim left a temporary file"
 
-[ "$failures" = 0 ] && echo "daily job on a full disk: ok"
-exit $((failures > 0))
+e2e_end

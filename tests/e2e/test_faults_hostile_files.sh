@@ -7,7 +7,6 @@
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"
 e2e_start faults-files "${1:-}" tbutil tbcmd tbpasswd LISTBLD EXTRACT PICKPRT tapebank-sim
-fail() { count_failure "$@"; }
 export TB_DRIVE_B="$work/station/drive-b" TB_LOG="$work/TBUTIL.LOG" TB_LPT1="$work/printer.txt"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
@@ -17,7 +16,7 @@ fresh() {
   rm -rf "$work/station" "$work/outside"
   mkdir -p "$work/station/drive-b" "$work/outside"
   printf 'outside\n' > "$work/outside/FILE"
-  cd "$work/station" || exit 1
+  cd "$work/station" || give_up "no station directory"
   local pad='%-76s\r\n'
   {
     printf 'MONDAY   03-15-1991\r\n'
@@ -103,25 +102,21 @@ for pwd in PIPE.PWD NULL.PWD; do
 done
 [ -p PIPE.PWD ] && [ -L NULL.PWD ] && [ -c /dev/null ] || fail "tbpasswd replaced a FIFO or a link"
 
-if command -v tmux >/dev/null 2>&1; then
+if e2e_has tmux; then
   printf 'TAPE\n' | TB_PASSWORD_FILE="$work/station/TBUTIL.PWD" "$bin/tbpasswd" > /dev/null
   chmod 0666 TBUTIL.PWD
   e2e_tbutil "$work/station" TB_PASSWORD_FILE="$work/station/TBUTIL.PWD" ||
-    fail "tmux did not start"
+    give_up "tmux did not start"
   screen_shows tb "MAIN MENU" 15 || fail "tbutil did not start"
-  tm send-keys -t tb -l C
+  keys tb C
   screen_shows tb "Please enter the Password" || fail "no password window"
-  tm send-keys -t tb -l TAPE
-  tm send-keys -t tb Enter
+  type_line tb TAPE
   screen_shows tb "TBUTIL.PWD can be written by others than its owner: every entry refused" ||
     fail "a world-writable password file was not refused by name: $(screen_of tb)"
   screen_shows tb "ACCESS DENIED!" 2 || fail "the right entry was not denied"
   # Ended, so that it writes nothing more while the scratch directory goes.
-  screen_shows tb "MAIN MENU" 10 && tm send-keys -t tb -l Q
+  screen_shows tb "MAIN MENU" 10 && keys tb Q
   wait_until 10 has -F "end status" "$TB_LOG" || fail "tbutil did not end"
-else
-  echo "SKIPPED (tbutil's password window): tmux is not installed"
 fi
 
-[ $failures = 0 ] && echo "hostile files: ok"
-exit $((failures > 0))
+e2e_end

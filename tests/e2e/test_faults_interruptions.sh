@@ -8,11 +8,11 @@
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/daily_job.sh"
-e2e_skip_without_tmux
+e2e_need tmux
 e2e_start faults-signals "${1:-}" tbutil tbcmd traffic-sim LISTBLD EXTRACT
 readonly e2e_limit=100
 faults="$bin/../faults/libtb_fault_injection.so"
-[ -f "$faults" ] || { echo "FAIL: $faults is missing"; exit 1; }
+[ -f "$faults" ] || give_up "$faults is missing"
 
 tbutil_pid() { cat "$(job_dir "$1")/tbutil.pid"; }
 
@@ -23,7 +23,7 @@ while_receiving() {  # run [VAR=VALUE...]
   job_lay "$run"
   before=$(day_files "$run")
   job_sim_rate=400 job_start "$run" "$@" && job_daily "$run" &&
-    job_wait_for "$run" "Now receiving Program Log for"
+    wait_for "$run" "Now receiving Program Log for"
 }
 
 while_receiving sigterm-receiving
@@ -45,14 +45,14 @@ job_check terminal-gone "$before" 0
 job_stop terminal-gone
 
 while_receiving ctrl-c-receiving
-tm send-keys -t ctrl-c-receiving C-c
+press ctrl-c-receiving C-c
 job_check ctrl-c-receiving "$before" 130
 job_stop ctrl-c-receiving
 
 # Traffic's side goes away: a failed reception (57), not an endless wait.
 while_receiving dead-line
 kill "$(cat "$(job_dir dead-line)/sim.pid")"
-job_wait_for dead-line "Error # 57 has occurred!" && job_keys dead-line $'\e'
+wait_for dead-line "Error # 57 has occurred!" && keys dead-line $'\e'
 job_check dead-line "$before" 57
 job_stop dead-line
 
@@ -63,8 +63,8 @@ for signal in TERM INT; do
   before=$(day_files "$run")
   held="$(job_dir "$run")/held"
   job_start "$run" LD_PRELOAD="$faults" TB_FAULT_HOLD="LISTBLD:$held" && job_daily "$run"
-  wait_until 30 test -e "$held" || count_failure "$run: LISTBLD never started writing"
-  if [ "$signal" = TERM ]; then kill -TERM "$(tbutil_pid "$run")"; else tm send-keys -t "$run" C-c; fi
+  wait_until 30 test -e "$held" || fail "$run: LISTBLD never started writing"
+  if [ "$signal" = TERM ]; then kill -TERM "$(tbutil_pid "$run")"; else press "$run" C-c; fi
   job_check "$run" "$before" $((128 + $(kill -l "$signal")))
   job_stop "$run"
 done
@@ -74,12 +74,11 @@ while_receiving power-cut
 kill -KILL "$(tbutil_pid power-cut)"
 wait_until 10 test -s "$(job_dir power-cut)/status"
 [ -n "$(cd "$(job_dir power-cut)/station" && ls ./*.BAK 2>/dev/null)" ] ||
-  count_failure "power-cut: the day was not left renamed, so the restart proves nothing"
+  fail "power-cut: the day was not left renamed, so the restart proves nothing"
 job_stop power-cut
 rm -f "$(job_dir power-cut)/status"
-job_start power-cut && job_keys power-cut Q
+job_start power-cut && keys power-cut Q
 job_check power-cut "$before" 0 killed
 job_stop power-cut
 
-[ "$failures" = 0 ] && echo "daily job interrupted: ok"
-exit $((failures > 0))
+e2e_end

@@ -7,7 +7,6 @@ set -uo pipefail
 
 programs=(tbutil tbpasswd LISTBLD PICKPRT tbcmd tbprint EXTRACT MAKEDAY traffic-sim tapebank-sim)
 e2e_start settings "${1:-}" "${programs[@]}"
-fail() { count_failure "$@"; }
 
 mkdir drive-b
 printf '100000 MORNING NEWS     003000 100000 1234\r\n' > EXT-MON.DAT
@@ -42,7 +41,7 @@ TB_LPT1_STATUS=087 TB_LPT1=printer.prn timeout 20 "$bin/PICKPRT" HELP </dev/null
 [ $? = 0 ] || fail "087 is the decimal number 87"
 
 # In a terminal: tbutil refuses before it clears the screen.
-if command -v tmux >/dev/null 2>&1; then
+if e2e_has tmux; then
   tm new-session -d -s tty -x 80 -y 25 -c "$work" \
     "echo BEFORE TBUTIL; TB_LPT1_STATUS=300 '$bin/tbutil'; echo EXIT=\$?; sleep 60"
   screen_shows tty 'EXIT=2' 20 || fail "tbutil in a terminal: no exit status 2"
@@ -51,4 +50,4 @@ if command -v tmux >/dev/null 2>&1; then
     fail "tbutil in a terminal: no message"
 fi
 
-[ $failures = 0 ] && echo "PASS" || exit 1
+e2e_end

@@ -6,31 +6,23 @@ set -uo pipefail
 export LC_ALL=C.UTF-8
 . "$(dirname "$0")/lib.sh"
 
-e2e_skip_without_tmux
+e2e_need tmux
 e2e_start overlay "${1:-}" LISTBLD PICKPRT traffic-sim EXTRACT
-fail() { count_failure "$@"; }
-readonly limit=30
+readonly e2e_wait=30
 readonly e2e_limit=100
 
 "$bin/traffic-sim" --print --programs 3 >LOG-MON.DAT
 "$bin/EXTRACT" MON >/dev/null || fail "EXTRACT MON failed"
 
-start_terminal() {  # name cols rows
-  tm new-session -d -s "$1" -x "$2" -y "$3" -c "$work" \
-    "env PS1='$ ' PATH='$bin':\"\$PATH\" TB_LPT1='$work/printer.txt' bash --norc --noprofile"
-}
-type_line() { tm send-keys -t "$1" -l -- "$2"; tm send-keys -t "$1" Enter; }
-has_line() { screen_of "$1" | has -xF -- "$2"; }
-wait_for_line() { wait_until "$limit" has_line "$1" "$2"; }
+start_terminal() { e2e_shell "$1" "$2" "$3" TB_LPT1="$work/printer.txt"; }  # name cols rows
 # The row (from 1) of the first line that is exactly the text.
 row_of() { screen_of "$1" | grep -n -m1 -xF -- "$2" | cut -d: -f1; }
-row() { screen_of "$1" | sed -n "${2}p"; }
 
 # Runs the command line and waits for its "done" mark; the marks are typed as d''one so that
 # the typed line itself never matches.
 run() {  # name command-line
   type_line "$1" "$2; echo d''one"
-  wait_for_line "$1" done || fail "$1: '$2' did not end: $(screen_of "$1")"
+  line_shows "$1" done || fail "$1: '$2' did not end: $(screen_of "$1")"
 }
 
 # ---- LISTBLD's progress line at row 1, over the shell's output ----
@@ -64,21 +56,20 @@ clean_line() {  # name text: the line of that text carries no colours
 }
 start_terminal help 80 25
 type_line help "PICKPRT HELP; echo d''one"
-screen_shows help "Press <Esc>" "$limit" || fail "no PICKPRT help screen"
-tm send-keys -t help Escape
-wait_for_line help done || fail "PICKPRT HELP did not end"
+screen_shows help "Press <Esc>" || fail "no PICKPRT help screen"
+press help Escape
+line_shows help done || fail "PICKPRT HELP did not end"
 [[ "$(row_of help done)" == 1 ]] || fail "after HELP: 'done' at row $(row_of help done)"
 clean_line help done || fail "after HELP: the next output is not in the terminal's colours"
 type_line help "tput cnorm >/dev/null; stty -a | grep -o -- ' -\\?icanon' | tr -d ' '; echo st''ate"
-wait_for_line help state && has_line help icanon || fail "after HELP: line mode not restored"
+line_shows help state && has_line help icanon || fail "after HELP: line mode not restored"
 
 start_terminal setup 80 25
 type_line setup "LISTBLD SETUP; echo d''one"
-screen_shows setup "F2-Save & Exit Setup" "$limit" || fail "no LISTBLD setup screen: $(screen_of setup)"
-tm send-keys -t setup F2
-wait_for_line setup done || fail "LISTBLD SETUP did not end"
+screen_shows setup "F2-Save & Exit Setup" || fail "no LISTBLD setup screen: $(screen_of setup)"
+press setup F2
+line_shows setup done || fail "LISTBLD SETUP did not end"
 [[ "$(row_of setup done)" == 1 ]] || fail "after SETUP: 'done' at row $(row_of setup done)"
 clean_line setup done || fail "after SETUP: the next output is not in the terminal's colours"
 
-[[ $failures -eq 0 ]] && echo "LISTBLD and PICKPRT from a shell passed"
-exit $((failures > 0))
+e2e_end

@@ -7,30 +7,24 @@
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"
 
-e2e_skip_without_tmux
+e2e_need tmux pdfinfo pdftotext
 e2e_start pdfprinter "${1:-}" tbutil tbcmd traffic-sim LISTBLD PICKPRT EXTRACT MAKEDAY tbprint
 readonly e2e_limit=90
-fail() {
-  echo "FAIL: $*"
-  screen_of tb
-  exit 1
-}
 
 mkdir drive-b pdf
 "$bin/traffic-sim" --link "$work/com1" --day MON --date 03-15-1991 --fast > sim.log 2>&1 &
 e2e_background $!
-wait_until 5 test -e com1 || fail "traffic-sim made no serial line"
+wait_until 5 test -e com1 || give_up "traffic-sim made no serial line"
 
 e2e_tbutil "$work" TB_COM1="$work/com1" TB_LPT1="pdf:$work/pdf" PAPERSIZE=a4 \
-  TB_DRIVE_B="$work/drive-b" || fail "tmux did not start"
-wait_for "MAIN MENU"
-keys M
-wait_for "Make new Playlists for..."
-keys A
-wait_for "Make Playlists for MONDAY......"
-keys Y
-wait_until 60 test -s tbutil.status || fail "tbutil did not end"
-[ "$(cat tbutil.status)" = 0 ] || fail "tbutil ended with status $(cat tbutil.status)"
+  TB_DRIVE_B="$work/drive-b" || give_up "tmux did not start"
+wait_for tb "MAIN MENU"
+keys tb M
+wait_for tb "Make new Playlists for..."
+keys tb A
+wait_for tb "Make Playlists for MONDAY......"
+keys tb Y
+e2e_tbutil_ends "$work" 60
 
 lists=$(ls ?-MON.LST 2>/dev/null | wc -l)
 [ "$lists" -ge 2 ] || fail "only $lists playlists were built"
@@ -52,4 +46,4 @@ TB_LPT1="$work/printer.txt" TERM=dumb "$bin/PICKPRT" MON > /dev/null 2>&1 < /dev
 PAPERSIZE=a4 "$bin/tbprint" --pdf printed.pdf printer.txt || fail "tbprint failed"
 pdftotext -layout printed.pdf printed.txt
 cmp -s pulls.txt printed.txt || fail "tbprint's pages differ from the PDF printer's"
-echo "daily job to a PDF folder: ok"
+e2e_end

@@ -4,15 +4,9 @@ set -u
 . "$(dirname "$0")/lib.sh"
 
 e2e_start pickprt "${1:-}" PICKPRT
-fail() { count_failure "$@"; }
 
-# A 64-byte playlist record: kind, BCD hours and minutes of its time, cart ID.
-record() {
-  printf "\\x$1"; printf '1       \xff\xff\xff'; printf "\\x00\\x00\\x$3\\x$2"
-  printf '%-8s' "$4"; head -c 40 /dev/zero | tr '\0' '\377'
-}
-{ record 11 06 00 ""; record 00 ff ff 1000; record 00 ff ff 2000; } > A-MON.LST
-{ record 11 12 00 ""; record 00 ff ff 2000; } > B-MON.LST
+{ list_record 11 06 00 ""; list_record 00 ff ff 1000; list_record 00 ff ff 2000; } > A-MON.LST
+{ list_record 11 12 00 ""; list_record 00 ff ff 2000; } > B-MON.LST
 
 run() { timeout 20 "$bin/PICKPRT" "$@" </dev/null >/dev/null 2>&1; }
 
@@ -40,13 +34,14 @@ TB_LPT1=bad.prn run MON; rc=$?
 rm C-MON.LST
 
 # In a terminal: a printer that is not ready brings the prompt; Esc skips printing.
-tm new-session -d -s pickprt -x 80 -y 25 \
-  "cd '$work' && TB_LPT1=tty.prn TB_LPT1_STATUS=95 '$bin/PICKPRT' MON; echo \"exit=\$?\"; sleep 60"
-screen_has() { screen_shows pickprt "$1"; }
-screen_has 'Printer problem!  Press <CR> when ready or <Esc> to abort.' || fail "printer prompt"
-tm send-keys -t pickprt Escape
-screen_has 'Pull list print program skipped at your request.' || fail "skip message"
-screen_has 'exit=0' || fail "exit status 0 after Esc"
-[ ! -s tty.prn ] || fail "nothing printed after Esc"
+if e2e_has tmux; then
+  tm new-session -d -s pickprt -x 80 -y 25 \
+    "cd '$work' && TB_LPT1=tty.prn TB_LPT1_STATUS=95 '$bin/PICKPRT' MON; echo \"exit=\$?\"; sleep 60"
+  wait_for pickprt 'Printer problem!  Press <CR> when ready or <Esc> to abort.'
+  press pickprt Escape
+  wait_for pickprt 'Pull list print program skipped at your request.'
+  wait_for pickprt 'exit=0'
+  [ ! -s tty.prn ] || fail "nothing printed after Esc"
+fi
 
-[ $failures = 0 ] && echo "PASS" || exit 1
+e2e_end

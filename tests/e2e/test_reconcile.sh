@@ -5,10 +5,10 @@
 set -u
 . "$(dirname "$0")/lib.sh"
 
+e2e_need python3
 e2e_start reconcile "${1:-}" tapebank-sim RECONCILE ASRUNCSV
 mkdir drive-b
 export TB_DRIVE_B="$work/drive-b" TB_LPT1="$work/printer.txt"
-fail() { count_failure "$@"; }
 
 # Four lists from 06:00 round the clock to 05:30 next morning: a break every half hour, the first
 # of its four carts timed. Cassettes repeat from list to list, as the station's do.
@@ -127,5 +127,4 @@ for n, row in enumerate(rows[1:]):
 print("ok")
 PY
 
-[ $failures = 0 ] && echo "reconcile e2e: ok"
-exit $failures
+e2e_end

@@ -5,10 +5,10 @@
 set -u
 . "$(dirname "$0")/lib.sh"
 
+e2e_need tmux
 e2e_start records "${1:-}" tapebank-sim tbpasswd tbutil tbrecords
 mkdir drive-b
 export TB_DRIVE_B="$work/drive-b" TB_LPT1="$work/out.prn" TB_PASSWORD_FILE="$work/TBUTIL.PWD"
-fail() { count_failure "$@"; }
 
 # A 64-byte playlist record: kind, BCD hours and minutes of its time (ff: none), cart, title.
 record() {
@@ -26,31 +26,23 @@ record() {
 "$bin/tapebank-sim" ../MON 2>/dev/null; [ $? = 2 ] || fail "a path as day is refused"
 printf 'tape\n' | "$bin/tbpasswd" >/dev/null || fail "tbpasswd"
 
-screen_has() {
-  screen_shows records "$1" && return 0
-  echo "--- screen:"; screen_of records
-  return 1
-}
-key() { tm send-keys -t records "$@"; }
-# The text as typed (-l: "end" would be tmux's name of the End key), then Enter.
-type_line() { key -l "$1"; key Enter; }
 start_tbutil() {
   tm kill-session -t records 2>/dev/null
   tm new-session -d -s records -x 80 -y 25 \
     "cd '$work' && TB_DRIVE_B='$TB_DRIVE_B' TB_LPT1='$TB_LPT1' TB_PASSWORD_FILE='$TB_PASSWORD_FILE' \
      '$bin/tbutil'; echo \"exit=\$?\"; sleep 60"
-  screen_has 'MAIN MENU' || fail "main menu"
+  wait_for records 'MAIN MENU'
 }
 count_of() { sed -n "$(($1 - 999))p" cassette.rpt | tr -d '\r'; }
 
 # Entry 2: the as-run printout.
 start_tbutil
-key A
-screen_has 'Print the AS-RUN Log.' || fail "as-run menu"
-key P
-screen_has 'Ready to print? (Y/N)' || fail "confirmation"
-key Y
-screen_has 'exit=0' || fail "printout ends the program"
+keys records A
+wait_for records 'Print the AS-RUN Log.'
+keys records P
+wait_for records 'Ready to print? (Y/N)'
+keys records Y
+wait_for records 'exit=0'
 grep -aq 'AS-RUN LOG PRINTER' out.prn || fail "title line"
 grep -aq 'Log Date 03-15-91 ---' out.prn || fail "date line"
 grep -aq 'There were 4 events.' out.prn || fail "event count"
@@ -61,34 +53,34 @@ grep -aq 'TOTAL TIME ON-AIR: ' TB_USAGE.RPT || fail "usage block appended"
 
 # Entry 6: look up cassette 1000 and reset it.
 start_tbutil
-key C
-screen_has 'Please enter the Password' || fail "password asked"
-type_line tape
-screen_has 'Enter CS#...or type END to Quit: ?' || fail "cassette prompt"
-type_line 1000
-screen_has 'CS# 1000 has played 2 times.' || fail "count shown"
-key N
-screen_has 'press C ...or press ENTER to return to the Main Menu.' || fail "reset offer"
-key c
-type_line end
-screen_has 'MAIN MENU' || fail "END leads to the main menu"
-key Q
-screen_has 'exit=0' || fail "quit"
+keys records C
+wait_for records 'Please enter the Password'
+type_line records tape
+wait_for records 'Enter CS#...or type END to Quit: ?'
+type_line records 1000
+wait_for records 'CS# 1000 has played 2 times.'
+keys records N
+wait_for records 'press C ...or press ENTER to return to the Main Menu.'
+keys records c
+type_line records end
+wait_for records 'MAIN MENU'
+keys records Q
+wait_for records 'exit=0'
 [ "$(count_of 1000)" = " 0 " ] && [ "$(count_of 2000)" = " 1 " ] || fail "only cassette 1000 reset"
 
 # Entry 5: the usage report, then delete the file.
 printed=$(stat -c %s out.prn)
 start_tbutil
-key U
-screen_has 'Please enter the Password' || fail "password asked"
-type_line tape
-screen_has 'Print the TapeBank Usage Report.' || fail "usage menu"
-key P
-screen_has 'Ready to print? (Y/N)' || fail "confirmation"
-key Y
-screen_has 'Delete the file? (Y/N)' || fail "delete question"
-key y
-screen_has 'exit=0' || fail "report ends the program"
+keys records U
+wait_for records 'Please enter the Password'
+type_line records tape
+wait_for records 'Print the TapeBank Usage Report.'
+keys records P
+wait_for records 'Ready to print? (Y/N)'
+keys records Y
+wait_for records 'Delete the file? (Y/N)'
+keys records y
+wait_for records 'exit=0'
 tail -c +$((printed + 1)) out.prn | grep -aq 'Filename: TB_USAGE.RPT' || fail "report header printed"
 [ ! -e TB_USAGE.RPT ] || fail "TB_USAGE.RPT deleted"
 
@@ -97,5 +89,4 @@ tail -c +$((printed + 1)) out.prn | grep -aq 'Filename: TB_USAGE.RPT' || fail "r
 has -E 'tbrecords\[[0-9]+\] start check$' TBUTIL.LOG && has -E 'tbrecords\[[0-9]+\] end status 0$' TBUTIL.LOG ||
   fail "tbrecords in the station log: $(cat TBUTIL.LOG)"
 
-[ $failures = 0 ] && echo "records e2e: ok"
-exit $failures
+e2e_end

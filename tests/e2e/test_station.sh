@@ -7,23 +7,13 @@ set -uo pipefail
 . "$(dirname "$0")/lib.sh"
 
 [ $# -eq 1 ] || { echo "usage: $0 BIN_DIR" >&2; exit 2; }
-e2e_skip_without_tmux
+e2e_need tmux python3
 e2e_start station "$1" tbutil tbcmd tbpasswd traffic-sim tapebank-sim RECONCILE LISTBLD PICKPRT EXTRACT MAKEDAY
 readonly e2e_limit=100  # seconds for the whole run
 
-step="setting up"
-fail() {
-  echo "FAIL ($step): $*"
-  if tm has-session -t tb 2>/dev/null; then
-    echo "--- screen ---"
-    screen_of tb
-  fi
-  [ -f "$work/sim.log" ] && { echo "--- traffic-sim ---"; tail -n 20 "$work/sim.log"; }
-  exit 1
-}
-pass() { echo "ok: $step"; }
-
-enter() { tm send-keys -t tb Enter; }
+# Each step's name heads its failures, and "ok" follows it when it has none.
+e2e_step="setting up"
+pass() { e2e_ok "$e2e_step"; }
 
 # The station's settings, for tbutil in tmux and for the programs run here directly.
 settings=(TB_COM1="$work/com1" TB_LPT1="$work/printer.txt" TB_DRIVE_B="$work/drive-b"
@@ -32,27 +22,22 @@ export "${settings[@]}" PATH="$bin:$PATH" LANG=C.UTF-8 LC_ALL=C.UTF-8
 mkdir "$work/drive-b"
 
 start_tbutil() {
-  e2e_tbutil "$work" "${settings[@]}" || fail "tmux did not start"
-  wait_for "MAIN MENU"
+  e2e_tbutil "$work" "${settings[@]}" || give_up "tmux did not start"
+  wait_for tb "MAIN MENU"
 }
 
 # Waits for tbutil to end and checks its exit status (0 unless given).
-wait_end() {
-  local status=${2:-0}
-  wait_until "${1:-20}" test -s tbutil.status || fail "tbutil did not end"
-  [ "$(cat tbutil.status)" = "$status" ] || fail "tbutil ended with status $(cat tbutil.status)"
-  rm -f tbutil.status
-}
+wait_end() { e2e_tbutil_ends "$work" "${1:-20}" "${2:-0}"; }  # [seconds] [status]
 
 # A recovery task from a fresh main menu: its key, its title, the day's key, the question
 # that confirms the day, then Y.
 day_task() {  # key title day-key question
   start_tbutil
-  keys "$1"
-  wait_for "$2"
-  keys "$3"
-  wait_for "$4"
-  keys Y
+  keys tb "$1"
+  wait_for tb "$2"
+  keys tb "$3"
+  wait_for tb "$4"
+  keys tb Y
 }
 
 printed_since() { tail -c +$(($1 + 1)) printer.txt; }
@@ -84,17 +69,17 @@ no_scripts_left() {
 printf 'DEMO\n' | tbpasswd >/dev/null || fail "tbpasswd could not set the password"
 traffic-sim --link "$work/com1" --day MON --date 03-15-1991 --fast >"$work/sim.log" 2>&1 &
 e2e_background $!
-wait_until 5 test -e "$work/com1" || fail "traffic-sim made no serial line"
+wait_until 5 test -e "$work/com1" || give_up "traffic-sim made no serial line"
 
 # ---- 1. the daily job ----
-step="entry 1, make new playlists for Monday"
+e2e_step="entry 1, make new playlists for Monday"
 start_tbutil
-keys M
-wait_for "Make new Playlists for..."
-keys A
-wait_for "Make Playlists for MONDAY......"
-keys Y
-wait_for "Tell Traffic to SEND THE LOG!" 10
+keys tb M
+wait_for tb "Make new Playlists for..."
+keys tb A
+wait_for tb "Make Playlists for MONDAY......"
+keys tb Y
+wait_for tb "Tell Traffic to SEND THE LOG!" 10
 wait_end 40
 [ "$(head -n 1 LOG-MON.DAT)" = $'MONDAY   03-15-1991\r' ] || fail "LOG-MON.DAT lacks the sign-off"
 [ -s EXT-MON.DAT ] || fail "no EXT-MON.DAT"
@@ -124,7 +109,7 @@ logged 1 '^tbutil start$' '^tbutil task Make new playlists$' '^tbutil script tb1
 pass
 
 # ---- 2. the TapeBank plays the day ----
-step="tapebank-sim MON"
+e2e_step="tapebank-sim MON"
 tapebank-sim MON >"$work/tapebank.log" 2>&1 || fail "tapebank-sim failed: $(cat "$work/tapebank.log")"
 asrun_size=$(size_of drive-b/ASRUN.LOG)
 [ "$asrun_size" -gt 0 ] && [ $((asrun_size % 64)) -eq 0 ] || fail "no as-run log of 64-byte records"
@@ -146,14 +131,14 @@ PY
 pass
 
 # ---- 3. the as-run printout ----
-step="entry 2, as-run log printout"
+e2e_step="entry 2, as-run log printout"
 before=$(size_of printer.txt)
 start_tbutil
-keys A
-wait_for "-Print the AS-RUN Log."
-keys P
-wait_for "Ready to print? (Y/N)"
-keys Y
+keys tb A
+wait_for tb "-Print the AS-RUN Log."
+keys tb P
+wait_for tb "Ready to print? (Y/N)"
+keys tb Y
 wait_end 30
 [ "$(wc -l <cassette.rpt)" -eq 9000 ] || fail "cassette.rpt does not have 9000 lines"
 line=$(sed -n "$((cart - 999))p" cassette.rpt | tr -d '\r')
@@ -165,7 +150,7 @@ printed_since "$before" | has "$cart" || fail "cassette $cart is not in the prin
 pass
 
 # ---- 3b. what aired against what the daily job scheduled ----
-step="RECONCILE MON after tapebank-sim --miss 2 --late 2 --fault 1 MON"
+e2e_step="RECONCILE MON after tapebank-sim --miss 2 --late 2 --fault 1 MON"
 cp drive-b/ASRUN.LOG "$work/asrun.kept"
 before=$(size_of printer.txt)
 tapebank-sim --miss 2 --late 2 --fault 1 MON >"$work/faults.txt" 2>&1 ||
@@ -188,60 +173,60 @@ cp "$work/asrun.kept" drive-b/ASRUN.LOG
 pass
 
 # ---- 4. a refused password, then the play-count query ----
-step="entry 6 with a wrong password"
+e2e_step="entry 6 with a wrong password"
 from=$(($(log_lines) + 1))
 start_tbutil
-keys C
-wait_for "Please enter the Password"
-keys WRONGPW
-enter
-wait_for "ACCESS DENIED!"
-wait_for "MAIN MENU"
-keys Q
+keys tb C
+wait_for tb "Please enter the Password"
+keys tb WRONGPW
+press tb Enter
+wait_for tb "ACCESS DENIED!"
+wait_for tb "MAIN MENU"
+keys tb Q
 wait_end
 logged "$from" '^tbutil task Cassette report$' '^tbutil password refused$' '^tbutil task Quit$' \
   '^tbutil end status 0$' || fail "the station log lacks the refusal: $(log_from "$from")"
 has -F WRONGPW TBUTIL.LOG && fail "the station log holds the typed password"
 pass
 
-step="entry 6, play-count query with the password"
+e2e_step="entry 6, play-count query with the password"
 counts=$(md5sum <cassette.rpt)
 before=$(size_of printer.txt)
 start_tbutil
-keys C
-wait_for "Please enter the Password"
-keys DEMO
-enter
-wait_for "You have access!!"
+keys tb C
+wait_for tb "Please enter the Password"
+keys tb DEMO
+press tb Enter
+wait_for tb "You have access!!"
 screen_of tb | has "DEMO" && fail "the password showed on the screen"
-wait_for "Enter CS#...or type END to Quit:"
-keys "$cart"
-enter
-wait_for "CS# $cart has played $plays times."
-keys N
-wait_for "press C ...or press ENTER to return to the Main Menu."
-enter
-wait_for "MAIN MENU"
-keys Q
+wait_for tb "Enter CS#...or type END to Quit:"
+keys tb "$cart"
+press tb Enter
+wait_for tb "CS# $cart has played $plays times."
+keys tb N
+wait_for tb "press C ...or press ENTER to return to the Main Menu."
+press tb Enter
+wait_for tb "MAIN MENU"
+keys tb Q
 wait_end
 [ "$(md5sum <cassette.rpt)" = "$counts" ] || fail "the query changed cassette.rpt"
 [ "$(size_of printer.txt)" -eq "$before" ] || fail "the query printed something"
 pass
 
 # ---- 5. the usage report ----
-step="entry 5, usage report with the password"
+e2e_step="entry 5, usage report with the password"
 before=$(size_of printer.txt)
 start_tbutil
-keys U
-wait_for "Please enter the Password"
-keys demo
-enter
-wait_for "-Print the TapeBank Usage Report." 10
-keys P
-wait_for "Ready to print? (Y/N)"
-keys Y
-wait_for "Delete the file? (Y/N)" 15
-keys Y
+keys tb U
+wait_for tb "Please enter the Password"
+keys tb demo
+press tb Enter
+wait_for tb "-Print the TapeBank Usage Report." 10
+keys tb P
+wait_for tb "Ready to print? (Y/N)"
+keys tb Y
+wait_for tb "Delete the file? (Y/N)" 15
+keys tb Y
 wait_end
 [ -e TB_USAGE.RPT ] && fail "TB_USAGE.RPT was not deleted"
 report=$(printed_since "$before")
@@ -250,7 +235,7 @@ echo "$report" | has "Page  1 " || fail "the usage report has no page number"
 pass
 
 # ---- 6. reprint the pull lists ----
-step="entry 4, reprint Monday's pull lists"
+e2e_step="entry 4, reprint Monday's pull lists"
 before=$(size_of printer.txt)
 day_task P "RE-PRINT THE PULL-LISTS" A "Reprint Pull-lists for MONDAY......"
 wait_end 30
@@ -260,7 +245,7 @@ no_scripts_left
   fail "the reprint differs from the pull lists of the daily job"
 pass
 
-step="entry 4, reprint for a day with a log but no playlists"
+e2e_step="entry 4, reprint for a day with a log but no playlists"
 cp LOG-MON.DAT LOG-TUE.DAT
 before=$(size_of printer.txt)
 day_task P "RE-PRINT THE PULL-LISTS" B "Reprint Pull-lists for TUESDAY....."
@@ -272,13 +257,13 @@ rm LOG-TUE.DAT
 no_scripts_left
 pass
 
-step="entry 4, reprint for a day without a log"
+e2e_step="entry 4, reprint for a day without a log"
 before=$(size_of printer.txt)
 from=$(($(log_lines) + 1))
 day_task P "RE-PRINT THE PULL-LISTS" G "Reprint Pull-lists for SUNDAY......"
-wait_for "The file or files can't be found!!  Please press"
-wait_for "ENTER to return to the Main Menu or ESC to Quit."
-keys $'\e'
+wait_for tb "The file or files can't be found!!  Please press"
+wait_for tb "ENTER to return to the Main Menu or ESC to Quit."
+keys tb $'\e'
 wait_end 10 53
 [ "$(size_of printer.txt)" -eq "$before" ] || fail "something was printed"
 logged "$from" '^tbutil task Print pull-lists$' '^tbutil error 53 shown \(File not found\)$' \
@@ -287,19 +272,19 @@ no_scripts_left
 pass
 
 # ---- 7. retrieve the playlists to an emergency disk ----
-step="entry 3, retrieve with no disk in drive B:"
+e2e_step="entry 3, retrieve with no disk in drive B:"
 mv drive-b drive-out
 day_task R "RETRIEVE PLAYLISTS" A "Retrieve Playlists for MONDAY......"
-wait_for "The disk is faulty or missing!  Check it & press" 10
-enter
-wait_for "MAIN MENU"
-keys Q
+wait_for tb "The disk is faulty or missing!  Check it & press" 10
+press tb Enter
+wait_for tb "MAIN MENU"
+keys tb Q
 wait_end
 no_scripts_left
 mv drive-out drive-b
 pass
 
-step="entry 3, retrieve Monday's playlists"
+e2e_step="entry 3, retrieve Monday's playlists"
 rm -f drive-b/*
 echo "other" >drive-b/OTHER.TXT
 before=$(size_of printer.txt)
@@ -311,4 +296,5 @@ for list in $lists; do cmp -s "$list" "drive-b/$list" || fail "$list was not cop
 [ "$(size_of printer.txt)" -eq "$before" ] || fail "retrieve printed something"
 pass
 
-echo "PASSED: the whole station in ${SECONDS}s"
+[ "$failures" -eq 0 ] || { echo "--- traffic-sim ---"; tail -n 20 "$work/sim.log"; }
+e2e_end

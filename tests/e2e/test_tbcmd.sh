@@ -4,7 +4,6 @@ set -u
 . "$(dirname "$0")/lib.sh"
 
 e2e_start tbcmd "${1:-}" tbcmd EXTRACT MAKEDAY
-fail() { count_failure "$@"; }
 mkdir drive-b
 
 pad() { printf '%-76s\r\n' "$1"; }
@@ -32,5 +31,4 @@ timeout 20 "$bin/EXTRACT" ../MON >/dev/null; rc=$?
 timeout 20 "$bin/MAKEDAY" MON.BAK >/dev/null; rc=$?
 [ $rc = 2 ] || fail "MAKEDAY MON.BAK: exit $rc, not 2"
 
-[ $failures = 0 ] && echo "tbcmd end to end: ok"
-exit $((failures > 0))
+e2e_end

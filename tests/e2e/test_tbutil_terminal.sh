@@ -8,29 +8,15 @@ set -uo pipefail
 export LC_ALL=C.UTF-8
 . "$(dirname "$0")/lib.sh"
 
-e2e_skip_without_tmux
+e2e_need tmux
 e2e_start terminal "${1:-}" tbutil tbcmd tbpasswd traffic-sim LISTBLD PICKPRT EXTRACT MAKEDAY
 mkdir "$work/drive-b"
-fail() { count_failure "$@"; }
-readonly limit=60
+readonly e2e_wait=60
 readonly e2e_limit=110  # seconds for the whole run
 
 # A shell of its own in an 80 x 25 terminal, with the station's settings (and any given).
-start_terminal() {  # name [VAR=value...]
-  local name=$1
-  shift
-  tm new-session -d -s "$name" -x 80 -y 25 -c "$work" \
-    "env PS1='$ ' PATH='$bin':\"\$PATH\" TB_LPT1='$work/printer.txt' $* bash --norc --noprofile"
-}
-type_line() { tm send-keys -t "$1" -l -- "$2"; tm send-keys -t "$1" Enter; }
-has_line() { screen_of "$1" | has -xF -- "$2"; }
-wait_for() { screen_shows "$1" "$2" "$limit"; }                  # name text
-wait_for_line() { wait_until "$limit" has_line "$1" "$2"; }      # name line
-row() { screen_of "$1" | sed -n "${2}p"; }                        # name row
-resize() { tm resize-window -t "$1" -x "$2" -y "$3"; }            # name cols rows
-# The exit line that tbutil's command line prints (not the typed command).
-exit_line() { screen_of "$1" | grep -m1 -x 'EXIT=[0-9][0-9]*'; }
-wait_for_exit() { wait_until "$limit" exit_line "$1" >/dev/null; }
+start_terminal() { e2e_shell "$1" 80 25 TB_LPT1="$work/printer.txt" "${@:2}"; }  # name [VAR=value...]
+resize() { tm resize-window -t "$1" -x "$2" -y "$3"; }  # name cols rows
 
 readonly top="╔═════════════════════════ TAPEBANK UTILITIES  v2.09 ══════════════════════════╗"
 readonly bottom="╚══════════════════════════════════════════════════════════════════════════════╝"
@@ -42,7 +28,7 @@ whole_main_menu() { [[ "$(row "$1" 1)" == "$top" && "$(row "$1" 25)" == "$bottom
 # colours, and the terminal is back in line mode.
 check_end() {  # name status last-row-text
   local name=$1 status=$2 last=$3 above
-  wait_for_exit "$name" || { fail "$name: tbutil did not end: $(screen_of "$name")"; return; }
+  exit_shows "$name" || { fail "$name: tbutil did not end: $(screen_of "$name")"; return; }
   [[ "$(exit_line "$name")" == "EXIT=$status" ]] || fail "$name: $(exit_line "$name"), not $status"
   above=$(screen_of "$name" | grep -B1 -m1 -x 'EXIT=[0-9][0-9]*' | head -n 1)
   case "$last" in
@@ -56,18 +42,18 @@ check_end() {  # name status last-row-text
   before=${before//$'\e[49m'/}
   [[ "$before" =~ ^\ *$ ]] || fail "$name: the exit line is not in the terminal's own colours: $(printf '%q' "$before")"
   type_line "$name" "stty -a | grep -o -- ' -\\?icanon\\| -\\?echo ' | tr -d ' \\n'; echo ' sta''te'"
-  wait_for "$name" " state" || fail "$name: terminal not usable"
+  screen_shows "$name" " state" || fail "$name: terminal not usable"
   has_line "$name" "icanonecho state" || fail "$name: line mode not restored: $(screen_of "$name" | grep state)"
 }
 
 # ---- the main menu while the window is too small, and back ----
 start_terminal menu
 type_line menu "tbutil; echo EXIT=\$?"
-if wait_until "$limit" whole_main_menu menu; then
+if wait_until "$e2e_wait" whole_main_menu menu; then
   resize menu 60 20
-  wait_for menu "$small_text (it is 60 x 20)" || fail "no request for a larger window: $(screen_of menu)"
+  screen_shows menu "$small_text (it is 60 x 20)" || fail "no request for a larger window: $(screen_of menu)"
   shows menu "MAIN MENU" && fail "the menu stays on a too small window"
-  tm send-keys -t menu q  # held while the window is too small
+  keys menu q  # held while the window is too small
   sleep 0.5
   exit_line menu >/dev/null && fail "a key took effect while the window was too small"
   resize menu 80 25
@@ -80,23 +66,23 @@ fi
 # ---- a task screen, Ctrl-L, Esc at the error window ----
 start_terminal task TB_LPT1_STATUS=87
 type_line task "tbutil; echo EXIT=\$?"
-if wait_until "$limit" whole_main_menu task; then
-  tm send-keys -t task m
-  wait_for task "THERE'S A PROBLEM WITH THE PRINTER!" || fail "no printer problem window"
+if wait_until "$e2e_wait" whole_main_menu task; then
+  keys task m
+  screen_shows task "THERE'S A PROBLEM WITH THE PRINTER!" || fail "no printer problem window"
   resize task 70 25
-  wait_for task "$small_text (it is 70 x 25)" || fail "no request for a larger window (task)"
+  screen_shows task "$small_text (it is 70 x 25)" || fail "no request for a larger window (task)"
   resize task 100 30
-  wait_for task "THERE'S A PROBLEM WITH THE PRINTER!" || fail "task screen not drawn again"
+  screen_shows task "THERE'S A PROBLEM WITH THE PRINTER!" || fail "task screen not drawn again"
   [[ "$(row task 1)" == "$top" ]] || fail "task screen: row 1 is '$(row task 1)'"
   # Something else writes over the screen; Ctrl-L brings it back.
   printf '\e[2J\e[Hscribbled over' >"$(tm display -p -t task '#{pane_tty}')"
-  wait_for task "scribbled over" || fail "the scribble did not show"
-  tm send-keys -t task C-l
-  wait_until "$limit" eval '! shows task "scribbled over"' || fail "Ctrl-L did not repaint"
+  screen_shows task "scribbled over" || fail "the scribble did not show"
+  press task C-l
+  wait_until "$e2e_wait" eval '! shows task "scribbled over"' || fail "Ctrl-L did not repaint"
   [[ "$(row task 1)" == "$top" ]] || fail "after Ctrl-L: row 1 is '$(row task 1)'"
   resize task 80 25
-  wait_for task "THERE'S A PROBLEM WITH THE PRINTER!" || fail "task screen after resize"
-  tm send-keys -t task e  # Exit
+  screen_shows task "THERE'S A PROBLEM WITH THE PRINTER!" || fail "task screen after resize"
+  keys task e  # Exit
   check_end task 0 TOP
 else
   fail "main menu did not appear (task)"
@@ -104,10 +90,10 @@ fi
 
 start_terminal window TB_LPT1_STATUS=87
 type_line window "tbutil; echo EXIT=\$?"
-if wait_until "$limit" whole_main_menu window; then
-  tm send-keys -t window p
-  wait_for window "The printer is not responding!  Check it & press" || fail "no error window"
-  tm send-keys -t window Escape
+if wait_until "$e2e_wait" whole_main_menu window; then
+  keys window p
+  screen_shows window "The printer is not responding!  Check it & press" || fail "no error window"
+  press window Escape
   # Esc leaves the error window standing: the prompt comes below it.
   check_end window 68 "$bottom"
 fi
@@ -118,9 +104,9 @@ mkdir cassette.rpt
 printf 'DEMO\n' | TB_PASSWORD_FILE="$work/TBUTIL.PWD" "$bin/tbpasswd" >/dev/null
 start_terminal untrapped TB_PASSWORD_FILE="$work/TBUTIL.PWD"
 type_line untrapped "tbutil; echo EXIT=\$?"
-if wait_until "$limit" whole_main_menu untrapped; then
-  tm send-keys -t untrapped c
-  wait_for untrapped "Please enter the Password" || fail "no password window"
+if wait_until "$e2e_wait" whole_main_menu untrapped; then
+  keys untrapped c
+  screen_shows untrapped "Please enter the Password" || fail "no password window"
   type_line untrapped DEMO
   check_end untrapped 75 "$bottom"
 fi
@@ -130,11 +116,11 @@ rmdir cassette.rpt
 # (The shell drops the rest of a command line that Ctrl-C ended: the status is asked after.)
 start_terminal interrupt
 type_line interrupt "tbutil"
-if wait_until "$limit" whole_main_menu interrupt; then
-  tm send-keys -t interrupt r
-  wait_for interrupt "RETRIEVE PLAYLISTS" || fail "no day menu"
-  tm send-keys -t interrupt C-c
-  wait_for_line interrupt '$' || fail "no prompt after Ctrl-C"
+if wait_until "$e2e_wait" whole_main_menu interrupt; then
+  keys interrupt r
+  screen_shows interrupt "RETRIEVE PLAYLISTS" || fail "no day menu"
+  press interrupt C-c
+  line_shows interrupt '$' || fail "no prompt after Ctrl-C"
   screen_of interrupt | grep -B2 -m1 -x "\\$" | has -xF "$bottom" ||
     fail "the prompt after Ctrl-C is not below the screen: $(screen_of interrupt | tail -n 4)"
   type_line interrupt "echo EXIT=\$?"
@@ -150,17 +136,17 @@ start_terminal receive TB_COM1="$work/com1"
 log_since() { tail -n +"$from" TBUTIL.LOG; }
 from=$(($(wc -l <TBUTIL.LOG) + 1))
 type_line receive "tbutil; echo EXIT=\$?"
-if wait_until "$limit" whole_main_menu receive; then
-  tm send-keys -t receive m
-  wait_for receive "Make new Playlists for..." || fail "no day menu (reception)"
-  tm send-keys -t receive a
-  wait_for receive "Are you sure? (Y/N)" || fail "no confirmation (reception)"
-  tm send-keys -t receive y
-  wait_for receive "Tell Traffic to SEND THE LOG!" || fail "no reception screen"
+if wait_until "$e2e_wait" whole_main_menu receive; then
+  keys receive m
+  screen_shows receive "Make new Playlists for..." || fail "no day menu (reception)"
+  keys receive a
+  screen_shows receive "Are you sure? (Y/N)" || fail "no confirmation (reception)"
+  keys receive y
+  screen_shows receive "Tell Traffic to SEND THE LOG!" || fail "no reception screen"
   resize receive 60 20
-  wait_for receive "$small_text" || fail "no request for a larger window (reception)"
+  screen_shows receive "$small_text" || fail "no request for a larger window (reception)"
   # The whole daily job ends while the window is still too small.
-  wait_until "$limit" eval "log_since | grep -q 'tbutil\[[0-9]*\] end status'" ||
+  wait_until "$e2e_wait" eval "log_since | grep -q 'tbutil\[[0-9]*\] end status'" ||
     fail "the daily job did not end while the window was small: $(log_since | tail -n 3)"
   log_since | has 'reception LOG-MON.DAT ended by END OF LOG' || fail "the reception was cut short"
   [ -s A-MON.LST ] && cmp -s A-MON.LST drive-b/A-MON.LST || fail "no playlists after the reception"
@@ -169,11 +155,7 @@ if wait_until "$limit" whole_main_menu receive; then
 fi
 
 # ---- a print command's complaint: in the station log, never on the screen ----
-record() {
-  printf "\\x$1"; printf '1       \xff\xff\xff'; printf "\\x00\\x00\\x$3\\x$2"
-  printf '%-8s' "$4"; head -c 40 /dev/zero | tr '\0' '\377'
-}
-{ record 11 06 00 ""; record 00 ff ff 1000; } >A-TUE.LST
+{ list_record 11 06 00 ""; list_record 00 ff ff 1000; } >A-TUE.LST
 : >LOG-TUE.DAT
 cat >failing-lp <<'EOF'
 #!/bin/sh
@@ -182,23 +164,22 @@ echo "lp: Error - No default destination." >&2
 exit 1
 EOF
 chmod +x failing-lp
-start_terminal printer "TB_LPT1='|$work/failing-lp'"
+start_terminal printer TB_LPT1="|$work/failing-lp"
 type_line printer "tbutil; echo EXIT=\$?"
-if wait_until "$limit" whole_main_menu printer; then
-  tm send-keys -t printer p
-  wait_for printer "RE-PRINT THE PULL-LISTS" || fail "no reprint screen"
-  tm send-keys -t printer b
-  wait_for printer "Are you sure? (Y/N)" || fail "no confirmation"
-  tm send-keys -t printer y
-  wait_for printer "Error # 25 has occurred!" || fail "no error window for the failed job: $(screen_of printer)"
+if wait_until "$e2e_wait" whole_main_menu printer; then
+  keys printer p
+  screen_shows printer "RE-PRINT THE PULL-LISTS" || fail "no reprint screen"
+  keys printer b
+  screen_shows printer "Are you sure? (Y/N)" || fail "no confirmation"
+  keys printer y
+  screen_shows printer "Error # 25 has occurred!" || fail "no error window for the failed job: $(screen_of printer)"
   shows printer "No default destination" && fail "the print command's complaint is on the screen"
   grep -q 'printer: lp: Error - No default destination\.$' TBUTIL.LOG ||
     fail "the complaint is not in the station log"
   grep -q "print job [0-9]* bytes to |$work/failing-lp failed: lp: Error - No default destination\.$" \
     TBUTIL.LOG || fail "the failed job's line does not end with the complaint: $(grep 'print job' TBUTIL.LOG)"
-  tm send-keys -t printer Escape
+  press printer Escape
   check_end printer 25 "$bottom"
 fi
 
-[[ $failures -eq 0 ]] && echo "tbutil terminal events passed"
-exit $((failures > 0))
+e2e_end

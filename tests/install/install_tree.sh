@@ -9,25 +9,17 @@ set -uo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 SOURCE_DIR BUILD_DIR" >&2; exit 2; }
 source_dir=$(cd "$1" && pwd)
 build_dir=$(cd "$2" && pwd)
-. "$source_dir/tests/e2e/lib.sh"
 . "$source_dir/tests/install/lib.sh"
+e2e_need make
 e2e_start install "$build_dir/bin"
 readonly e2e_limit=100  # seconds for the whole run
-fail() {
-  echo "FAIL: $*"
-  if tm has-session -t tb 2>/dev/null; then
-    echo "--- screen ---"
-    screen_of tb
-  fi
-  exit 1
-}
 
 # `make install` without building again: the suite runs on a finished build.
 install_into() {  # destdir [PREFIX=...]
   local dest=$1
   shift
   timeout 60 make -s -C "$source_dir" -o build install BUILD_DIR="$build_dir" DESTDIR="$dest" "$@" \
-    >"$work/install.log" 2>&1 || fail "make install failed: $(cat "$work/install.log")"
+    >"$work/install.log" 2>&1 || give_up "make install failed: $(cat "$work/install.log")"
 }
 
 # ---- what is installed, and where ----
@@ -44,29 +36,29 @@ $(diff <(echo "$expected") <(echo "$installed"))"
 for p in "$build_dir"/bin/*; do
   [ -x "$prefix/bin/${p##*/}" ] || fail "${p##*/} is not installed executable"
 done
-echo "ok: make install (DESTDIR, PREFIX /usr/local)"
+e2e_ok "make install (DESTDIR, PREFIX /usr/local)"
 
 install_into "$work/other" PREFIX=/opt/tapebank
 [ -x "$work/other/opt/tapebank/bin/tbutil" ] && [ -f "$work/other/opt/tapebank/share/man/man1/tbutil.1.gz" ] ||
   fail "PREFIX=/opt/tapebank was not honoured"
 rm -rf "$work/other"
-echo "ok: make install PREFIX=/opt/tapebank"
+e2e_ok "make install PREFIX=/opt/tapebank"
 
 # ---- the installed station, from its own folder ----
 bin=$prefix/bin
 export PATH=/usr/bin:/bin LANG=C.UTF-8 LC_ALL=C.UTF-8
-if command -v man >/dev/null; then
+if e2e_has man; then
   page=$(MANPATH=$prefix/share/man MANWIDTH=80 timeout 10 man -P cat tbutil 2>&1)
   has -F "tbutil — the TapeBank station's operator menu" <<<"$page" || fail "man tbutil: $page"
   page=$(MANPATH=$prefix/share/man MANWIDTH=80 timeout 10 man -P cat 7 tapebank 2>&1)
   has -F "TB_DRIVE_B" <<<"$page" || fail "man 7 tapebank: $page"
-  echo "ok: man tbutil, man 7 tapebank"
+  e2e_ok "man tbutil, man 7 tapebank"
 fi
 "$bin/LISTBLD" --version | has -F "LISTBLD (TapeBank utilities)" || fail "the installed LISTBLD --version"
 
 station=$work/station
 mkdir -p "$station/drive-b"
-cd "$station" || fail "no station directory"
+cd "$station" || give_up "no station directory"
 export TB_LPT1=$station/printer.txt TB_DRIVE_B=$station/drive-b TB_COM1=$station/com1
 pad() { printf '%-76s\r\n' "$1"; }
 {
@@ -82,12 +74,12 @@ has -F "Bad command or file name" tbcmd.out && fail "tbcmd did not find a progra
 [ -f A-MON.LST ] && [ -f B-MON.LST ] || fail "LISTBLD built no lists: $(ls)"
 cmp -s A-MON.LST drive-b/A-MON.LST || fail "the lists did not reach drive B:"
 has -F "TapeBank Pull List B-MON" printer.txt || fail "PICKPRT printed no pull list of B-MON"
-echo "ok: the installed tbcmd runs EXTRACT, LISTBLD and PICKPRT from its own folder"
+e2e_ok "the installed tbcmd runs EXTRACT, LISTBLD and PICKPRT from its own folder"
 find . -maxdepth 1 -type f -delete
 
 # The daily job as the operator runs it: tbutil and traffic-sim from the install folder, and
-# again no program on PATH.
-e2e_skip_without_tmux
+# again no program on PATH. Without tmux the test ends here.
+e2e_has tmux || e2e_end
 rm -rf drive-b/*
 cat >run-tbutil <<RUN
 #!/usr/bin/env bash
@@ -101,21 +93,20 @@ RUN
 chmod +x run-tbutil
 "$bin/traffic-sim" --link "$station/com1" --day MON --date 03-15-1991 --fast >sim.log 2>&1 &
 e2e_background $!
-wait_until 5 test -e com1 || fail "traffic-sim made no serial line"
-wait_for() { screen_shows tb "$1" "${2:-10}" || fail "the screen never showed \"$1\""; }
-tm new-session -d -s tb -x 80 -y 25 "$station/run-tbutil" || fail "tmux did not start"
-wait_for "MAIN MENU"
-tm send-keys -t tb -l M
-wait_for "Make new Playlists for..."
-tm send-keys -t tb -l A
-wait_for "Make Playlists for MONDAY......"
-tm send-keys -t tb -l Y
-wait_until 60 test -s tbutil.status || fail "the daily job did not end"
-[ "$(cat tbutil.status)" = 0 ] || fail "tbutil ended with status $(cat tbutil.status)"
+wait_until 5 test -e com1 || give_up "traffic-sim made no serial line"
+tm new-session -d -s tb -x 80 -y 25 "$station/run-tbutil" || give_up "tmux did not start"
+wait_for tb "MAIN MENU"
+keys tb M
+wait_for tb "Make new Playlists for..."
+keys tb A
+wait_for tb "Make Playlists for MONDAY......"
+keys tb Y
+e2e_tbutil_ends "$station" 60
 lists=$(ls ?-MON.LST 2>/dev/null)
 [ -n "$lists" ] || fail "the daily job built no playlists"
 for list in $lists; do
   cmp -s "$list" "drive-b/$list" || fail "$list did not reach drive B:"
   has -F "TapeBank Pull List ${list%.LST}" printer.txt || fail "no pull list of $list was printed"
 done
-echo "PASSED: the installed station in ${SECONDS}s"
+e2e_ok "the installed tbutil's daily job"
+e2e_end

@@ -1,4 +1,6 @@
-# What the install and package tests share, sourced by each.
+# What the install and package tests share, sourced by each: the end-to-end tests' failures,
+# skips and verdict (tests/e2e/lib.sh), and the files an installation holds.
+. "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 
 # The files an installation holds, relative to its prefix: every program of the build's
 # bin/, every man page of man/ compressed in its section, the README, the guides of docs/,

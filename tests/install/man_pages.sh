@@ -5,9 +5,10 @@
 set -u
 [ $# -eq 1 ] || { echo "usage: $0 MAN_DIR" >&2; exit 2; }
 man_dir=$(cd "$1" && pwd)
-command -v mandoc >/dev/null || { echo "FAIL: mandoc is not installed (apt-get install mandoc)"; exit 1; }
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/lib.sh"
+e2e_need mandoc
+with_man=false
+e2e_has man && with_man=true
 
 pages=0
 for page in "$man_dir"/*.[1-8]; do
@@ -20,12 +21,12 @@ for page in "$man_dir"/*.[1-8]; do
     fi
     fail "$message"
   done < <(timeout 10 mandoc -T lint "$page" 2>&1)
-  if command -v man >/dev/null; then
+  if $with_man; then
     warnings=$(MANWIDTH=80 timeout 10 man --warnings -l "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
   fi
 done
 [ "$pages" -gt 0 ] || fail "no man pages in $man_dir"
 
-echo "$failures failed: mandoc -T lint of $pages man pages"
-exit $((failures > 0))
+echo "mandoc -T lint of $pages man pages"
+e2e_end

@@ -9,15 +9,15 @@ source_dir=$(cd "$1" && pwd)
 build_dir=$(cd "$2" && pwd)
 version=$3
 . "$source_dir/tests/install/lib.sh"
+# dpkg-shlibdeps works out Depends, file tells it the programs, readelf checks the stripping.
+e2e_need dpkg-deb dpkg-shlibdeps file readelf
 work=$(mktemp -d "${TMPDIR:-/tmp}/tb-package.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 timeout 120 cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
-  { echo "FAIL: cpack: $(cat "$work/cpack.log")"; exit 1; }
+  give_up "cpack: $(cat "$work/cpack.log")"
 deb=$work/tapebank-utils_${version}_$(dpkg --print-architecture).deb
-[ -f "$deb" ] || { echo "FAIL: no $(basename "$deb"), only: $(ls "$work")"; exit 1; }
+[ -f "$deb" ] || give_up "no $(basename "$deb"), only: $(ls "$work")"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = tapebank-utils ] || fail "Package: $(field Package)"
@@ -51,17 +51,13 @@ dpkg-deb -x "$deb" "$work/root"
 for program in "$work"/root/usr/bin/*; do
   readelf -S "$program" | grep -q '\.debug_' && fail "${program##*/} is not stripped"
 done
-echo "ok: $(basename "$deb"), Depends: $depends"
+e2e_ok "$(basename "$deb"), Depends: $depends"
 
-if command -v lintian >/dev/null; then
+if e2e_has lintian; then
   started=$SECONDS
   timeout 120 lintian --allow-root --fail-on error "$deb" >"$work/lintian.log" 2>&1 ||
     fail "lintian: $(cat "$work/lintian.log")"
   echo "lintian in $((SECONDS - started))s: $(grep -c '^[EW]:' "$work/lintian.log") errors and warnings"
   cat "$work/lintian.log"
-else
-  echo "lintian is not installed: skipped (apt-get install lintian)"
 fi
-
-echo "$failures failed: the Debian package"
-exit $((failures > 0))
+e2e_end

@@ -6,8 +6,8 @@
 set -u
 [ $# -eq 1 ] || { echo "usage: $0 BIN_DIR" >&2; exit 2; }
 bin=$(cd "$1" && pwd)
-command -v readelf >/dev/null || { echo "FAIL: readelf is not installed (apt-get install binutils)"; exit 1; }
-failures=0
+. "$(dirname "$0")/lib.sh"
+e2e_need readelf
 programs=0
 for path in "$bin"/*; do
   [ -f "$path" ] && [ -x "$path" ] || continue
@@ -15,11 +15,7 @@ for path in "$bin"/*; do
   programs=$((programs + 1))
   [ "$program" = tbprint ] && continue
   linked=$(readelf -d "$path" | grep -oE 'lib(cairo|cups|fontconfig|paper|freetype)[^]]*' | tr '\n' ' ')
-  if [ -n "$linked" ]; then
-    echo "FAIL: $program links $linked"
-    failures=$((failures + 1))
-  fi
+  [ -z "$linked" ] || fail "$program links $linked"
 done
-[ "$programs" -gt 1 ] || { echo "FAIL: no programs in $bin"; failures=$((failures + 1)); }
-echo "$failures failed: the page libraries of the programs in $bin"
-exit $((failures > 0))
+[ "$programs" -gt 1 ] || fail "no programs in $bin"
+e2e_end

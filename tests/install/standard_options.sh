@@ -6,11 +6,10 @@
 set -u
 [ $# -eq 3 ] || { echo "usage: $0 BIN_DIR MAN_DIR VERSION" >&2; exit 2; }
 bin=$(cd "$1" && pwd) man=$(cd "$2" && pwd) version=$3
+. "$(dirname "$0")/lib.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/tb-options.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+cd "$work" || give_up "no scratch directory"
 
 # Runs the program with the arguments (no keyboard, 10 seconds at most) and checks the exit
 # status, which stream the answer is on, how its first line starts, and that it ends with a
@@ -47,5 +46,4 @@ for path in "$bin"/*; do
 done
 [ "$programs" -gt 0 ] || fail "no programs in $bin"
 
-echo "$failures failed: the standard options of the programs in $bin"
-exit $((failures > 0))
+e2e_end

@@ -38,7 +38,10 @@ class CupsQueueTest : public ::testing::Test {
     delete scheduler_;
     scheduler_ = nullptr;
   }
-  void SetUp() override { ASSERT_EQ(scheduler_->failure(), ""); }
+  void SetUp() override {
+    if (!scheduler_->installed()) GTEST_SKIP() << scheduler_->failure();
+    ASSERT_EQ(scheduler_->failure(), "");
+  }
   static CupsScheduler* scheduler_;
 };
 CupsScheduler* CupsQueueTest::scheduler_ = nullptr;

@@ -14,6 +14,7 @@ using CupsPrintTest = PickprtTest;
 
 TEST_F(CupsPrintTest, ADaysPullListsReachTheQueueAsOnePdfWithTheirText) {
   CupsScheduler scheduler({{"pull", "Idle", true, ""}}, "pull");
+  if (!scheduler.installed()) GTEST_SKIP() << scheduler.failure();
   ASSERT_EQ(scheduler.failure(), "");
   station.Write("A-MON.LST", EventAt(0x06, 0x00) + Carts({"1001", "1002", "1003"}));
   station.Write("B-MON.LST", EventAt(0x12, 0x30) + Carts({"2001", "1002"}));

@@ -63,6 +63,7 @@ CupsScheduler::CupsScheduler(const std::vector<Queue>& queues, const std::string
   }
   dir_ = pattern;
   if (::access(kCupsd, X_OK) != 0 || ::access(kCupsExec, X_OK) != 0) {
+    installed_ = false;
     failure_ = "cupsd is not installed (Debian package cups; scripts/install-deps installs it)";
     return;
   }

@@ -31,7 +31,9 @@ class CupsScheduler {
   CupsScheduler(const CupsScheduler&) = delete;
   CupsScheduler& operator=(const CupsScheduler&) = delete;
 
-  // Why it is not running ("" when it is): for the test to fail with.
+  // Whether cupsd is installed: a test skips without it (and fails when it is but does not run).
+  bool installed() const { return installed_; }
+  // Why it is not running ("" when it is): for the test to fail, or skip, with.
   const std::string& failure() const { return failure_; }
   // Runs a cups client command (cupsdisable, cupsreject, ...) against this scheduler.
   bool Command(const std::string& commandLine) const;
@@ -47,6 +49,7 @@ class CupsScheduler {
 
   std::filesystem::path dir_;
   pid_t pid_ = -1;
+  bool installed_ = true;
   std::string failure_;
   std::string oldServer_, oldServerRoot_;
   bool hadServer_ = false, hadServerRoot_ = false;
