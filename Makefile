@@ -1,7 +1,7 @@
 # The two commands a newcomer needs: `make test` and `make demo`. Both set up a fresh machine.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-# Extra cmake settings for a new build folder, e.g. CMAKE_ARGS=-DTB_WERROR=OFF.
+# Extra cmake settings for a new build folder, e.g. CMAKE_ARGS=-DTB_WERROR=ON (as CI builds).
 CMAKE_ARGS ?=
 # make install: where the programs go (PREFIX) and a staging root for packagers (DESTDIR).
 PREFIX ?= /usr/local
@@ -48,7 +48,7 @@ TSAN_DIR ?= build-tsan
 FUZZ_SECONDS ?= 20
 # Unoptimised with line tables only: quick to build, and every report still names its lines.
 SANITIZED = -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O0 -gline-tables-only" -DTB_WERROR=OFF -DTB_TEST_TIMEOUT=180
+  -DCMAKE_CXX_FLAGS_DEBUG="-O0 -gline-tables-only" -DTB_TEST_TIMEOUT=180
 ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-suppressions.txt:print_suppressions=0
@@ -65,7 +65,7 @@ test-asan: deps $(ASAN_DIR)/CMakeCache.txt
 	@$(ASAN_ENV) scripts/run-tests $(ASAN_DIR) $(JOBS) -LE '^install$$'
 
 test-tsan: deps $(TSAN_DIR)/CMakeCache.txt
-	@cmake --build $(TSAN_DIR) -j $(JOBS) --target platform_core_tests platform_files_tests platform_terminal_tests platform_serial_tests platform_printer_tests station_traffic_sim_tests -- --quiet
+	@cmake --build $(TSAN_DIR) -j $(JOBS) --target platform_core_tests platform_files_tests platform_terminal_tests platform_serial_tests platform_process_tests platform_printer_tests station_traffic_sim_tests -- --quiet
 	@$(TSAN_ENV) scripts/run-tests $(TSAN_DIR) $(JOBS) -L '^(platform_.*|station_traffic_sim)$$'
 
 fuzz: deps $(ASAN_DIR)/CMakeCache.txt

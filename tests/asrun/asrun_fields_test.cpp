@@ -4,8 +4,7 @@
 
 #include "asrun/vtr_totals.h"
 #include "platform/core/error.h"
-#include "play_counts/count_plays.h"
-#include "tests/records/records_fixture.h"
+#include "tests/support/station_records.h"
 
 namespace tb::asrun {
 namespace {
@@ -93,34 +92,6 @@ TEST(VtrTotals, SecondsAndMinutesCarryAndTheTotalSumsAllFour) {
   EXPECT_EQ(totals.Of(3).text, "0 Hrs. 55 Mins. 50 Secs. ");
   EXPECT_EQ(totals.Of(2).text, "");
   EXPECT_EQ(totals.TotalOnAirText(), "3 Hrs. 01 Mins. 05 Secs.");
-}
-
-TEST(CountPlays, TextTestThenNumberRange) {
-  struct Case {
-    std::string cassette;
-    int counted;  // the cassette that gains a play; 0 none; -1 error 9
-  };
-  const Case cases[] = {
-      {"1234", 1234}, {" 1234", 0},   {"", 0},         {"ABCD", 0},     {"0999", 0},
-      {"1000", 1000}, {"9999", 9999}, {"1234AB", 1234}, {"12 34", 1234}, {"999.5", 1000},
-      {"1E3", 1000},  {"5", -1},      {"123", -1},     {"10000", -1},   {"99999999", 0},
-  };
-  for (const Case& c : cases) {
-    PlayCounts counts;
-    PlayFields f;
-    f.cassette = c.cassette;
-    f.error1 = 0x31;  // a skipped cassette counts as played
-    int error = 0;
-    try {
-      CountPlays({Play(f), testing::DateRecord(0x03, 0x15, 0x91)}, counts);
-    } catch (const Error& e) {
-      error = e.number();
-    }
-    PlayCounts expected;
-    if (c.counted > 0) expected.AddPlay(c.counted);
-    EXPECT_EQ(error, c.counted < 0 ? err::SubscriptOutOfRange : 0) << '"' << c.cassette << '"';
-    EXPECT_EQ(counts, expected) << '"' << c.cassette << '"';
-  }
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
   fail "Description: $(field Description | head -n 1)"
 # The libraries the programs link, each with the version dpkg-shlibdeps found.
 depends=$(field Depends)
-for library in libc6 libstdc++6 libtinfo6 libcrypt1 libcairo2 libcups2; do
+for library in libc6 libstdc++6 libtinfo6 libcrypt1 libssl3 libcairo2 libcups2; do
   [[ ", $depends" == *", $library (>= "* ]] || fail "Depends lacks $library: $depends"
 done
 [[ ", $depends, " == *", fonts-dejavu-core, "* ]] || fail "Depends lacks the font: $depends"
