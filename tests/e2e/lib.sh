@@ -32,7 +32,7 @@ give_up() {  # message
   e2e_end
 }
 
-# What the test left out for want of a tool (or of the system's leave).
+# The parts the test left out: a tool they need is missing, or the system does not allow them.
 e2e_left_out=()
 leave_out() {  # why
   echo "SKIPPED (part of the test): $*"
@@ -40,7 +40,7 @@ leave_out() {  # why
 }
 
 # The status that tells ctest a test was skipped (SKIP_RETURN_CODE in tests/CMakeLists.txt).
-readonly e2e_skipped=77
+e2e_skipped=77
 
 # Ends the test: failed (1) when a check failed; skipped (77) when a part was left out and all
 # the rest passed, since a pass would claim what never ran; passed (0) otherwise.
