@@ -1,11 +1,8 @@
-#include <iostream>
-
+// ASRUNCSV [FILE...]: as-run logs as CSV.
 #include "asruncsv/run_asruncsv.h"
-#include "platform/core/settings.h"
-#include "standard_options/standard_options.h"
+#include "program/program.h"
 
 int main(int argc, char** argv) {
-  const tb::Settings settings = tb::settings::ReadAtStart("ASRUNCSV");
-  return tb::asruncsv::RunAsRunCsv(settings.drives, tb::options::Arguments(argc, argv), std::cout,
-                                   std::cerr);
+  using namespace tb::asruncsv;
+  return tb::program::Main(argc, argv, kProgram, ParseFiles, WriteCsv);
 }

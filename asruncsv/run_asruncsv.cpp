@@ -1,11 +1,11 @@
 #include "asruncsv/run_asruncsv.h"
 
 #include <ostream>
+#include <stdexcept>
 
 #include "asrun/asrun_log.h"
 #include "asruncsv/asrun_csv.h"
 #include "platform/core/error.h"
-#include "standard_options/standard_options.h"
 
 namespace tb::asruncsv {
 
@@ -20,34 +20,31 @@ constexpr const char* kUsage =
 
 }  // namespace
 
-int RunAsRunCsv(const dos::Drives& drives, const std::vector<std::string>& args, std::ostream& out,
-                std::ostream& err) {
-  const options::Program program{"ASRUNCSV", kUsage};
-  if (auto end = options::AnswerStandardOptions(program, args, out, err)) return *end;
+const program::Program kProgram{.text = {"ASRUNCSV", kUsage}};
+
+std::vector<std::string> ParseFiles(const program::Args& args) {
   std::vector<std::string> files;
   bool optionsEnded = false;
   for (const std::string& arg : args) {
     if (!optionsEnded && arg == "--") {
       optionsEnded = true;
     } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-      return options::UsageError(program, "unknown option " + arg, err);
+      throw std::invalid_argument("unknown option " + arg);
     } else {
       files.push_back(arg);
     }
   }
-  try {
-    std::string csv = HeaderRow();
-    if (files.empty()) csv += LogRows(asrun::ReadLog(asrun::MachineLog(drives)));
-    for (const std::string& file : files) {
-      csv += LogRows(asrun::ReadLog(asrun::LogAt(drives, file)));
-    }
-    out << csv << std::flush;
-    if (!out) throw Error(tb::err::DeviceIoError, "standard output");
-    return 0;
-  } catch (const Error& e) {
-    err << "ASRUNCSV: " << e.what() << "\n";
-    return 2;
-  }
+  return files;
+}
+
+int WriteCsv(const program::Context& run, const std::vector<std::string>& files) {
+  const dos::Drives& drives = run.settings.drives;
+  std::string csv = HeaderRow();
+  if (files.empty()) csv += LogRows(asrun::ReadLog(asrun::MachineLog(drives)));
+  for (const std::string& file : files) csv += LogRows(asrun::ReadLog(asrun::LogAt(drives, file)));
+  run.out << csv << std::flush;
+  if (!run.out) throw Error(tb::err::DeviceIoError, "standard output");
+  return 0;
 }
 
 }  // namespace tb::asruncsv

@@ -1,19 +1,15 @@
 // LISTBLD <day> | HELP | SETUP: builds a day's playlists from its extracted log.
-#include <iostream>
 #include <string>
-#include <vector>
 
 #include "common/program_name.h"
 #include "listbld/listbld.h"
 #include "platform/core/clock.h"
-#include "platform/core/settings.h"
 #include "platform/terminal/terminal_session.h"
-#include "standard_options/standard_options.h"
-#include "station_log/station_log.h"
+#include "program/program.h"
 
 namespace {
 
-constexpr tb::options::Program kProgram{
+constexpr tb::options::Program kText{
     "LISTBLD",
     "usage: LISTBLD <day> | HELP | SETUP\n"
     "Builds the playlists A-<day>.LST to D-<day>.LST from the extracted log EXT-<day>.DAT\n"
@@ -24,21 +20,27 @@ constexpr tb::options::Program kProgram{
     "  --help     show this text and end\n"
     "  --version  show the version and end\n"};
 
+int BuildLists(const tb::program::Context& run, const std::string& ownPath,
+               const tb::program::Args& args) {
+  using namespace tb;
+  return RunProgram(run.name, TerminalSession::Mode::Overlay, run.settings.terminal,
+                    [&](TerminalSession& session) {
+                      SystemClock clock;
+                      listbld::Devices dev{session.console(), session.keyboard(), clock,
+                                           run.settings.drives};
+                      listbld::RunListbld(ownPath, args, dev);
+                    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The path it was started by names the program and its setup file.
   const std::string ownPath = argc > 0 ? argv[0] : "LISTBLD";
-  const std::string programName = tb::common::ProgramName(ownPath, tb::common::kListbldPathLimit);
-  const tb::Settings settings = tb::settings::ReadAtStart(programName);
-  const std::vector<std::string> args = tb::options::Arguments(argc, argv);
-  if (auto end = tb::options::AnswerStandardOptions(kProgram, args, std::cout, std::cerr)) {
-    return *end;
-  }
-  tb::station_log::Start(programName, settings.log, tb::station_log::Arguments(args));
-  return tb::station_log::End(tb::RunProgram(
-      programName, tb::TerminalSession::Mode::Overlay, settings.terminal, [&](tb::TerminalSession& session) {
-        tb::SystemClock clock;
-        tb::listbld::Devices dev{session.console(), session.keyboard(), clock, settings.drives};
-        tb::listbld::RunListbld(ownPath, args, dev);
-      }));
+  const std::string name = tb::common::ProgramName(ownPath, tb::common::kListbldPathLimit);
+  const tb::program::Program program{.text = kText, .logged = true, .name = name};
+  return tb::program::Main(argc, argv, program,
+                           [&](const tb::program::Context& run, const tb::program::Args& args) {
+                             return BuildLists(run, ownPath, args);
+                           });
 }

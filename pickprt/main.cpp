@@ -1,24 +1,21 @@
 // PICKPRT <day> | HELP | SETUP: prints the pull lists of a day's playlists.
-#include <cstdio>
-#include <iostream>
 #include <memory>
+#include <ostream>
 #include <string>
-#include <vector>
 
 #include "common/program_name.h"
 #include "common/runtime_error_report.h"
 #include "pickprt/pickprt.h"
 #include "platform/core/clock.h"
 #include "platform/core/error.h"
-#include "platform/core/settings.h"
 #include "platform/printer/lpt_printer.h"
 #include "platform/terminal/terminal_session.h"
-#include "standard_options/standard_options.h"
+#include "program/program.h"
 #include "station_log/station_log.h"
 
 namespace {
 
-constexpr tb::options::Program kProgram{
+constexpr tb::options::Program kText{
     "PICKPRT",
     "usage: PICKPRT <day> | HELP | SETUP\n"
     "Prints the pull lists of the playlists A-<day>.LST onward in the current directory on\n"
@@ -29,33 +26,40 @@ constexpr tb::options::Program kProgram{
     "  --help     show this text and end\n"
     "  --version  show the version and end\n"};
 
+// The pull lists of the day named by `args`, printed on LPT1. The printer is opened before
+// anything else of a run, as the program always has; one that cannot be opened ends the run
+// with the run-time error report.
+int PrintPullLists(const tb::program::Context& run, const std::string& ownPath,
+                   const tb::program::Args& args) {
+  using namespace tb;
+  LptPrinter printer(run.settings.lpt1, run.settings.lpt1Status, run.settings.programPath);
+  std::unique_ptr<PrinterChannel> channel;
+  try {
+    channel = printer.Open();
+  } catch (const Error& e) {
+    station_log::ErrorShown(e.number());
+    run.err << common::RuntimeErrorText(e.number()) << " (" << e.what() << ")\n" << std::flush;
+    return e.number();
+  }
+  SystemClock clock;
+  return RunProgram(run.name, TerminalSession::Mode::Overlay, run.settings.terminal,
+                    [&](TerminalSession& session) {
+                      pickprt::Devices devices{session.console(), session.keyboard(), clock,
+                                               printer, *channel, run.settings.drives};
+                      pickprt::RunPickprt(ownPath, args, devices);
+                      common::WithRuntimeErrorReport(session.console(), [&] { channel->Close(); });
+                    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The path it was started by names the program and its setup file.
   const std::string ownPath = argc > 0 ? argv[0] : "PICKPRT";
-  const std::string programName = tb::common::ProgramName(ownPath, tb::common::kPickprtPathLimit);
-  const tb::Settings settings = tb::settings::ReadAtStart(programName);
-  const std::vector<std::string> args = tb::options::Arguments(argc, argv);
-  if (auto end = tb::options::AnswerStandardOptions(kProgram, args, std::cout, std::cerr)) {
-    return *end;
-  }
-  tb::station_log::Start(programName, settings.log, tb::station_log::Arguments(args));
-  // The printer is opened before anything else of a run, as the program always has.
-  tb::LptPrinter printer(settings.lpt1, settings.lpt1Status, settings.programPath);
-  std::unique_ptr<tb::PrinterChannel> channel;
-  try {
-    channel = printer.Open();
-  } catch (const tb::Error& e) {
-    tb::station_log::ErrorShown(e.number());
-    std::fprintf(stderr, "%s (%s)\n", tb::common::RuntimeErrorText(e.number()).c_str(), e.what());
-    return tb::station_log::End(e.number());
-  }
-  tb::SystemClock clock;
-  return tb::station_log::End(tb::RunProgram(
-      programName, tb::TerminalSession::Mode::Overlay, settings.terminal, [&](tb::TerminalSession& session) {
-        tb::pickprt::Devices devices{session.console(), session.keyboard(), clock, printer,
-                                     *channel, settings.drives};
-        tb::pickprt::RunPickprt(ownPath, args, devices);
-        tb::common::WithRuntimeErrorReport(session.console(), [&] { channel->Close(); });
-      }));
+  const std::string name = tb::common::ProgramName(ownPath, tb::common::kPickprtPathLimit);
+  const tb::program::Program program{.text = kText, .logged = true, .name = name};
+  return tb::program::Main(argc, argv, program,
+                           [&](const tb::program::Context& run, const tb::program::Args& args) {
+                             return PrintPullLists(run, ownPath, args);
+                           });
 }

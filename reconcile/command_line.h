@@ -19,7 +19,7 @@ inline constexpr const char* kUsage =
     "Compares the day's playlists ?-<day>.LST with an as-run log (B:ASRUN.LOG unless --log),\n"
     "writes RECON-<day>.CSV (or --csv FILE) and prints the exceptions on LPT1. A break that\n"
     "starts more than --late seconds (default 10) off its time is late or early.\n"
-    "Exit status: 0 all aired, 1 exceptions, 2 an error.\n"
+    "Exit status: 0 all aired, 1 exceptions, 2 a wrong command line, else the error number.\n"
     "  --help     show this usage and end\n"
     "  --version  show the version and end\n";
 

@@ -1,13 +1,14 @@
-#include <iostream>
-
-#include "platform/core/settings.h"
+// RECONCILE <day>: the day's playlists against what the TapeBank played.
 #include "platform/printer/lpt_printer.h"
+#include "program/program.h"
 #include "reconcile/run_reconcile.h"
-#include "standard_options/standard_options.h"
 
 int main(int argc, char** argv) {
-  const tb::Settings settings = tb::settings::ReadAtStart("RECONCILE");
-  tb::LptPrinter printer(settings.lpt1, settings.lpt1Status, settings.programPath);
-  return tb::reconcile::RunReconcile(settings, tb::options::Arguments(argc, argv), printer,
-                                     std::cout, std::cerr);
+  using namespace tb::reconcile;
+  return tb::program::Main(argc, argv, kProgram, ParseCommandLine,
+                           [](const tb::program::Context& run, const CommandLine& line) {
+                             tb::LptPrinter printer(run.settings.lpt1, run.settings.lpt1Status,
+                                                    run.settings.programPath);
+                             return Reconcile(run.settings.drives, line, printer, run.out, run.err);
+                           });
 }

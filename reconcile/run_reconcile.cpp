@@ -11,8 +11,6 @@
 #include "reconcile/day_reconciliation.h"
 #include "reconcile/reconcile_csv.h"
 #include "reconcile/report.h"
-#include "standard_options/standard_options.h"
-#include "station_log/station_log.h"
 
 namespace tb::reconcile {
 
@@ -28,57 +26,39 @@ std::string Summary(const DayReconciliation& d) {
   return text;
 }
 
-// The run once its command line is known good.
-int Reconcile(const dos::Drives& drives, const CommandLine& line, Printer& printer,
-              std::ostream& out, std::ostream& err) {
-  try {
-    std::vector<ScheduledCart> schedule = ReadSchedule(drives, line.day);
-    asrun::LogSource source =
-        line.log ? asrun::LogAt(drives, *line.log) : asrun::MachineLog(drives);
-    DayReconciliation d =
-        ReconcileDay(line.day, line.tolerance, std::move(schedule), asrun::ReadLog(source));
-    if (d.otherDay) {
-      err << "RECONCILE: the log is dated " << *d.otherDay << " " << d.logDate.Plain()
-          << ", not " << d.day << "; compared all the same\n";
-    }
-    std::string csvName = line.csv.value_or("RECON-" + d.day + ".CSV");
-    std::string csv = ReconciliationCsv(d.schedule, d.log, d.result);
-    if (line.csv) {
-      ReplaceFile(dos::InStation(drives.current, *line.csv), csv, Device::File, *line.csv);
-    } else {
-      dos::ReplaceAtomically(drives, csvName, csv);
-    }
-    std::string done = Summary(d) + "; " + csvName + " written";
-    if (line.print) {
-      try {
-        RequirePrinterReady(printer);
-        PrintReport(printer, d);
-      } catch (const Error& e) {
-        err << "RECONCILE: " << e.what() << "; " << csvName
-            << " was written; the report did not print\n";
-        return 2;
-      }
-      done += ", report printed";
-    }
-    out << done << "\n";
-    return d.HasExceptions() ? 1 : 0;
-  } catch (const Error& e) {
-    err << "RECONCILE: " << e.what() << "\n";
-    return 2;
-  }
-}
-
 }  // namespace
 
-int RunReconcile(const Settings& settings, const std::vector<std::string>& args, Printer& printer,
-                 std::ostream& out, std::ostream& err) {
-  const options::Program program{"RECONCILE", kUsage};
-  CommandLine line;
-  if (auto end = options::ReadCommandLine(program, args, ParseCommandLine, line, out, err)) {
-    return *end;
+int Reconcile(const dos::Drives& drives, const CommandLine& line, Printer& printer,
+              std::ostream& out, std::ostream& err) {
+  std::vector<ScheduledCart> schedule = ReadSchedule(drives, line.day);
+  asrun::LogSource source = line.log ? asrun::LogAt(drives, *line.log) : asrun::MachineLog(drives);
+  DayReconciliation d =
+      ReconcileDay(line.day, line.tolerance, std::move(schedule), asrun::ReadLog(source));
+  if (d.otherDay) {
+    err << "RECONCILE: the log is dated " << *d.otherDay << " " << d.logDate.Plain() << ", not "
+        << d.day << "; compared all the same\n";
   }
-  station_log::Start(program.name, settings.log, station_log::Arguments(args));
-  return station_log::End(Reconcile(settings.drives, line, printer, out, err));
+  std::string csvName = line.csv.value_or("RECON-" + d.day + ".CSV");
+  std::string csv = ReconciliationCsv(d.schedule, d.log, d.result);
+  if (line.csv) {
+    ReplaceFile(dos::InStation(drives.current, *line.csv), csv, Device::File, *line.csv);
+  } else {
+    dos::ReplaceAtomically(drives, csvName, csv);
+  }
+  std::string done = Summary(d) + "; " + csvName + " written";
+  if (line.print) {
+    try {
+      RequirePrinterReady(printer);
+      PrintReport(printer, d);
+    } catch (const Error& e) {
+      err << "RECONCILE: " << e.what() << "; " << csvName
+          << " was written; the report did not print\n";
+      return e.number();
+    }
+    done += ", report printed";
+  }
+  out << done << "\n";
+  return d.HasExceptions() ? 1 : 0;
 }
 
 }  // namespace tb::reconcile

@@ -6,21 +6,23 @@
 #include <string>
 
 #include "platform/core/error.h"
-#include "platform/core/settings.h"
 #include "platform/terminal/secret_input.h"
+#include "program/program.h"
 #include "shell/password_file.h"
-#include "standard_options/standard_options.h"
 
 namespace {
 
-constexpr tb::options::Program kProgram{
-    "tbpasswd",
+constexpr const char* kUsage =
     "usage: tbpasswd\n"
     "Sets the engineering password that tbutil asks for, kept as hashes in TB_PASSWORD_FILE\n"
     "(default TBUTIL.PWD). On a terminal it asks twice without echo; otherwise it reads one\n"
     "line from standard input.\n"
     "  --help     show this text and end\n"
-    "  --version  show the version and end\n"};
+    "  --version  show the version and end\n";
+
+constexpr tb::program::Program kProgram{
+    .text = {"tbpasswd", kUsage},
+    .words = tb::program::Words::None};
 
 void Refuse(const std::string& why) {
   std::cerr << "tbpasswd: " << why << "; the password is unchanged.\n";
@@ -48,14 +50,8 @@ std::optional<std::string> AskSetting() {
   return again;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const tb::Settings settings = tb::settings::ReadAtStart("tbpasswd");
-  if (auto end = tb::options::AnswerStandardOptions(kProgram, tb::options::Arguments(argc, argv),
-                                                    std::cout, std::cerr)) {
-    return *end;
-  }
+// Sets the password; a refusal leaves the file as it was.
+int SetPassword(const tb::program::Context& run, const tb::program::Args&) {
   std::optional<std::string> setting = AskSetting();
   if (!setting) return 1;
   tb::WipeOnExit wipe(*setting);
@@ -63,19 +59,23 @@ int main(int argc, char** argv) {
     Refuse(problem);
     return 1;
   }
-  const std::string path = settings.passwordFile.string();
+  const std::string path = run.settings.passwordFile.string();
   try {
     tb::PasswordFile::Write(path, *setting);
   } catch (const tb::FileRefused& e) {
     Refuse(e.reason());
-    return 1;
+    return e.number();
   } catch (const tb::Error& e) {
     Refuse("cannot write " + path + " (" + std::string(tb::ErrorName(e.number())) + ")");
-    return 1;
+    return e.number();
   } catch (const std::runtime_error& e) {
     Refuse(e.what());
     return 1;
   }
-  std::cout << "tbpasswd: the engineering password is set in " << path << ".\n";
+  run.out << "tbpasswd: the engineering password is set in " << path << ".\n";
   return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return tb::program::Main(argc, argv, kProgram, SetPassword); }

@@ -1,11 +1,11 @@
 #pragma once
 // The options every program of the station answers the same way: --help and --version print
 // the usage or the version on standard output and end with status 0; any other option
-// starting with "--" is a usage error on standard error with status 2. Programs answer these
-// before their own words, so LISTBLD's HELP, SETUP and day keep their meaning.
+// starting with "--" is a usage error on standard error with status 2. Every program's
+// skeleton answers these before the program's own words, so LISTBLD's HELP, SETUP and day keep
+// their meaning.
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,13 +24,6 @@ std::string_view Version();
 // any "--" (the first of the two wins). Gives the exit status when the program is done.
 std::optional<int> AnswerHelpOrVersion(const Program& program,
                                        const std::vector<std::string>& args, std::ostream& out);
-
-// For a program with options of its own whose parser throws std::invalid_argument saying
-// what is wrong: answers --help and --version, else parses `args` into `line`, a complaint
-// being a usage error. Gives the exit status when the program is done.
-template <typename Line, typename Parse>
-std::optional<int> ReadCommandLine(const Program& program, const std::vector<std::string>& args,
-                                   Parse parse, Line& line, std::ostream& out, std::ostream& err);
 
 // For programs with no long options of their own: as AnswerHelpOrVersion, and an unknown
 // "--option" before any "--" is a usage error. A plain "--" ends the options and is left in
@@ -53,17 +46,5 @@ const std::string& OptionValue(const std::vector<std::string>& args, std::size_t
 
 // The arguments after the program's own name.
 std::vector<std::string> Arguments(int argc, char** argv);
-
-template <typename Line, typename Parse>
-std::optional<int> ReadCommandLine(const Program& program, const std::vector<std::string>& args,
-                                   Parse parse, Line& line, std::ostream& out, std::ostream& err) {
-  if (auto end = AnswerHelpOrVersion(program, args, out)) return end;
-  try {
-    line = parse(args);
-  } catch (const std::invalid_argument& e) {
-    return UsageError(program, e.what(), err);
-  }
-  return std::nullopt;
-}
 
 }  // namespace tb::options

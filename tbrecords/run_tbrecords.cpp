@@ -1,12 +1,9 @@
 #include "tbrecords/run_tbrecords.h"
 
-#include <istream>
 #include <ostream>
+#include <stdexcept>
 
-#include "platform/core/error.h"
 #include "play_counts/records_change.h"
-#include "standard_options/standard_options.h"
-#include "station_log/station_log.h"
 #include "tbrecords/records_check.h"
 #include "tbrecords/records_list.h"
 #include "tbrecords/restore_counts.h"
@@ -38,39 +35,30 @@ int Check(const Settings& settings, std::ostream& out) {
   return 1;
 }
 
-// One command, known good.
-int Run(const Settings& settings, const std::string& command, std::istream& in, std::ostream& out,
-        std::ostream& err) {
-  try {
-    // A save that a crash interrupted is finished first, as tbutil would.
-    if (FinishInterruptedChange(settings.drives)) {
-      out << "An interrupted save was finished from " << kJournalFile << ".\n";
-    }
-    if (command == "check") return Check(settings, out);
-    if (command == "list") {
-      out << ListText(settings.archive);
-      return 0;
-    }
-    return RestoreCounts(settings, in, out);
-  } catch (const Error& e) {
-    err << "tbrecords: " << e.what() << "\n";
-    return 2;
-  }
-}
-
 }  // namespace
 
-int RunTbrecords(const Settings& settings, const std::vector<std::string>& args, std::istream& in,
-                 std::ostream& out, std::ostream& err) {
-  const options::Program program{"tbrecords", kUsage};
-  if (auto end = options::AnswerStandardOptions(program, args, out, err)) return *end;
-  if (args.size() != 1) return options::UsageError(program, "one command is needed", err);
+const program::Program kProgram{.text = {"tbrecords", kUsage}, .logged = true};
+
+std::string ParseCommand(const program::Args& args) {
+  if (args.size() != 1) throw std::invalid_argument("one command is needed");
   const std::string& command = args[0];
   if (command != "check" && command != "list" && command != "restore-counts") {
-    return options::UsageError(program, "unknown command " + command, err);
+    throw std::invalid_argument("unknown command " + command);
   }
-  station_log::Start(program.name, settings.log, command);
-  return station_log::End(Run(settings, command, in, out, err));
+  return command;
+}
+
+int RunCommand(const program::Context& run, const std::string& command) {
+  // A save that a crash interrupted is finished first, as tbutil would.
+  if (FinishInterruptedChange(run.settings.drives)) {
+    run.out << "An interrupted save was finished from " << kJournalFile << ".\n";
+  }
+  if (command == "check") return Check(run.settings, run.out);
+  if (command == "list") {
+    run.out << ListText(run.settings.archive);
+    return 0;
+  }
+  return RestoreCounts(run.settings, run.in, run.out);
 }
 
 }  // namespace tb::records_tool

@@ -1,16 +1,19 @@
 #pragma once
-#include <iosfwd>
+// `tbrecords check | list | restore-counts`, in the station directory. Its runs are noted in
+// the station log.
 #include <string>
-#include <vector>
 
-#include "platform/core/settings.h"
+#include "program/program.h"
 
 namespace tb::records_tool {
 
-// `tbrecords check | list | restore-counts`, in the station directory. Exit status: 0 done
-// (check: all whole), 1 a problem found or the restore not made, 2 a wrong command line or a
-// failure. A run past the command line is noted in the station log with its end status.
-int RunTbrecords(const Settings& settings, const std::vector<std::string>& args, std::istream& in,
-                 std::ostream& out, std::ostream& err);
+extern const program::Program kProgram;
+
+// The one command; throws std::invalid_argument for any other command line.
+std::string ParseCommand(const program::Args& args);
+
+// Runs the command. Returns 0 done (check: all whole), 1 a problem found or the restore not
+// made; a file that fails raises its error.
+int RunCommand(const program::Context& run, const std::string& command);
 
 }  // namespace tb::records_tool

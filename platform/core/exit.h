@@ -5,6 +5,7 @@
 // the program says why on its way out.
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace tb {
 
@@ -26,5 +27,15 @@ class Exit : public std::exception {
   std::string what_;
   bool reported_;
 };
+
+// How a program ends on the exception being handled: an Exit's status, and its what() when
+// it is reported; any other exception is a fault, status 1, reported with what it says. Only
+// inside a catch block: the one reading of an escaped exception for every program's trap.
+struct ProgramEnding {
+  int status;
+  bool reported;
+  std::string what;
+};
+ProgramEnding EndingOfCurrentException();
 
 }  // namespace tb

@@ -1,8 +1,6 @@
 #pragma once
-// Files read whole by their Linux path, and small private files (the password's hashes)
-// written whole with owner-only access and, read back, asked who besides could have written
-// them.
-#include <cstddef>
+// Small private files (the password's hashes) written whole with owner-only access and, read
+// back, asked who besides could have written them.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,10 +8,6 @@
 #include "platform/core/unique_fd.h"
 
 namespace tb {
-
-// The contents of a regular file of at most `maxBytes`; none when it is missing, is no
-// regular file, cannot be read or is larger.
-std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t maxBytes);
 
 // Replaces the file atomically with mode 0600 (platform/files/file_replacement.h): refuses a link or
 // a non-regular file in its place (error 75), raises the PC error number on failure and

@@ -82,7 +82,8 @@ void SerialPeer::LinkAs(const std::filesystem::path& link) {
   if (std::filesystem::is_symlink(std::filesystem::symlink_status(link, error))) {
     std::filesystem::remove(link, error);
   }
-  std::filesystem::create_symlink(receiverPath_, link);  // refuses to replace anything else
+  std::filesystem::create_symlink(receiverPath_, link, error);  // refuses to replace anything else
+  if (error) RaiseErrno(error.value(), Device::File, link.string());
   link_ = link;
 }
 

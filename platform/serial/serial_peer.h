@@ -28,7 +28,8 @@ class SerialPeer {
   bool IsPseudoTerminal() const { return pseudoTerminal_; }
 
   // Makes `link` a symbolic link to the receiver's side, removed again with the line. Only a
-  // symbolic link (one left by an earlier run) is ever replaced.
+  // symbolic link (one left by an earlier run) is ever replaced; anything else there is the
+  // error of the link refused (58 file already exists).
   void LinkAs(const std::filesystem::path& link);
 
   // Waits until a receiver has opened the pseudo-terminal, or until the receiver has closed

@@ -289,18 +289,11 @@ int RunProgram(std::string_view programName, TerminalSession::Mode mode,
     body(*session);
     session->End();
     return 0;
-  } catch (const Exit& exit) {
-    session->End(exit.Reported());
-    if (exit.Reported()) report(exit.what());
-    return exit.Status();
-  } catch (const std::exception& e) {
-    session->End(true);
-    report(e.what());
-    return 1;
   } catch (...) {
-    session->End(true);
-    report("ended by an unexpected exception");
-    return 1;
+    const ProgramEnding ending = EndingOfCurrentException();
+    session->End(ending.reported);
+    if (ending.reported) report(ending.what.c_str());
+    return ending.status;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "station/extract/day_name.h"
 
+#include <stdexcept>
+
 namespace tb::station {
 
 bool IsPlainDayName(std::string_view day) {
@@ -10,6 +12,13 @@ bool IsPlainDayName(std::string_view day) {
     }
   }
   return true;
+}
+
+std::string DayCommandLine(const std::vector<std::string>& args) {
+  if (args.size() != 1 || !IsPlainDayName(args[0])) {
+    throw std::invalid_argument("one day, such as MON");
+  }
+  return args[0];
 }
 
 }  // namespace tb::station

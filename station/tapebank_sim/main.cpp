@@ -1,14 +1,13 @@
-#include <iostream>
-#include <string>
-#include <vector>
-
+// tapebank-sim <day>: the TapeBank machine playing the day's lists from drive B:.
 #include "platform/core/clock.h"
-#include "platform/core/settings.h"
+#include "program/program.h"
 #include "station/tapebank_sim/run_machine.h"
 
 int main(int argc, char** argv) {
-  const tb::Settings settings = tb::settings::ReadAtStart("tapebank-sim");
-  tb::SystemClock clock;
-  return tb::tapebank::RunMachine(std::vector<std::string>(argv + 1, argv + argc), clock,
-                                  settings.drives, std::cout, std::cerr);
+  using namespace tb::tapebank;
+  return tb::program::Main(argc, argv, kProgram, ParseCommandLine,
+                           [](const tb::program::Context& run, const CommandLine& line) {
+                             tb::SystemClock clock;
+                             return RunMachine(line, clock, run.settings.drives, run.out, run.err);
+                           });
 }

@@ -4,10 +4,8 @@
 
 #include "asrun/asrun_fields.h"
 #include "days/day_lists.h"
-#include "platform/core/error.h"
 #include "platform/files/dos_files.h"
 #include "record_layouts/asrun_record.h"
-#include "standard_options/standard_options.h"
 #include "station/log_date/log_date.h"
 #include "station/tapebank_sim/command_line.h"
 #include "station/tapebank_sim/play_day.h"
@@ -54,40 +52,30 @@ DateTime LogDate(const CommandLine& line, Clock& clock, std::ostream& err) {
 
 }  // namespace
 
-int RunMachine(const std::vector<std::string>& args, Clock& clock, const dos::Drives& drives,
-               std::ostream& out, std::ostream& err) {
-  const options::Program program{"tapebank-sim", kUsage};
-  CommandLine line;
-  if (auto end = options::ReadCommandLine(program, args, ParseCommandLine, line, out, err)) {
-    return *end;
-  }
+int RunMachine(const CommandLine& line, Clock& clock, const dos::Drives& drives, std::ostream& out,
+               std::ostream& err) {
   if (line.help) {
     out << kUsage;
     return 0;
   }
-  try {
-    std::vector<std::string> names = common::DayLists(drives, "B:", line.day);
-    if (names.empty()) {
-      err << "tapebank-sim: no playlists ?-" << line.day << ".LST on drive B:\n";
-      return 1;
-    }
-    std::vector<std::string> lists;
-    for (const std::string& name : names) lists.push_back(dos::ReadAll(drives, "B:" + name));
-    DayLog log = PlayLists(lists, PlayOptions{LogDate(line, clock, err), line.seed}, line.faults);
-    dos::ReplaceAtomically(drives, asrun::kLogFile, log.bytes);
-    std::size_t plays = log.bytes.size() / asrun::kRecordSize - 1;
-    out << "tapebank-sim: played " << plays << " carts from " << names.size() << " lists into "
-        << asrun::kLogFile << "\n";
-    ReportFaults(log.faults, names, line.faults, out, err);
-    if (log.cartsNotLogged > 0) {
-      err << "tapebank-sim: the log is full at " << asrun::kMaxRecords << " records; "
-          << log.cartsNotLogged << " carts were not logged\n";
-    }
-    return 0;
-  } catch (const Error& e) {
-    err << "tapebank-sim: " << e.what() << "\n";
+  std::vector<std::string> names = common::DayLists(drives, "B:", line.day);
+  if (names.empty()) {
+    err << "tapebank-sim: no playlists ?-" << line.day << ".LST on drive B:\n";
     return 1;
   }
+  std::vector<std::string> lists;
+  for (const std::string& name : names) lists.push_back(dos::ReadAll(drives, "B:" + name));
+  DayLog log = PlayLists(lists, PlayOptions{LogDate(line, clock, err), line.seed}, line.faults);
+  dos::ReplaceAtomically(drives, asrun::kLogFile, log.bytes);
+  std::size_t plays = log.bytes.size() / asrun::kRecordSize - 1;
+  out << "tapebank-sim: played " << plays << " carts from " << names.size() << " lists into "
+      << asrun::kLogFile << "\n";
+  ReportFaults(log.faults, names, line.faults, out, err);
+  if (log.cartsNotLogged > 0) {
+    err << "tapebank-sim: the log is full at " << asrun::kMaxRecords << " records; "
+        << log.cartsNotLogged << " carts were not logged\n";
+  }
+  return 0;
 }
 
 }  // namespace tb::tapebank

@@ -1,5 +1,7 @@
 #include "station/traffic_sim/options.h"
 
+#include <stdexcept>
+
 #include "platform/core/ascii_case.h"
 #include "standard_options/standard_options.h"
 #include "station/log_date/log_date.h"
@@ -30,7 +32,7 @@ const char* const kUsage =
     "  --help             show this text and end\n"
     "  --version          show the version and end\n";
 
-ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::string& today) {
+SimOptions ParseOptions(const std::vector<std::string>& args, const std::string& today) {
   SimOptions o;
   o.plan.date = today;
   bool dayGiven = false;
@@ -51,45 +53,45 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::stri
     if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--link") {
-      if (!value(o.link)) return {{}, "--link needs a path"};
+      if (!value(o.link)) throw std::invalid_argument("--link needs a path");
     } else if (arg == "--device") {
-      if (!value(o.device)) return {{}, "--device needs a path"};
+      if (!value(o.device)) throw std::invalid_argument("--device needs a path");
     } else if (arg == "--file") {
-      if (!value(o.file)) return {{}, "--file needs a path"};
+      if (!value(o.file)) throw std::invalid_argument("--file needs a path");
     } else if (arg == "--day") {
-      if (!value(text)) return {{}, "--day needs a day"};
+      if (!value(text)) throw std::invalid_argument("--day needs a day");
       text = UpperAscii(text);
-      if (DayName(text).empty()) return {{}, "--day: not a day code: " + text};
+      if (DayName(text).empty()) throw std::invalid_argument("--day: not a day code: " + text);
       o.plan.day = text;
       dayGiven = true;
     } else if (arg == "--date") {
-      if (!value(text)) return {{}, "--date needs MM-DD-YYYY"};
+      if (!value(text)) throw std::invalid_argument("--date needs MM-DD-YYYY");
       DateOption given = ReadDateOption(text);
-      if (!given.date) return {{}, given.refusal};
+      if (!given.date) throw std::invalid_argument(given.refusal);
       date = given.date;
       o.plan.date = text;
     } else if (arg == "--programs") {
       auto n = number(1, 10000000);
-      if (!n) return {{}, "--programs needs a number from 1"};
+      if (!n) throw std::invalid_argument("--programs needs a number from 1");
       o.plan.programs = static_cast<int>(*n);
     } else if (arg == "--seed") {
       auto n = number(0, 4294967295L);
-      if (!n) return {{}, "--seed needs a number"};
+      if (!n) throw std::invalid_argument("--seed needs a number");
       o.plan.seed = static_cast<unsigned>(*n);
     } else if (arg == "--rate") {
       auto n = number(1, 100000000);
-      if (!n) return {{}, "--rate needs bytes per second"};
+      if (!n) throw std::invalid_argument("--rate needs bytes per second");
       o.bytesPerSecond = static_cast<int>(*n);
     } else if (arg == "--fast") {
       o.bytesPerSecond = 0;
     } else if (arg == "--delay") {
       auto n = number(0, 3600000);
-      if (!n) return {{}, "--delay needs milliseconds"};
+      if (!n) throw std::invalid_argument("--delay needs milliseconds");
       o.delayMs = static_cast<int>(*n);
     } else if (arg == "--once") {
       o.once = true;
     } else if (arg == "--fault") {
-      if (!value(text)) return {{}, "--fault needs a name"};
+      if (!value(text)) throw std::invalid_argument("--fault needs a name");
       if (text == "ignore-xoff") {
         o.ignoreXoff = true;
       } else if (text == "long-line") {
@@ -97,15 +99,17 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::stri
       } else if (text == "after-end") {
         o.plan.afterEnd = true;
       } else {
-        return {{}, "--fault: unknown fault " + text};
+        throw std::invalid_argument("--fault: unknown fault " + text);
       }
     } else if (arg == "--print") {
       o.print = true;
     } else {
-      return {{}, "unknown option " + arg};
+      throw std::invalid_argument("unknown option " + arg);
     }
   }
-  if (!o.device.empty() && !o.link.empty()) return {{}, "--link is for the pseudo-terminal, not --device"};
+  if (!o.device.empty() && !o.link.empty()) {
+    throw std::invalid_argument("--link is for the pseudo-terminal, not --device");
+  }
   // The day and the date agree: the one not given follows from the other.
   if (!date) {
     if (auto from = ParseLogDate(today)) o.plan.date = LogDateText(ComingDate(*from, o.plan.day));
@@ -114,7 +118,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::stri
   } else if (std::string other = OtherWeekday(*date, o.plan.day); !other.empty()) {
     o.note = other + "; sent as " + std::string(DayName(o.plan.day)) + "'s log, as --day asks";
   }
-  return {o, ""};
+  return o;
 }
 
 }  // namespace tb::station

@@ -1,6 +1,5 @@
 #pragma once
 // The command line of traffic-sim.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,13 +21,9 @@ struct SimOptions {
   std::string note;  // worth saying though accepted: a --date that is not the --day's weekday
 };
 
-// The options, or the reason they make no sense. `today` (mm-dd-yyyy) is where the default
-// date starts: the day's coming date.
-struct ParsedOptions {
-  std::optional<SimOptions> options;
-  std::string error;
-};
-ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::string& today);
+// The options; throws std::invalid_argument with the reason they make no sense. `today`
+// (mm-dd-yyyy) is where the default date starts: the day's coming date.
+SimOptions ParseOptions(const std::vector<std::string>& args, const std::string& today);
 
 extern const char* const kUsage;
 

@@ -1,11 +1,9 @@
 #include "station/traffic_sim/traffic_computer.h"
 
 #include <chrono>
-#include <optional>
-#include <stdexcept>
 #include <thread>
 
-#include "platform/files/private_file.h"
+#include "platform/files/bounded_read.h"
 
 namespace tb::station {
 
@@ -14,9 +12,7 @@ namespace {
 std::string LogToSend(const SimOptions& options) {
   if (options.file.empty()) return ProgramLog(options.plan);
   constexpr std::size_t kLargestLog = 64u << 20;
-  std::optional<std::string> log = ReadSmallFile(options.file, kLargestLog);
-  if (!log) throw std::runtime_error("cannot read " + options.file + " (at most 64 MiB)");
-  return *log;
+  return ReadRegularFile(options.file, kLargestLog, Device::File, options.file);
 }
 
 SerialPeer OpenLine(const SimOptions& options) {

@@ -76,7 +76,8 @@ struct AsRunCsvRun {
   StationDir dir;
   std::ostringstream out, err;
   int Run(const std::vector<std::string>& args) {
-    return RunAsRunCsv(dir.Drives(), args, out, err);
+    std::istringstream in;
+    return program::Run(kProgram, dir.Settings(), args, {in, out, err}, ParseFiles, WriteCsv);
   }
 };
 
@@ -104,27 +105,28 @@ TEST(RunAsRunCsv, TheMachinesLogOrTheFilesNamed) {
 TEST(RunAsRunCsv, ALogThatCannotBeReadLeavesTheOutputEmpty) {
   struct Case {
     std::vector<std::string> args;
+    int status;
     std::string message;  // how the message starts
   };
   const Case cases[] = {
-      {{"GOOD.LOG", "MISSING.LOG"}, "ASRUNCSV: File not found (error 53): MISSING.LOG\n"},
-      {{"GOOD.LOG", "SHORT.LOG"},
+      {{"GOOD.LOG", "MISSING.LOG"}, 53, "ASRUNCSV: File not found (error 53): MISSING.LOG\n"},
+      {{"GOOD.LOG", "SHORT.LOG"}, 62,
        "ASRUNCSV: Input past end of file (error 62): SHORT.LOG ends in a partial record (63 of "
        "64 bytes)\n"},
-      {{"drive-b"}, "ASRUNCSV: Path/File access error (error 75): drive-b "},
-      {{}, "ASRUNCSV: File not found (error 53): B:ASRUN.LOG\n"},
+      {{"drive-b"}, 75, "ASRUNCSV: Path/File access error (error 75): drive-b "},
+      {{}, 53, "ASRUNCSV: File not found (error 53): B:ASRUN.LOG\n"},
   };
   for (const Case& c : cases) {
     AsRunCsvRun t;
     t.dir.Write("GOOD.LOG", LogBytes({Play("1000")}));
     t.dir.Write("SHORT.LOG", LogBytes({Play("1000")}).substr(1));
-    EXPECT_EQ(t.Run(c.args), 2) << c.message;
+    EXPECT_EQ(t.Run(c.args), c.status) << c.message;
     EXPECT_EQ(t.out.str(), "");
     EXPECT_EQ(t.err.str().substr(0, c.message.size()), c.message);
   }
   AsRunCsvRun noDrive;
   std::filesystem::remove(noDrive.dir.DriveB());
-  EXPECT_EQ(noDrive.Run({}), 2);
+  EXPECT_EQ(noDrive.Run({}), 71);
   EXPECT_NE(noDrive.err.str().find("(error 71)"), std::string::npos) << noDrive.err.str();
 }
 

@@ -82,7 +82,7 @@ cp "$s/drive-b/ASRUN.LOG" "$work/asrun.before"
 out=$(cd "$s" && LD_PRELOAD="$faults" TB_FAULT_WRITE="tapebank-sim:10" TB_DRIVE_B="$s/drive-b" \
   timeout 20 "$bin/tapebank-sim" --seed 1 --date 03-15-1991 MON 2>&1)
 rc=$?
-[ $rc = 1 ] && echo "$out" | has -F "Disk full (error 61)" ||
+[ $rc = 61 ] && echo "$out" | has -F "Disk full (error 61)" ||
   fail "tapebank-sim on a full disk: exit $rc, $out"
 cmp -s "$s/drive-b/ASRUN.LOG" "$work/asrun.before" || fail "tapebank-sim cut its as-run log"
 [ -z "$(ls -A "$s/drive-b" | grep '^\.')" ] || fail "tapebank-sim left a temporary file"

@@ -97,7 +97,7 @@ mkfifo PIPE.PWD
 ln -s /dev/null NULL.PWD
 for pwd in PIPE.PWD NULL.PWD; do
   out=$(printf 'TAPE\n' | TB_PASSWORD_FILE="$work/station/$pwd" timeout 20 "$bin/tbpasswd" 2>&1); rc=$?
-  [ $rc = 1 ] || fail "tbpasswd onto $pwd: exit $rc, not 1"
+  [ $rc = 75 ] || fail "tbpasswd onto $pwd: exit $rc, not 75"
   echo "$out" | has -F "not a regular file" || fail "tbpasswd onto $pwd says: $out"
 done
 [ -p PIPE.PWD ] && [ -L NULL.PWD ] && [ -c /dev/null ] || fail "tbpasswd replaced a FIFO or a link"

@@ -29,8 +29,13 @@ struct ReconcileRun {
     dir.Write("b-fri.lst", ListFile(kListB));
     dir.Write("drive-b/ASRUN.LOG", LogBytes(kAllAired));
   }
+  // A run of the program, as its main runs it, with the memory printer.
   int Run(const std::vector<std::string>& args) {
-    return RunReconcile(dir.Settings(), args, printer, out, err);
+    std::istringstream in;
+    return program::Run(kProgram, dir.Settings(), args, {in, out, err}, ParseCommandLine,
+                        [&](const program::Context& run, const CommandLine& line) {
+                          return Reconcile(run.settings.drives, line, printer, run.out, run.err);
+                        });
   }
 
   StationDir dir;
@@ -86,38 +91,41 @@ TEST(RunReconcile, ErrorsEndWithTheirNumber) {
     const char* name;
     std::vector<std::string> args;
     std::function<void(ReconcileRun&)> setUp;
+    int status;
     std::string message;  // how the message on standard error starts
     bool csvWritten = false;
   };
   const Case cases[] = {
-      {"no lists for the day", {"SAT"}, {},
+      {"no lists for the day", {"SAT"}, {}, 53,
        "RECONCILE: File not found (error 53): no playlists ?-SAT.LST in the station directory\n"},
-      {"no log", {"FRI"}, [](ReconcileRun& t) { std::filesystem::remove(t.dir.DriveB() / "ASRUN.LOG"); },
+      {"no log", {"FRI"},
+       [](ReconcileRun& t) { std::filesystem::remove(t.dir.DriveB() / "ASRUN.LOG"); }, 53,
        "RECONCILE: File not found (error 53): B:ASRUN.LOG\n"},
       {"no drive B:", {"FRI"}, [](ReconcileRun& t) { std::filesystem::remove_all(t.dir.DriveB()); },
+       71,
        "RECONCILE: Disk not ready (error 71)"},
-      {"no such archived log", {"FRI", "--log", "ASRUN/NONE.LOG"}, {},
+      {"no such archived log", {"FRI", "--log", "ASRUN/NONE.LOG"}, {}, 53,
        "RECONCILE: File not found (error 53): ASRUN/NONE.LOG\n"},
       {"a list that ends inside a record", {"FRI"},
-       [](ReconcileRun& t) { t.dir.Write("b-fri.lst", ListFile(kListB) + "x"); },
+       [](ReconcileRun& t) { t.dir.Write("b-fri.lst", ListFile(kListB) + "x"); }, 62,
        "RECONCILE: Input past end of file (error 62): b-fri.lst ends inside a record\n"},
       {"a log that ends inside a record", {"FRI"},
-       [](ReconcileRun& t) { t.dir.Write("drive-b/ASRUN.LOG", LogBytes(kAllAired) + "x"); },
+       [](ReconcileRun& t) { t.dir.Write("drive-b/ASRUN.LOG", LogBytes(kAllAired) + "x"); }, 62,
        "RECONCILE: Input past end of file (error 62): B:ASRUN.LOG ends in a partial record (1 of "
        "64 bytes)\n"},
       {"the printer not ready: the CSV is written all the same", {"FRI"},
-       [](ReconcileRun& t) { t.printer.status = 0x10; },
+       [](ReconcileRun& t) { t.printer.status = 0x10; }, 68,
        "RECONCILE: Device unavailable (error 68): lpt1: not ready; RECON-FRI.CSV was written; the "
        "report did not print\n",
        true},
       {"the printer runs out of paper", {"FRI"},
-       [](ReconcileRun& t) { t.printer.failWritesWith = 27; },
+       [](ReconcileRun& t) { t.printer.failWritesWith = 27; }, 27,
        "RECONCILE: Out of paper (error 27)", true},
   };
   for (const Case& c : cases) {
     ReconcileRun t;
     if (c.setUp) c.setUp(t);
-    EXPECT_EQ(t.Run(c.args), 2) << c.name;
+    EXPECT_EQ(t.Run(c.args), c.status) << c.name;
     EXPECT_EQ(t.err.str().substr(0, c.message.size()), c.message) << c.name;
     EXPECT_EQ(t.dir.Has("RECON-FRI.CSV"), c.csvWritten) << c.name;
     if (!c.csvWritten) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/error.h"
 #include "tests/support/fakes.h"
 #include "tests/support/printed_pdf.h"
 
@@ -30,7 +31,8 @@ struct Outcome {
 Outcome Tbprint(const std::vector<std::string>& args, const std::string& input = {}) {
   std::istringstream in(input);
   std::ostringstream out, err;
-  const int status = Run(args, in, out, err);
+  const int status =
+      program::Run(kProgram, Settings{}, args, {in, out, err}, ParseCommandLine, Print);
   return {status, out.str(), err.str()};
 }
 
@@ -56,8 +58,8 @@ TEST(Tbprint, AFileThatCannotBeReadIsToldAndNothingIsWritten) {
   StationDir station;
   const std::string missing = (station.Path() / "no-such.prn").string();
   const Outcome o = Tbprint({"--pdf", (station.Path() / "out.pdf").string(), missing});
-  EXPECT_EQ(o.status, 1);
-  EXPECT_EQ(o.err, "tbprint: cannot read " + missing + "\n");
+  EXPECT_EQ(o.status, err::FileNotFound);
+  EXPECT_EQ(o.err, "tbprint: File not found (error 53): " + missing + "\n");
   EXPECT_FALSE(station.Has("out.pdf"));
 }
 
@@ -70,7 +72,7 @@ TEST(Tbprint, AFileThatIsNoRegularFileIsRefusedAtOnce) {
   std::filesystem::create_symlink("/dev/zero", zero);
   for (const std::string& name : {fifo, zero}) {
     const Outcome o = Tbprint({"--pdf", (station.Path() / "out.pdf").string(), name});
-    EXPECT_EQ(o.status, 1) << name;
+    EXPECT_EQ(o.status, err::PathFileAccessError) << name;
     EXPECT_NE(o.err.find(name + " is a"), std::string::npos) << o.err;
   }
   EXPECT_FALSE(station.Has("out.pdf"));

@@ -9,6 +9,7 @@
 #include "archive/asrun_archive.h"
 #include "archive/ledger.h"
 #include "archive/sha256.h"
+#include "platform/core/error.h"
 #include "platform/core/program_end.h"
 #include "play_counts/play_counts.h"
 #include "play_counts/records_change.h"
@@ -33,7 +34,8 @@ struct Station {
   Result Run(const std::vector<std::string>& args, const std::string& answer = "") const {
     std::istringstream in(answer);
     std::ostringstream out, err;
-    int status = RunTbrecords(dir.Settings(), args, in, out, err);
+    int status =
+        program::Run(kProgram, dir.Settings(), args, {in, out, err}, ParseCommand, RunCommand);
     return {status, out.str(), err.str()};
   }
   // The evening job on a fresh tbutil.
@@ -172,7 +174,7 @@ TEST(Tbrecords, NothingToRestoreOrADamagedBak) {
   s.dir.Write("cassette.rpt", CountFile({{1234, 1}}));
   s.dir.Write("cassette.bak", CountFile({}).substr(5));
   Station::Result damaged = s.Run({"restore-counts"}, "y\n");
-  EXPECT_EQ(damaged.status, 2);
+  EXPECT_EQ(damaged.status, err::InputPastEnd);
   EXPECT_NE(damaged.err.find("cassette.bak is damaged: 8999 lines, not 9000"), std::string::npos)
       << damaged.err;
   EXPECT_EQ(s.dir.Read("cassette.rpt"), CountFile({{1234, 1}}));

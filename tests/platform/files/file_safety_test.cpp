@@ -110,7 +110,8 @@ TEST(FileSafety, ReadersTakeOnlyRegularFilesAtOnce) {
   for (const auto& [reader, read] : readers) {
     EXPECT_EQ(ErrorOf(read), err::PathFileAccessError) << reader;
   }
-  EXPECT_FALSE(ReadSmallFile(dir / "EXT-MON.DAT", 100));
+  EXPECT_EQ(ErrorOf([&] { ReadRegularFile(dir / "EXT-MON.DAT", 100, Device::File, "FIFO"); }),
+            err::PathFileAccessError);
   station.Write("PLAIN", "data");
   fs::create_symlink("PLAIN", dir / "LINKED");
   EXPECT_EQ(dos::ReadAll(drives, "LINKED"), "data");  // a link to a regular file is read

@@ -204,6 +204,16 @@ TEST(CommandLine, DayNamesAndOptions) {
   EXPECT_EQ(std::tuple(faults.missed, faults.late, faults.faulty), std::tuple(1u, 2u, 3u));
 }
 
+// A run of the program, as its main runs it, on the station directory `dir`.
+int Machine(const std::vector<std::string>& args, Clock& clock, const StationDir& dir,
+            std::ostream& out, std::ostream& err) {
+  std::istringstream in;
+  return program::Run(kProgram, dir.Settings(), args, {in, out, err}, ParseCommandLine,
+                      [&](const program::Context& run, const CommandLine& line) {
+                        return RunMachine(line, clock, run.settings.drives, run.out, run.err);
+                      });
+}
+
 TEST(RunMachine, PlaysTheDaysListsInLetterOrderIntoTheLog) {
   StationDir dir;
   FakeClock clock;
@@ -211,7 +221,7 @@ TEST(RunMachine, PlaysTheDaysListsInLetterOrderIntoTheLog) {
   std::ofstream(dir.DriveB() / "a-mon.lst", std::ios::binary) << kListA;
   std::ofstream(dir.DriveB() / "A-TUE.LST", std::ios::binary) << kListB;
   std::ostringstream out, err;
-  EXPECT_EQ(RunMachine({"--seed", "5", "mon"}, clock, dir.Drives(), out, err), 0) << err.str();
+  EXPECT_EQ(Machine({"--seed", "5", "mon"}, clock, dir, out, err), 0) << err.str();
   std::ifstream in(dir.DriveB() / "ASRUN.LOG", std::ios::binary);
   std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   // Without --date the log is dated the day's coming date by the clock: Monday 03-18-1991
@@ -221,9 +231,7 @@ TEST(RunMachine, PlaysTheDaysListsInLetterOrderIntoTheLog) {
   EXPECT_EQ(err.str(), "");
 
   // A date named is the log's, with a word where it is another weekday's.
-  ASSERT_EQ(RunMachine({"--seed", "5", "--date", "03-15-1991", "MON"}, clock, dir.Drives(), out,
-                       err),
-            0);
+  ASSERT_EQ(Machine({"--seed", "5", "--date", "03-15-1991", "MON"}, clock, dir, out, err), 0);
   std::ifstream again(dir.DriveB() / "ASRUN.LOG", std::ios::binary);
   log.assign((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
   EXPECT_EQ(log, PlayLists({kListA, kListB}, {DateTime{1991, 3, 15}, 5}).bytes);
@@ -237,8 +245,7 @@ TEST(RunMachine, SaysWhichFaultsItMade) {
   std::ofstream(dir.DriveB() / "a-mon.lst", std::ios::binary) << kListA;
   std::ofstream(dir.DriveB() / "B-MON.LST", std::ios::binary) << kListB;
   std::ostringstream out, err;
-  ASSERT_EQ(RunMachine({"--late", "1", "--miss", "4", "--fault", "1", "MON"}, clock,
-                       dir.Drives(), out, err),
+  ASSERT_EQ(Machine({"--late", "1", "--miss", "4", "--fault", "1", "MON"}, clock, dir, out, err),
             0);
   // The one timed cart starts the late break; the four others are missed.
   DayLog log = PlayLists({kListA, kListB}, {clock.now, 1}, Faults{4, 1, 1});
@@ -259,10 +266,10 @@ TEST(RunMachine, RefusesBadDaysAndMissingListsWithoutWriting) {
   StationDir dir;
   FakeClock clock;
   std::ostringstream out, err;
-  EXPECT_EQ(RunMachine({"../MON"}, clock, dir.Drives(), out, err), 2);
-  EXPECT_EQ(RunMachine({"--date", "02-29-2025", "MON"}, clock, dir.Drives(), out, err), 2);
+  EXPECT_EQ(Machine({"../MON"}, clock, dir, out, err), 2);
+  EXPECT_EQ(Machine({"--date", "02-29-2025", "MON"}, clock, dir, out, err), 2);
   EXPECT_NE(err.str().find("--date: no such date from 1980 to 2099: 02-29-2025"), std::string::npos);
-  EXPECT_EQ(RunMachine({"FRI"}, clock, dir.Drives(), out, err), 1);
+  EXPECT_EQ(Machine({"FRI"}, clock, dir, out, err), 1);
   EXPECT_NE(err.str().find("no playlists ?-FRI.LST"), std::string::npos);
   EXPECT_TRUE(dir.DriveBFiles().empty());
 }

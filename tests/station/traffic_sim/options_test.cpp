@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,13 +15,19 @@ struct OptionsCase {
   std::string error;  // empty: accepted
 };
 
+// Why the options make no sense; empty when they are accepted.
+std::string Refusal(const std::vector<std::string>& args) {
+  try {
+    ParseOptions(args, "12-30-2026");
+    return "";
+  } catch (const std::invalid_argument& e) {
+    return e.what();
+  }
+}
+
 class OptionsTable : public ::testing::TestWithParam<OptionsCase> {};
 
-TEST_P(OptionsTable, AcceptsOrSaysWhy) {
-  ParsedOptions parsed = ParseOptions(GetParam().args, "12-30-2026");
-  EXPECT_EQ(parsed.error, GetParam().error);
-  EXPECT_EQ(parsed.options.has_value(), GetParam().error.empty());
-}
+TEST_P(OptionsTable, AcceptsOrSaysWhy) { EXPECT_EQ(Refusal(GetParam().args), GetParam().error); }
 
 INSTANTIATE_TEST_SUITE_P(
     Sim, OptionsTable,
@@ -48,12 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(SimOptions, TakeWhatTheyAreGiven) {
-  ParsedOptions parsed = ParseOptions({"--day", "sat", "--programs", "5", "--seed", "9", "--rate",
-                                       "120", "--delay", "0", "--fault", "ignore-xoff", "--fault",
-                                       "after-end", "--link", "./COM1"},
-                                      "12-30-2026");
-  ASSERT_TRUE(parsed.options);
-  const SimOptions& o = *parsed.options;
+  const SimOptions o = ParseOptions({"--day", "sat", "--programs", "5", "--seed", "9", "--rate",
+                                     "120", "--delay", "0", "--fault", "ignore-xoff", "--fault",
+                                     "after-end", "--link", "./COM1"},
+                                    "12-30-2026");
   EXPECT_EQ(o.plan.day, "SAT");
   EXPECT_EQ(o.plan.date, "01-02-2027");  // the Saturday after Wednesday 12-30-2026
   EXPECT_EQ(o.plan.programs, 5);
@@ -79,15 +84,15 @@ TEST(SimOptions, TheDateFallsOnTheDayOfTheLog) {
        "03-15-1991 is a FRIDAY; sent as MONDAY's log, as --day asks"},
   };
   for (const auto& c : cases) {
-    ParsedOptions parsed = ParseOptions(c.args, "12-30-2026");
-    ASSERT_TRUE(parsed.options) << parsed.error;
-    EXPECT_EQ(parsed.options->plan.day, c.day) << c.date;
-    EXPECT_EQ(parsed.options->plan.date, c.date);
-    EXPECT_EQ(parsed.options->note, c.note);
+    ASSERT_EQ(Refusal(c.args), "");
+    const SimOptions o = ParseOptions(c.args, "12-30-2026");
+    EXPECT_EQ(o.plan.day, c.day) << c.date;
+    EXPECT_EQ(o.plan.date, c.date);
+    EXPECT_EQ(o.note, c.note);
   }
   for (const char* impossible : {"13-45-2026", "02-29-2025", "04-31-2026", "00-10-2026",
                                  "01-01-1979", "01-01-2100"}) {
-    EXPECT_EQ(ParseOptions({"--date", impossible}, "12-30-2026").error,
+    EXPECT_EQ(Refusal({"--date", impossible}),
               std::string("--date: no such date from 1980 to 2099: ") + impossible);
   }
 }
