@@ -31,4 +31,12 @@ timeout 20 "$bin/EXTRACT" ../MON >/dev/null; rc=$?
 timeout 20 "$bin/MAKEDAY" MON.BAK >/dev/null; rc=$?
 [ $rc = 2 ] || fail "MAKEDAY MON.BAK: exit $rc, not 2"
 
+# A failed file ends them with its error number, said on standard error only.
+for program in EXTRACT MAKEDAY; do
+  timeout 20 "$bin/$program" TUE >out.txt 2>err.txt </dev/null; rc=$?
+  [ $rc = 53 ] || fail "$program TUE without its log: exit $rc, not 53"
+  [ ! -s out.txt ] || fail "$program TUE wrote on standard output: $(cat out.txt)"
+  has -F "$program: File not found (error 53): LOG-TUE.DAT" err.txt || fail "$program TUE said: $(cat err.txt)"
+done
+
 e2e_end

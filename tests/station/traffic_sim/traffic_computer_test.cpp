@@ -9,6 +9,7 @@
 #include "platform/serial/serial_port.h"
 #include "playlists/receive_program_log.h"
 #include "station/traffic_sim/traffic_computer.h"
+#include "tests/support/error_of.h"
 #include "tests/support/fake_app.h"
 #include "tests/support/port_reads.h"
 
@@ -128,6 +129,19 @@ TEST(TrafficSim, EveryByteArrivesWhetherTheSenderObeysXoffOrNot) {
     EXPECT_NE(report.find("sent " + std::to_string(log.size()) + " of"), std::string::npos) << report;
     EXPECT_EQ(report.find(" 0 pause(s)") != std::string::npos, ignore) << report;
   }
+}
+
+// A log file or a link that fails is its file error, which the program ends with.
+TEST(TrafficSim, ALogFileOrLinkThatFailsIsItsErrorNumber) {
+  StationDir dir;
+  station::SimOptions missing = FastOnce(1);
+  missing.file = (dir.Path() / "LOG-MON.DAT").string();
+  EXPECT_EQ(ErrorOf([&] { station::TrafficComputer traffic(missing); }), err::FileNotFound);
+  dir.Write("COM1", "a file of its own");
+  station::SimOptions taken = FastOnce(1);
+  taken.link = (dir.Path() / "COM1").string();
+  EXPECT_EQ(ErrorOf([&] { station::TrafficComputer traffic(taken); }), err::FileAlreadyExists);
+  EXPECT_EQ(dir.Read("COM1"), "a file of its own");
 }
 
 }  // namespace
