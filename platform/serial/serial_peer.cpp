@@ -101,12 +101,20 @@ bool SerialPeer::WaitForReceiver(const std::atomic<bool>& stop) {
   return false;
 }
 
-bool SerialPeer::WaitForHangup(const std::atomic<bool>& stop) {
+bool SerialPeer::WaitForHangup(const std::atomic<bool>& stop, int boundMs) {
   if (!pseudoTerminal_) return !stop;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(boundMs);
   char discard[256];
   while (!stop) {
+    int timeout = kLookAgainMs;
+    if (boundMs >= 0) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+      if (left <= 0) return false;
+      timeout = static_cast<int>(std::min<long long>(left, kLookAgainMs));
+    }
     pollfd p{fd_.Get(), POLLIN, 0};
-    if (poll(&p, 1, kLookAgainMs) > 0) {
+    if (poll(&p, 1, timeout) > 0) {
       if (p.revents & POLLHUP) return true;
       if (p.revents & POLLIN) [[maybe_unused]] ssize_t n = read(fd_.Get(), discard, sizeof discard);
     }

@@ -33,9 +33,10 @@ class SerialPeer {
   void LinkAs(const std::filesystem::path& link);
 
   // Waits until a receiver has opened the pseudo-terminal, or until the receiver has closed
-  // it again. False when `stop` was set first.
+  // it again (at most `boundMs` when that is not negative). False when `stop` was set or the
+  // bound passed first.
   bool WaitForReceiver(const std::atomic<bool>& stop);
-  bool WaitForHangup(const std::atomic<bool>& stop);
+  bool WaitForHangup(const std::atomic<bool>& stop, int boundMs = -1);
 
   struct SendResult {
     std::size_t sent = 0;

@@ -37,7 +37,7 @@ int Simulate(const tb::program::Context& run, const tb::station::SimOptions& opt
   run.out << "traffic-sim: COM1 line " << traffic.Line().ReceiverPath();
   if (!options.link.empty()) run.out << " (linked as " << options.link << ")";
   run.out << std::endl;
-  traffic.Serve(run.out, stopRequested);
+  traffic.Serve(run.out, run.err, stopRequested);
   return 0;
 }
 

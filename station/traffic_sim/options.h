@@ -15,6 +15,7 @@ struct SimOptions {
   int bytesPerSecond = 960;  // 0: as fast as the line takes them
   int delayMs = 1000;        // after the receiver has opened the line
   bool once = false;
+  int hangupWaitMs = 10000;  // with `once`: how long the receiver may keep the line after the log
   bool ignoreXoff = false;
   bool print = false;
   bool help = false;

@@ -35,7 +35,8 @@ void Wait(int ms, const std::atomic<bool>& stop) {
 TrafficComputer::TrafficComputer(const SimOptions& options)
     : options_(options), log_(LogToSend(options)), line_(OpenLine(options)) {}
 
-void TrafficComputer::Serve(std::ostream& report, const std::atomic<bool>& stop) {
+void TrafficComputer::Serve(std::ostream& report, std::ostream& complaints,
+                            const std::atomic<bool>& stop) {
   for (int sending = 1; !stop; ++sending) {
     if (line_.IsPseudoTerminal()) {
       report << "traffic-sim: waiting for the receiver to open " << line_.ReceiverPath() << std::endl;
@@ -49,7 +50,17 @@ void TrafficComputer::Serve(std::ostream& report, const std::atomic<bool>& stop)
     report << "traffic-sim: sent " << sent.sent << " of " << log_.size() << " bytes, "
            << sent.pauses << " pause(s) for XOFF"
            << (sent.hungUp ? "; the receiver closed the line" : "") << std::endl;
-    if (options_.once || !line_.IsPseudoTerminal()) return;
+    if (!line_.IsPseudoTerminal()) return;
+    // Closing our side drops what the receiver has not read yet, so the line stays open until
+    // the receiver has closed it.
+    if (options_.once) {
+      if (!sent.hungUp && !line_.WaitForHangup(stop, options_.hangupWaitMs) && !stop) {
+        complaints << "traffic-sim: the receiver had not closed the line "
+                   << options_.hangupWaitMs / 1000 << " s after the log; ending anyway"
+                   << std::endl;
+      }
+      return;
+    }
     if (!sent.hungUp && !line_.WaitForHangup(stop)) return;
   }
 }

@@ -18,8 +18,10 @@ class TrafficComputer {
   const SerialPeer& Line() const { return line_; }
 
   // On a pseudo-terminal: waits for the receiver, waits the delay, sends, and again for every
-  // new opening unless `once`. On a device: sends once. Ends early when `stop` is set.
-  void Serve(std::ostream& report, const std::atomic<bool>& stop);
+  // new opening unless `once`; with `once` it holds the line until the receiver has closed it
+  // or the bound has passed (said on `complaints`). On a device: sends once. Ends early when
+  // `stop` is set.
+  void Serve(std::ostream& report, std::ostream& complaints, const std::atomic<bool>& stop);
 
  private:
   SimOptions options_;

@@ -4,7 +4,8 @@
 # session of that name, and its status, station log, printer and archive beside the station.
 #   job_lay RUN                       # the run's folder and the day's earlier files
 #   job_start RUN [VAR=VALUE...]      # traffic-sim and tbutil (settings added), at the menu;
-#                                     # traffic-sim sends fast, or as job_sim_rate says
+#                                     # traffic-sim sends fast, or as job_sim_rate says;
+#                                     # job_sim_once=1: it sends once (--once) and ends
 #   job_daily RUN                     # keys M, C, A, Y: the job without pull lists, Monday
 #   job_status RUN [SECONDS]          # tbutil's exit status once it has ended
 #   job_stop RUN                      # its session and its traffic-sim gone
@@ -62,6 +63,7 @@ job_start() {  # run [VAR=VALUE...]
   chmod +x "$dir/run"
   local pace=(--fast)
   [ -n "${job_sim_rate:-}" ] && pace=(--rate "$job_sim_rate")
+  [ -n "${job_sim_once:-}" ] && pace+=(--once)
   "$bin/traffic-sim" --link "$dir/com1" "${pace[@]}" --delay 100 --date 03-15-1991 \
     > "$dir/sim.log" 2>&1 &
   echo $! > "$dir/sim.pid"

@@ -36,14 +36,21 @@ class Serving {
     Finish();
   }
   void Start() {
-    if (!thread_.joinable()) thread_ = std::thread([this] { traffic.Serve(report, stop); });
+    if (!thread_.joinable()) {
+      thread_ = std::thread([this] {
+        traffic.Serve(report, complaints, stop);
+        served = true;
+      });
+    }
   }
   void Finish() {
     if (thread_.joinable()) thread_.join();
   }
   station::TrafficComputer traffic;
   std::ostringstream report;
+  std::ostringstream complaints;
   std::atomic<bool> stop{false};
+  std::atomic<bool> served{false};
 
  private:
   std::thread thread_;
@@ -128,6 +135,31 @@ TEST(TrafficSim, EveryByteArrivesWhetherTheSenderObeysXoffOrNot) {
     std::string report = serving.report.str();
     EXPECT_NE(report.find("sent " + std::to_string(log.size()) + " of"), std::string::npos) << report;
     EXPECT_EQ(report.find(" 0 pause(s)") != std::string::npos, ignore) << report;
+  }
+}
+
+// The pseudo-terminal drops what its receiver has not read when the sender closes it, so
+// --once ends only when the receiver has closed the line; one that never does is given up on
+// after the bound, said on the complaints.
+TEST(TrafficSim, OnceEndsWhenTheReceiverHasClosedTheLineOrAfterTheBound) {
+  for (bool receiverCloses : {true, false}) {
+    station::SimOptions options = FastOnce(2);
+    options.ignoreXoff = true;
+    options.hangupWaitMs = receiverCloses ? 60000 : 300;
+    Serving serving(options);
+    Com1Port com1(serving.traffic.Line().ReceiverPath());
+    com1.Open(kTrafficLine);
+    com1.FlushReceive();
+    serving.Start();
+    std::string got = ReadFromPort(com1, serving.traffic.Log().size());
+    EXPECT_TRUE(got == serving.traffic.Log());
+    if (receiverCloses) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      EXPECT_FALSE(serving.served) << "ended before the receiver closed the line";
+      com1.Close();
+    }
+    serving.Finish();
+    EXPECT_EQ(serving.complaints.str().empty(), receiverCloses) << serving.complaints.str();
   }
 }
 
