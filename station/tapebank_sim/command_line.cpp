@@ -35,6 +35,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       line.help = true;
     } else if (arg == "--seed") {
       line.seed = WholeNumber("the seed", value());
+    } else if (arg == "--clean") {
+      line.clean = true;
     } else if (arg == "--miss") {
       line.faults.missed = WholeNumber("the count of " + arg, value());
     } else if (arg == "--late") {

@@ -1,5 +1,5 @@
 #pragma once
-// tapebank-sim [--seed N] [--date MM-DD-YYYY] [--miss N] [--late N] [--fault N] <day>
+// tapebank-sim [--seed N] [--date MM-DD-YYYY] [--clean] [--miss N] [--late N] [--fault N] <day>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,16 +14,20 @@ struct CommandLine {
   std::optional<DateTime> date;   // none: the day's coming date by the clock, today included
   std::uint32_t seed = 1;
   Faults faults;
+  bool clean = false;
   bool help = false;
 };
 
 inline constexpr const char* kUsage =
-    "usage: tapebank-sim [--seed N] [--date MM-DD-YYYY] [--miss N] [--late N] [--fault N] <day>\n"
+    "usage: tapebank-sim [--seed N] [--date MM-DD-YYYY] [--clean] [--miss N] [--late N]\n"
+    "                    [--fault N] <day>\n"
     "Plays the day's playlists ?-<day>.LST from drive B: (TB_DRIVE_B) and writes B:ASRUN.LOG.\n"
     "The log is dated --date (a real date from 1980 to 2099), or else the day's coming date,\n"
     "today included.\n"
     "--miss, --late and --fault: N carts never played, N breaks started more than a minute\n"
     "late, N carts played with an error code, chosen by the seed.\n"
+    "--clean: none of the machine's own now-and-then error codes; every cart airs as listed\n"
+    "but for the faults asked for.\n"
     "  --help     show this text and end\n"
     "  --version  show the version and end\n";
 

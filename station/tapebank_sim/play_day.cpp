@@ -216,10 +216,14 @@ class Machine {
 
     vtr_ = vtr_ % 4 + 1;
     r[asrun::kVtr] = static_cast<std::uint8_t>(vtr_);
+    // A clean day rolls the same dice and drops the codes, so it keeps the seed's times.
     if (dice_.Below(15) == 0) {
-      r[asrun::kError1] = kErrorCodes[static_cast<std::size_t>(dice_.Below(kErrorCodes.size()))];
-      if (dice_.Below(4) == 0)
-        r[asrun::kError2] = kErrorCodes[static_cast<std::size_t>(dice_.Below(kErrorCodes.size()))];
+      std::uint8_t first = kErrorCodes[static_cast<std::size_t>(dice_.Below(kErrorCodes.size()))];
+      if (!options_.clean) r[asrun::kError1] = first;
+      if (dice_.Below(4) == 0) {
+        std::uint8_t second = kErrorCodes[static_cast<std::size_t>(dice_.Below(kErrorCodes.size()))];
+        if (!options_.clean) r[asrun::kError2] = second;
+      }
     }
     return r;
   }

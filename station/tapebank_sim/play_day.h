@@ -21,6 +21,7 @@ struct Faults {
 struct PlayOptions {
   DateTime date;            // the log date
   std::uint32_t seed = 1;   // the same seed plays the same day the same way
+  bool clean = false;       // none of the machine's own error codes (the same times and VTRs)
 };
 
 // One of the faults asked for, and where it was made.

@@ -65,7 +65,7 @@ int RunMachine(const CommandLine& line, Clock& clock, const dos::Drives& drives,
   }
   std::vector<std::string> lists;
   for (const std::string& name : names) lists.push_back(dos::ReadAll(drives, "B:" + name));
-  DayLog log = PlayLists(lists, PlayOptions{LogDate(line, clock, err), line.seed}, line.faults);
+  DayLog log = PlayLists(lists, PlayOptions{LogDate(line, clock, err), line.seed, line.clean}, line.faults);
   dos::ReplaceAtomically(drives, asrun::kLogFile, log.bytes);
   std::size_t plays = log.bytes.size() / asrun::kRecordSize - 1;
   out << "tapebank-sim: played " << plays << " carts from " << names.size() << " lists into "

@@ -127,4 +127,9 @@ for n, row in enumerate(rows[1:]):
 print("ok")
 PY
 
+# A clean day: not one error code, so RECONCILE finds every cart aired and ends with 0.
+"$bin/tapebank-sim" --clean --seed 7 --date 03-18-1991 MON >clean.txt 2>&1 || fail "tapebank-sim --clean: $(cat clean.txt)"
+"$bin/RECONCILE" MON --no-print >clean-reconcile.txt 2>&1; rc=$?
+[ $rc = 0 ] || fail "RECONCILE of a clean day exited with $rc: $(cat clean-reconcile.txt)"
+
 e2e_end

@@ -81,6 +81,30 @@ TEST(PlayLists, TheSeedDecidesTheRun) {
   EXPECT_NE(PlayLists(lists, {date, 3}).bytes, PlayLists(lists, {date, 4}).bytes);
 }
 
+// A clean day is the seed's day without a single error code: the same plays, times and VTRs.
+TEST(PlayLists, ACleanDayHasNoErrorCodeAndTheSeedsTimes) {
+  const DateTime date{1991, 3, 15, 0, 0, 0};
+  const std::vector<std::string> lists(20, kListA + kListB);
+  const std::string usual = PlayLists(lists, {date, 3}).bytes;
+  const std::string clean = PlayLists(lists, {date, 3, true}).bytes;
+  ASSERT_EQ(clean.size(), usual.size());
+  int codes = 0;
+  for (std::size_t i = 1; i < clean.size() / asrun::kRecordSize; ++i) {
+    for (std::size_t code : {asrun::kError1, asrun::kError2}) {
+      EXPECT_EQ(At(clean, i, code), asrun::kNoError) << "record " << i;
+      codes += At(usual, i, code) != asrun::kNoError;
+    }
+    std::string a = usual.substr(i * asrun::kRecordSize, asrun::kRecordSize);
+    std::string b = clean.substr(i * asrun::kRecordSize, asrun::kRecordSize);
+    a[asrun::kError1] = a[asrun::kError2] = b[asrun::kError1] = b[asrun::kError2] = 0;
+    EXPECT_EQ(a, b) << "record " << i;
+  }
+  EXPECT_GT(codes, 0) << "the usual day should have some error codes to leave out";
+  // Faults asked for are still made.
+  DayLog faulty = PlayLists(lists, {date, 3, true}, Faults{0, 0, 2});
+  EXPECT_EQ(faulty.faults.size(), 2u);
+}
+
 TEST(PlayLists, LogStopsAtSixHundredRecords) {
   std::string list = Event(1, "LONG DAY", 0);
   for (int i = 0; i < 650; ++i) list += Cart(i + 2, "1000");
@@ -183,6 +207,7 @@ TEST(CommandLine, DayNamesAndOptions) {
       {{"--date", "01-01-1979", "MON"}, ""}, {{"--date", "02-29-2024", "MON"}, "MON"},
       {{"--fast", "MON"}, ""},
       {{"--miss", "2", "--late", "2", "--fault", "1", "MON"}, "MON"},
+      {{"--clean", "MON"}, "MON"}, {{"--clean=yes", "MON"}, ""},
       {{"--miss", "-1", "MON"}, ""}, {{"--late", "x", "MON"}, ""}, {{"MON", "--fault"}, ""},
   };
   for (const Case& c : cases) {
@@ -202,6 +227,8 @@ TEST(CommandLine, DayNamesAndOptions) {
   EXPECT_EQ(line.date->day, 31);
   Faults faults = ParseCommandLine({"--fault", "3", "--miss", "1", "--late", "2", "MON"}).faults;
   EXPECT_EQ(std::tuple(faults.missed, faults.late, faults.faulty), std::tuple(1u, 2u, 3u));
+  EXPECT_TRUE(ParseCommandLine({"MON", "--clean"}).clean);
+  EXPECT_FALSE(ParseCommandLine({"MON"}).clean);
 }
 
 // A run of the program, as its main runs it, on the station directory `dir`.
