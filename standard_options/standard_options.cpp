@@ -46,7 +46,10 @@ std::optional<int> Answered(const Program& program, const Found& found, std::ost
 
 }  // namespace
 
-std::string_view Version() { return TB_VERSION; }
+std::string_view Version() {
+  static const std::string version = TB_VERSION " (PC " + std::string(kPcRelease) + ")";
+  return version;
+}
 
 std::optional<int> AnswerHelpOrVersion(const Program& program,
                                        const std::vector<std::string>& args, std::ostream& out) {

@@ -17,7 +17,11 @@ struct Program {
   std::string_view usage;  // the --help text: "usage: ..." first, every line ending "\n"
 };
 
-// The version of the station's programs, set once for the whole project.
+// The release of the PC's programs these follow, as tbutil's banner names it.
+inline constexpr std::string_view kPcRelease = "v2.09";
+
+// The version of the station's programs, set once for the whole project, with the PC's
+// release: "1.0.0 (PC v2.09)".
 std::string_view Version();
 
 // For programs with options of their own: answers a --help or --version that comes before

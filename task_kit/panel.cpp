@@ -1,6 +1,9 @@
 #include "task_kit/panel.h"
 
+#include <string>
+
 #include "screen/menurtns.h"
+#include "standard_options/standard_options.h"
 
 namespace tb {
 
@@ -9,7 +12,8 @@ void BluePanel(Console& console) {
 }
 
 void TitleFrame(Console& console) {
-  FrameWindow(console, {.box = {1, 1, 25, 80}, .title = " TAPEBANK UTILITIES  v2.09 ",
+  static const std::string title = " TAPEBANK UTILITIES  " + std::string(options::kPcRelease) + " ";
+  FrameWindow(console, {.box = {1, 1, 25, 80}, .title = title,
                         .colours = {3, 1}, .titleColour = 15});
 }
 

@@ -60,5 +60,12 @@ TEST(HelpOrVersion, LeavesOtherOptionsToTheProgramsOwnParser) {
   EXPECT_EQ(out.str(), kVersionLine);
 }
 
+// --version names both the package's version and the PC release tbutil's banner shows.
+TEST(Version, NamesThePackageAndThePcRelease) {
+  std::string version(Version());
+  EXPECT_TRUE(version.ends_with(" (PC v2.09)")) << version;
+  EXPECT_TRUE(!version.empty() && version[0] >= '0' && version[0] <= '9') << version;
+}
+
 }  // namespace
 }  // namespace tb::options
