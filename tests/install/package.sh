@@ -34,6 +34,12 @@ for library in libc6 libstdc++6 libtinfo6 libcrypt1 libssl3 libcairo2 libcups2; 
   [[ ", $depends" == *", $library (>= "* ]] || fail "Depends lacks $library: $depends"
 done
 [[ ", $depends, " == *", fonts-dejavu-core, "* ]] || fail "Depends lacks the font: $depends"
+# The README names exactly the packages Depends has (what it says in brackets aside).
+named=$(sed -n '/^\*\*To run\*\*/,/depends on exactly these/p' "$source_dir/README.md" |
+  tr '\n' ' ' | sed 's/([^)]*)//g' | grep -oE '\b(lib[a-z0-9.+-]*[a-z0-9]|fonts-[a-z-]*[a-z])\b' | sort -u)
+packages=$(tr ',' '\n' <<<"$depends" | sed -E 's/^ *([^ ]+).*/\1/' | sort -u)
+[ "$named" = "$packages" ] || fail "the README's list to run differs from Depends:
+$(diff <(echo "$named") <(echo "$packages"))"
 
 listing=$(dpkg-deb -c "$deb")
 files=$(awk '$1 !~ /^d/ { sub(/^\.\/usr\//, "", $6); print $6 }' <<<"$listing" | sort)
