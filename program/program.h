@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/settings.h"
+#include "program/fitted_lines.h"
 #include "standard_options/standard_options.h"
 
 namespace tb::program {
@@ -86,9 +87,10 @@ std::string_view NameOf(const Program& program);
 Streams StandardStreams();
 
 // A program's main: the settings of its environment (settings::ReadAtStart), its command line
-// from argv, on the standard streams.
+// from argv, on the standard streams, whose lines fit 80 columns where they are a terminal.
 template <typename... ParseAndBody>
 int Main(int argc, char** argv, const Program& program, ParseAndBody... steps) {
+  const FittedStandardStreams fitted;
   const Settings settings = settings::ReadAtStart(NameOf(program));
   return Run(program, settings, options::Arguments(argc, argv), StandardStreams(), steps...);
 }

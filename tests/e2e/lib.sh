@@ -118,6 +118,13 @@ e2e_background() {  # pid
 # of a long text with SIGPIPE and so fail the pipeline.
 has() { [ "$(grep -c "$@")" -gt 0 ]; }  # grep-arguments...
 
+# The lines of the input wider than `columns` characters (UTF-8, as a terminal shows them).
+wider_than() {  # columns
+  local LC_ALL=C.UTF-8 line
+  while IFS= read -r line; do [ "${#line}" -gt "$1" ] && printf '%s\n' "$line"; done
+  return 0
+}
+
 # A 64-byte playlist record: kind, BCD hours and minutes of its time (ff ff: none), cart ID.
 list_record() {  # kind hours minutes cart
   printf "\\x$1"; printf '1       \xff\xff\xff'; printf "\\x00\\x00\\x$3\\x$2"

@@ -40,6 +40,9 @@ screen_shows demo "[tapebank-demo] station\$" ||
 shows demo "MAKE=" && fail "Ctrl-C in tbutil ended the demo: $(screen_of demo | grep MAKE=)"
 shows demo "Error 130" && fail "make saw the Ctrl-C"
 sim_running || fail "Ctrl-C in tbutil stopped the Traffic simulator"
+# The demo's hint fits the 80 columns (-J: the lines as written, before the terminal wrapped them).
+wide=$(tm capture-pane -p -J -t demo | wider_than 80)
+[ -z "$wide" ] || fail "the demo's lines wider than 80 columns: $wide"
 
 type_line demo exit
 screen_shows demo "MAKE=" || fail "exit did not end the demo"
