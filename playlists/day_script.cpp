@@ -5,22 +5,28 @@
 
 namespace tb {
 
-int RunDayScript(App& app, std::string_view name, const ScriptLines& lines) {
+ScriptEnd RunDayScript(App& app, std::string_view name, const ScriptLines& lines) {
   const dos::Drives& drives = app.settings.drives;
   dos::OutputFile script(drives, name, dos::OutputFile::Mode::Create);
   for (const std::string& line : lines) script.WriteLine(line);
   script.Close();
-  int status = 0;
+  ScriptEnd end;
   try {
     app.dev.console.Flush();  // the screen stays on the terminal while the script runs
-    status = app.dev.interpreter.Run(std::string(name));
+    end = app.dev.interpreter.Run(std::string(name));
   } catch (...) {
     dos::Remove(drives, name);  // a script that could not be run is not left behind either
     throw;
   }
-  station_log::ScriptRan(name, status);
+  station_log::ScriptRan(name, end.status, end.failedProgram);
   dos::Remove(drives, name);
-  return status;
+  return end;
+}
+
+void RequireSucceeded(const ScriptEnd& end, std::string_view name) {
+  if (end.status == 0) return;
+  if (!end.failedProgram.empty()) throw ProgramFailed(end.failedProgram, end.status);
+  throw Error(end.status, std::string(name));
 }
 
 }  // namespace tb

@@ -1,6 +1,7 @@
 #include "playlists/make_playlists.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "playlists/copy_screen.h"
 #include "playlists/day_confirmation.h"
 #include "playlists/day_script.h"
+#include "playlists/job_record.h"
 #include "playlists/pipeline_scripts.h"
 #include "playlists/put_day_back.h"
 #include "playlists/receive_program_log.h"
@@ -56,9 +58,8 @@ const Day& ChooseDay(App& app, PullLists mode) {
   }, "Make Playlists for ");
 }
 
-// A script of the job that failed stops it with the script's status as the error number.
 void RunStep(App& app, std::string_view name, const ScriptLines& lines) {
-  if (int status = RunDayScript(app, name, lines)) throw JobFailure(status, std::string(name));
+  RequireSucceeded(RunDayScript(app, name, lines), name);
   StopIfInterrupted();
 }
 
@@ -73,31 +74,28 @@ void RequireBuiltLists(const dos::Drives& drives, const std::string& day) {
 }
 
 // Stops the job after putting the day back: a signal ends the program (128 + the signal);
-// every failure shows the error window with its number.
-[[noreturn]] void StopShort(App& app, const std::string& day, DayStage stage) {
+// every failure shows the error window as that failure.
+[[noreturn]] void StopShort(App& app, const std::string& day, DayStage stage, PullLists mode) {
   int signal = 0;
-  int number = 0;
-  std::string detail;
-  std::exception_ptr other;
+  const std::exception_ptr failure = std::current_exception();
+  std::optional<JobFailure> job;
   try {
     throw;
   } catch (const Interrupted& interrupted) {
     signal = interrupted.signal;
   } catch (const Error& e) {
-    number = e.number();
-    detail = e.what();
+    job.emplace(e, failure);
   } catch (...) {
-    other = std::current_exception();
   }
   if (signal == 0) signal = DeferredSignals::Take();  // a failure that a signal brought about
   try {
-    PutDayBack(app, day, stage);
+    PutDayBack(app, day, stage, mode);
   } catch (const Error&) {
     // The failure that stopped the job is the one to report.
   }
   if (signal != 0) throw ProgramEnd{128 + signal};
-  if (other) std::rethrow_exception(other);
-  throw JobFailure(number, detail);
+  if (!job) std::rethrow_exception(failure);
+  throw *job;
 }
 
 [[noreturn]] void RunPipeline(App& app, PullLists mode) {
@@ -107,11 +105,13 @@ void RequireBuiltLists(const dos::Drives& drives, const std::string& day) {
   // From the backup on, a signal only stops the job where the day can be put back.
   DeferredSignals signals;
   DayStage stage = DayStage::Renamed;
+  std::optional<DayInHand> inHand;  // from before the first rename until the day is whole
   try {
+    inHand.emplace(app.settings.drives, day);
     console.SetColor(0, 3);
     RunStep(app, "tb1.bat", BackupScript(day, mode));
     if (ReceiveProgramLog(app, day)) {
-      PutDayBack(app, day, stage);
+      PutDayBack(app, day, stage, mode);
       StopIfInterrupted();
       throw ShowMainMenu{};
     }
@@ -126,13 +126,13 @@ void RequireBuiltLists(const dos::Drives& drives, const std::string& day) {
 
     stage = DayStage::Copying;
     ShowCopyScreen(console);
-    const int copied = RunDayScript(app, "tb3.bat", CopyScript(day));
+    const ScriptEnd copied = RunDayScript(app, "tb3.bat", CopyScript(day));
     if (mode == PullLists::Printed) {
       SendClosingFormFeed(app.dev.printer);  // ejects the last page of the pull lists
     } else {
       dos::Remove(app.settings.drives, "LOG-" + day + ".");
     }
-    if (copied != 0) throw JobFailure(copied, "tb3.bat");
+    RequireSucceeded(copied, "tb3.bat");
     RequireCopiedToDriveB(app.settings.drives, day);
     StopIfInterrupted();
   } catch (const ShowMainMenu&) {
@@ -140,7 +140,7 @@ void RequireBuiltLists(const dos::Drives& drives, const std::string& day) {
   } catch (const ProgramEnd&) {
     throw;
   } catch (...) {
-    StopShort(app, day, stage);
+    StopShort(app, day, stage, mode);
   }
   EndProgram(app);
 }

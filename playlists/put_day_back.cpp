@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "days/day_table.h"
 #include "platform/files/dos_files.h"
 #include "playlists/day_script.h"
+#include "playlists/job_record.h"
 #include "playlists/pipeline_scripts.h"
 #include "record_layouts/playlist_record.h"
 
@@ -42,7 +42,7 @@ bool LeftRenamed(const dos::Drives& drives, const std::string& day) {
 
 }  // namespace
 
-void PutDayBack(App& app, const std::string& day, DayStage stage) {
+void PutDayBack(App& app, const std::string& day, DayStage stage, PullLists mode) {
   // Every list there now is the run's own: the backup renamed the old ones. A failed build's
   // go; complete ones go only where the old ones wait to come back.
   const dos::Drives& drives = app.settings.drives;
@@ -53,6 +53,9 @@ void PutDayBack(App& app, const std::string& day, DayStage stage) {
   if (stage != DayStage::Renamed && dos::Exists(drives, "LOG-" + day + ".BAK")) {
     RemoveAll(drives, "LOG-" + day + ".DAT");
   }
+  if (stage != DayStage::Renamed && mode == PullLists::NotPrinted) {
+    RemoveAll(drives, "LOG-" + day + ".");
+  }
   app.dev.console.SetColor(0, 3);
   try {
     RunDayScript(app, "putback.bat", RestoreScript(day));
@@ -61,11 +64,13 @@ void PutDayBack(App& app, const std::string& day, DayStage stage) {
   }
 }
 
-void PutBackInterruptedDays(App& app) {
-  for (const Day& day : kDays) {
-    const std::string code(day.code);
-    if (LeftRenamed(app.settings.drives, code)) PutDayBack(app, code, DayStage::Renamed);
-  }
+void PutBackInterruptedDay(App& app) {
+  const dos::Drives& drives = app.settings.drives;
+  const std::optional<std::string> day = DayLeftHalfDone(drives);
+  if (!day) return;
+  // Only renames are undone here, which the backup made alike in either mode.
+  if (LeftRenamed(drives, *day)) PutDayBack(app, *day, DayStage::Renamed, PullLists::Printed);
+  ForgetDayLeftHalfDone(drives);
 }
 
 }  // namespace tb

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "platform/core/error.h"
 #include "platform/files/dos_files.h"
 #include "playlists/day_script.h"
 #include "printout/closing_form_feed.h"
@@ -46,9 +45,10 @@ void ReprintPullLists(App& app) {
   dos::FileSize(app.settings.drives, "LOG-" + code + ".DAT");
 
   app.dev.console.SetColor(0, 3);  // PICKPRT's progress line inherits black on cyan
-  if (int status = RunDayScript(app, "PULL.BAT", {"@ECHO OFF", "PICKPRT " + code})) {
-    throw Error(status, "PULL.BAT");  // PICKPRT's own error number: 27 out of paper ...
-  }
+  // However PICKPRT ended, the page is fed and the program ends: a reprint that failed has
+  // spoiled nothing, PICKPRT has said why on its own line, and the station log keeps its
+  // status.
+  RunDayScript(app, "PULL.BAT", {"@ECHO OFF", "PICKPRT " + code});
 
   SendClosingFormFeed(app.dev.printer);
   EndProgram(app);

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "platform/core/error.h"
 #include "platform/files/dos_files.h"
 #include "playlists/copied_to_drive_b.h"
 #include "playlists/copy_screen.h"
@@ -49,9 +48,8 @@ void RetrievePlaylists(App& app) {
   ShowCopyScreen(app.dev.console);
 
   // A copy that failed says how (61 for a full disk), before the check finds it incomplete.
-  if (int status = RunDayScript(app, "DOCOPY.BAT", {"@ECHO OFF", "COPY ?-" + code + ".LST B: > nul"})) {
-    throw Error(status, "DOCOPY.BAT");
-  }
+  const ScriptLines copy{"@ECHO OFF", "COPY ?-" + code + ".LST B: > nul"};
+  RequireSucceeded(RunDayScript(app, "DOCOPY.BAT", copy), "DOCOPY.BAT");
   RequireCopiedToDriveB(app.settings.drives, code);
   EndProgram(app);
 }

@@ -48,8 +48,8 @@ void Menu(const tb::Settings& settings, tb::TerminalSession& session) {
   const TaskTable tasks = {MakePlaylists,    AsRunPrintout,       RetrievePlaylists,
                            ReprintPullLists, UsageReportPrintout, PlayCountQuery,
                            FormatDisk};
-  // A run that a power cut ended left its day renamed: put back before anything else.
-  PutBackInterruptedDays(app);
+  // A run that a power cut ended left its record and its day renamed: put back first.
+  PutBackInterruptedDay(app);
   StartTbutil(app, tasks);
 }
 

@@ -100,7 +100,7 @@ void MainMenu(App& app, const TaskTable& tasks) {
       if (choice >= 1 && choice <= 7 && tasks[choice - 1]) tasks[choice - 1](app);
     } catch (const ShowMainMenu&) {
     } catch (const JobFailure& e) {
-      ErrorWindow(app, e.number());
+      ErrorWindow(app, e);
     } catch (const Error& e) {
       if (app.trap != ErrorTrap::General) throw;
       ErrorWindow(app, e);

@@ -152,12 +152,15 @@ void Reception(std::string_view file, std::string_view ending, int lines, std::u
         std::to_string(lines) + " lines written, " + std::to_string(bytes) + " bytes received");
 }
 
-void ScriptRan(std::string_view script, int status) {
-  Write("script " + std::string(script) + " status " + std::to_string(status));
+void ScriptRan(std::string_view script, int status, std::string_view failedProgram) {
+  std::string line = "script " + std::string(script) + " status " + std::to_string(status);
+  if (!failedProgram.empty()) line += " from " + std::string(failedProgram);
+  Write(line);
 }
 
-void ErrorShown(int number) {
-  Write("error " + std::to_string(number) + " shown (" + std::string(ErrorName(number)) + ")");
+void ErrorShown(int number, std::string_view meaning) {
+  if (meaning.empty()) meaning = ErrorName(number);
+  Write("error " + std::to_string(number) + " shown (" + std::string(meaning) + ")");
 }
 
 void PasswordRefused() { Write("password refused"); }

@@ -27,10 +27,12 @@ void TaskChosen(std::string_view task);
 // A reception of the program log into `file`: how it ended ("END OF LOG", "aborted", the
 // error), the lines written and the bytes received.
 void Reception(std::string_view file, std::string_view ending, int lines, std::uint64_t bytes);
-// A script run through the command interpreter, and its exit status.
-void ScriptRan(std::string_view script, int status);
-// An error number shown to the operator (the error window, a run-time error report).
-void ErrorShown(int number);
+// A script run through the command interpreter, its exit status and the program whose
+// failure ended it, if one did.
+void ScriptRan(std::string_view script, int status, std::string_view failedProgram = {});
+// An error number shown to the operator (the error window, a run-time error report), with
+// what it means: the error's name unless `meaning` says otherwise (a program's exit status).
+void ErrorShown(int number, std::string_view meaning = {});
 // An engineering password entry refused; the entry itself is never written anywhere.
 void PasswordRefused();
 

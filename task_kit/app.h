@@ -1,7 +1,9 @@
 #pragma once
 // The program-wide state of tbutil: its devices, its settings and the one error trap setting.
+#include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/clock.h"
 #include "platform/core/error.h"
@@ -58,6 +60,13 @@ struct ShowMainMenu : Exit {
 class JobFailure : public Error {
  public:
   using Error::Error;
+  // The error `cause`, held as `held`: reported as that error (its own window lines).
+  JobFailure(const Error& cause, std::exception_ptr held)
+      : Error(cause.number(), cause.detail()), cause_(std::move(held)) {}
+  const std::exception_ptr& cause() const { return cause_; }
+
+ private:
+  std::exception_ptr cause_;
 };
 
 // A task that has done its work ends the program: white on black, screen cleared, status 0.

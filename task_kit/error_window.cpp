@@ -1,5 +1,7 @@
 #include "task_kit/error_window.h"
 
+#include <exception>
+
 #include "platform/core/damaged_file.h"
 #include "platform/core/error.h"
 #include "platform/core/program_end.h"
@@ -9,6 +11,19 @@
 #include "task_kit/panel.h"
 
 namespace tb {
+
+namespace {
+
+// The window's inside is 59 columns; a line keeps a blank at either end.
+constexpr std::size_t kLineRoom = 57;
+
+// A name the window cannot hold whole keeps its end ("...ial/by-id/usb-FTDI").
+std::string Clipped(const std::string& name, std::size_t room) {
+  if (name.size() <= room) return name;
+  return "..." + name.substr(name.size() - (room - 3));
+}
+
+}  // namespace
 
 std::pair<std::string, std::string> ErrorLines(int number) {
   const std::string back = "ENTER to return to the Main Menu or ESC to Quit.";
@@ -30,16 +45,36 @@ std::pair<std::string, std::string> ErrorLines(const Error& error) {
     return {damaged->file() + " is damaged: " + damaged->problem() + "!",
             "It is left as it was. Inform Engineering. Press ESCape."};
   }
+  if (const auto* failed = dynamic_cast<const ProgramFailed*>(&error)) {
+    const std::string tail = " failed: it ended with exit status " +
+                             std::to_string(failed->number()) + "!";
+    return {Clipped(failed->program(), kLineRoom - tail.size()) + tail,
+            "Inform Engineering. Press ESCape."};
+  }
+  if (const auto* serial = dynamic_cast<const SerialLineUnavailable*>(&error)) {
+    const std::string tail = ") won't open!  Check it & press";
+    const std::string head = serial->line() + " (TB_COM1 ";
+    return {head + Clipped(serial->device(), kLineRoom - head.size() - tail.size()) + tail,
+            "ENTER to return to the Main Menu or ESC to Quit."};
+  }
   return ErrorLines(error.number());
 }
 
 void ErrorWindow(App& app, int number) { ErrorWindow(app, Error(number)); }
 
 void ErrorWindow(App& app, const Error& error) {
+  if (const auto* job = dynamic_cast<const JobFailure*>(&error); job && job->cause()) {
+    try {
+      std::rethrow_exception(job->cause());
+    } catch (const Error& cause) {
+      return ErrorWindow(app, cause);
+    }
+  }
   Console& console = app.dev.console;
   const int number = error.number();
   auto [first, second] = ErrorLines(error);
-  station_log::ErrorShown(number);
+  const auto* failed = dynamic_cast<const ProgramFailed*>(&error);
+  station_log::ErrorShown(number, failed ? "exit status of " + failed->program() : "");
   console.Flush();
   Alarm(app.dev.speaker);
   BluePanel(console);

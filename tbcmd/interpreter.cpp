@@ -98,6 +98,7 @@ void Interpreter::Execute(const std::string& command, Output& out) {
 void Interpreter::RunProgram(const std::string& word, const std::string& rest, Output& out) {
   if (!programs_.Run(word, Words(rest), out.Target())) return out.Line("Bad command or file name");
   if (int status = programs_.LastStatus(); status != 0) {
+    if (status_ == 0) failedProgram_ = word;  // its status becomes the script's
     Fail(status);
     stop_ = true;  // nothing after a failed program may build on what it left
   }

@@ -37,6 +37,9 @@ class Interpreter {
   // (61 a full disk, 71 drive B: not ready, 75 a refused link ...), else 128 + the signal
   // that stopped it, else 0.
   int ExitStatus() const { return status_; }
+  // The program whose status ExitStatus() is, as the script names it ("MAKEDAY"); empty when
+  // it is no program's.
+  const std::string& FailedProgram() const { return failedProgram_; }
 
  private:
   bool Load(std::string_view scriptName);
@@ -54,6 +57,7 @@ class Interpreter {
   bool echo_ = true;
   bool stop_ = false;
   int status_ = 0;
+  std::string failedProgram_;
   std::vector<std::string> lines_;
   std::size_t next_ = 0;
 };

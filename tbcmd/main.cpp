@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "platform/process/deferred_signals.h"
+#include "platform/process/script_report.h"
 #include "program/program.h"
 #include "tbcmd/interpreter.h"
 #include "tbcmd/program_runner.h"
@@ -27,7 +28,10 @@ int RunScript(const tb::program::Context& run, const std::string& script) {
   tb::DeferredSignals signals;
   tb::cmd::SearchPathRunner programs(run.out, run.settings.drives, run.settings.programPath);
   tb::cmd::Interpreter interpreter(run.out, programs, run.settings.drives);
-  return interpreter.Run(script) ? interpreter.ExitStatus() : 1;
+  tb::ScriptReport report(run.settings.scriptReport);
+  if (!interpreter.Run(script)) return 1;
+  report.FailedProgram(interpreter.FailedProgram());
+  return interpreter.ExitStatus();
 }
 
 }  // namespace

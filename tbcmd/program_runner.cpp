@@ -1,6 +1,7 @@
 #include "tbcmd/program_runner.h"
 
 #include "platform/core/error.h"
+#include "platform/core/settings.h"
 #include "platform/files/dos_files.h"
 #include "platform/process/process_interpreter.h"
 
@@ -26,7 +27,9 @@ bool SearchPathRunner::Run(std::string_view name, const std::vector<std::string>
   console_.flush();
   status_ = 0;
   try {
-    status_ = RunChildProgram(drives_.current, *program, args, to);
+    // The report is tbcmd's own: a program of the script sees no such descriptor.
+    status_ = RunChildProgram(drives_.current, *program, args, to,
+                              {std::string(settings::kScriptReport) + "="});
   } catch (const Error&) {
     return false;
   }

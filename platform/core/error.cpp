@@ -16,6 +16,9 @@ std::string Describe(int number, const std::string& detail) {
 Error::Error(int number, const std::string& detail)
     : Exit(number, Describe(number, detail), true), detail_(detail) {}
 
+Error::Error(int number, std::string detail, std::string what)
+    : Exit(number, std::move(what), true), detail_(std::move(detail)) {}
+
 FileRefused::FileRefused(std::string reason)
     : Error(err::PathFileAccessError, reason), reason_(std::move(reason)) {}
 

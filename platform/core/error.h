@@ -45,6 +45,11 @@ class Error : public Exit {
   // What failed, as given (what() adds the error's name and number).
   const std::string& detail() const { return detail_; }
 
+ protected:
+  // A status that stands where an error number would without being the PC error of that
+  // number (a program's exit status): `what` says what it is.
+  Error(int number, std::string detail, std::string what);
+
  private:
   std::string detail_;
 };

@@ -91,6 +91,14 @@ std::string PrinterInStation(const std::filesystem::path& station, const std::st
   return dos::InStation(station, value).string();
 }
 
+// A descriptor's number beyond the standard three; none for anything else. Only tbutil sets
+// it, for the tbcmd it starts, so a value that does not hold only loses that report.
+std::optional<int> Descriptor(std::string_view text) {
+  constexpr NumericSetting kDescriptor{"", 3, 1 << 20, 0};
+  if (std::optional<unsigned> fd = DecimalIn(text, kDescriptor)) return static_cast<int>(*fd);
+  return std::nullopt;
+}
+
 // The process's own environment, which only ReadAtStart reads.
 std::optional<std::string> ProcessEnvironment(const std::string& name) {
   const char* value = std::getenv(name.c_str());
@@ -139,6 +147,7 @@ Settings Read(const Environment& environment, const std::filesystem::path& stati
   s.terminal.colorterm = Get(environment, "COLORTERM", "");
   s.terminal.screenOwned = environment(kScreenOwned).has_value();
   s.programPath = Get(environment, "PATH", "");
+  s.scriptReport = Descriptor(Get(environment, kScriptReport, ""));
   return s;
 }
 

@@ -18,6 +18,9 @@ namespace settings {
 // Set for the programs a full-screen program runs (to "1"): its screen stays on the terminal
 // and is drawn again afterwards, so they draw over it and leave the cursor alone.
 inline constexpr const char* kScreenOwned = "TB_SCREEN_OWNED";
+// Set by tbutil for tbcmd: the number of an inherited descriptor on which tbcmd names the
+// program whose failure ended the script.
+inline constexpr const char* kScriptReport = "TB_SCRIPT_REPORT";
 }  // namespace settings
 
 // The terminal a program runs in, as its environment describes it.
@@ -55,6 +58,9 @@ struct Settings {
   // The folders a program this one starts is looked for in after the running binary's own
   // (PATH, as it stands).
   std::string programPath;
+  // Where tbcmd reports a failed program (TB_SCRIPT_REPORT, a descriptor's number; none when
+  // it is not set or names no descriptor beyond the standard three).
+  std::optional<int> scriptReport;
 };
 
 namespace settings {

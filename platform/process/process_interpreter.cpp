@@ -13,6 +13,7 @@
 #include "platform/core/ascii_case.h"
 #include "platform/core/error.h"
 #include "platform/process/deferred_signals.h"
+#include "platform/process/script_report.h"
 #include "platform/process/spawn_vectors.h"
 
 namespace tb {
@@ -96,10 +97,12 @@ std::optional<std::filesystem::path> FindProgram(std::string_view name,
 
 int RunChildProgram(const std::filesystem::path& station, const std::filesystem::path& program,
                     const std::vector<std::string>& args, const ProgramOutput& output,
-                    const std::vector<std::string>& variables) {
+                    const std::vector<std::string>& variables, int inherited) {
   const SpawnVectors vectors(program, args, variables);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  // Onto itself: kept open across the exec, where it was to close.
+  if (inherited >= 0) posix_spawn_file_actions_adddup2(&actions, inherited, inherited);
   if (!output.file.empty()) {
     // Never through a link that took the file's place.
     int flags = O_WRONLY | O_CREAT | O_NOCTTY | (output.append ? O_APPEND : O_TRUNC);
@@ -150,19 +153,23 @@ ProcessInterpreter::ProcessInterpreter(std::filesystem::path station, std::strin
       suspend_(std::move(suspend)),
       resume_(std::move(resume)) {}
 
-int ProcessInterpreter::Run(const std::string& scriptName) {
+ScriptEnd ProcessInterpreter::Run(const std::string& scriptName) {
   std::optional<std::filesystem::path> tbcmd = FindProgram("tbcmd", searchPath_);
   if (!tbcmd) throw Error(err::FileNotFound, "tbcmd");
+  ScriptReportPipe report;
+  std::vector<std::string> variables = variables_;
+  variables.push_back(report.Variable());
   if (suspend_) suspend_();
-  int status = 0;
+  ScriptEnd end;
   try {
-    status = RunChildProgram(station_, *tbcmd, {scriptName}, {}, variables_);
+    end.status = RunChildProgram(station_, *tbcmd, {scriptName}, {}, variables, report.WriteEnd());
   } catch (...) {
     if (resume_) resume_();
     throw;
   }
   if (resume_) resume_();
-  return status;
+  if (end.status != 0) end.failedProgram = report.FailedProgram();
+  return end;
 }
 
 }  // namespace tb

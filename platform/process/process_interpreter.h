@@ -35,21 +35,22 @@ struct ProgramOutput {
 // only the program, as with system(), unless signals are being noted (DeferredSignals): then
 // the caller notes them too, and a noted signal is passed on to the program. Returns its exit
 // status (128 + the signal when one ended it); raises 68 when it cannot be started. An output
-// file is never opened through a symbolic link.
+// file is never opened through a symbolic link. The descriptor `inherited` (-1: none) stays
+// open in the program under its number; every other one this program holds is closed there.
 int RunChildProgram(const std::filesystem::path& station, const std::filesystem::path& program,
                     const std::vector<std::string>& args, const ProgramOutput& output = {},
-                    const std::vector<std::string>& variables = {});
+                    const std::vector<std::string>& variables = {}, int inherited = -1);
 
 // tbutil's command interpreter: `tbcmd SCRIPT` in the station directory, found as FindProgram
-// finds it on `searchPath`, with `variables` over its environment, waited for. The terminal
-// is handed over for the run (suspend) and taken back afterwards (resume), so the program's
-// screen stays shown.
+// finds it on `searchPath`, with `variables` over its environment, waited for, and asked
+// which program failed (ScriptReportPipe). The terminal is handed over for the run (suspend)
+// and taken back afterwards (resume), so the program's screen stays shown.
 class ProcessInterpreter : public CommandInterpreter {
  public:
   ProcessInterpreter(std::filesystem::path station, std::string searchPath,
                      std::vector<std::string> variables, std::function<void()> suspend,
                      std::function<void()> resume);
-  int Run(const std::string& scriptName) override;
+  ScriptEnd Run(const std::string& scriptName) override;
 
  private:
   std::filesystem::path station_;

@@ -3,6 +3,10 @@
 // keep its arguments and its carrier-loss call, though Linux ignores carrier loss (CLOCAL)
 // and picks the interrupt line itself: the reception is checked against that exact order.
 #include <cstdint>
+#include <string>
+#include <utility>
+
+#include "platform/core/error.h"
 
 namespace tb {
 
@@ -20,6 +24,21 @@ struct SerialSettings {
   FlowControl flowControl = FlowControl::None;
 };
 
+// A serial line that cannot be opened (68, device unavailable): the line ("COM1") and the
+// device that stands for it, so the operator is sent to the line, not to the printer.
+class SerialLineUnavailable : public Error {
+ public:
+  SerialLineUnavailable(std::string line, std::string device, const std::string& why)
+      : Error(err::DeviceUnavailable, device + ": " + why), line_(std::move(line)),
+        device_(std::move(device)) {}
+  const std::string& line() const { return line_; }
+  const std::string& device() const { return device_; }
+
+ private:
+  std::string line_;
+  std::string device_;
+};
+
 class SerialPort {
  public:
   virtual ~SerialPort() = default;
@@ -27,7 +46,7 @@ class SerialPort {
   virtual void SetCarrierLoss(int mode) = 0;
   // 0: drops DTR on a port left set up by an earlier reception; no effect before the first open.
   virtual void SetDtr(int on) = 0;
-  // Raises 68 when the device cannot be opened.
+  // Raises SerialLineUnavailable when the device cannot be opened.
   virtual void Open(const SerialSettings& line) = 0;
   // Discards every byte received so far.
   virtual void FlushReceive() = 0;

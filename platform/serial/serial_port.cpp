@@ -55,8 +55,9 @@ tcflag_t CharacterSize(int dataBits) {
   }
 }
 
-[[noreturn]] void Unavailable(const std::string& device, const std::string& why) {
-  throw Error(err::DeviceUnavailable, device + ": " + why);
+[[noreturn]] void Unavailable(const SerialSettings& line, const std::string& device,
+                              const std::string& why) {
+  throw SerialLineUnavailable("COM" + std::to_string(line.port), device, why);
 }
 
 }  // namespace
@@ -77,7 +78,7 @@ void Com1Port::SetDtr(int on) {
 void Com1Port::Open(const SerialSettings& line) {
   Close();
   ended_.store(false);
-  if (line.port != 1) Unavailable("COM" + std::to_string(line.port), "only COM1 is wired");
+  if (line.port != 1) Unavailable(line, device_, "only COM1 is wired");
   speed_t baud = SpeedFor(line.speed);
   tcflag_t size = CharacterSize(line.dataBits);
   if (baud == B0 || size == 0 || line.parity != Parity::None) {
@@ -85,15 +86,15 @@ void Com1Port::Open(const SerialSettings& line) {
   }
 
   UniqueFd fd(open(device_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-  if (!fd.IsOpen()) Unavailable(device_, std::strerror(errno));
+  if (!fd.IsOpen()) Unavailable(line, device_, std::strerror(errno));
   termios original{};
   if (tcgetattr(fd.Get(), &original) != 0) {
-    Unavailable(device_, std::string("not a serial line (") + std::strerror(errno) + ")");
+    Unavailable(line, device_, std::string("not a serial line (") + std::strerror(errno) + ")");
   }
   // Puts the line back as it was and says why it cannot be COM1.
   auto refuse = [&](const std::string& why) {
     tcsetattr(fd.Get(), TCSANOW, &original);
-    Unavailable(device_, why);
+    Unavailable(line, device_, why);
   };
   termios wanted = RawLineSettings(original, baud, size);
   if (ApplyMode(fd.Get(), TCSANOW, wanted, kCom1Parts) != 0) {

@@ -2,7 +2,8 @@
 # The daily job on a full disk, against the real programs, as an operator runs it (M, C, A, Y:
 # no pull lists, Monday): the station directory on a small tmpfs, and each write of the job
 # cut short with ENOSPC by a fault library (LD_PRELOAD): tbutil's log, EXTRACT's extract,
-# LISTBLD's lists, tbcmd's copy to drive B: (and tapebank-sim's as-run log). After each: the error window with 61, tbutil's
+# LISTBLD's lists, tbcmd's copy to drive B: (and tapebank-sim's as-run log). After each: the
+# error window with 61 (a program of a script that ended 61 named with that exit status), tbutil's
 # status 61, and the day's files on the PC and on drive B: byte for byte as before (a failed
 # copy leaves the new lists complete on the PC instead). Usage: test_faults_full_disk.sh BIN_DIR
 set -uo pipefail
@@ -27,12 +28,20 @@ faults="$bin/../faults/libtb_fault_injection.so"
 mounted=()
 trap 'for m in "${mounted[@]}"; do umount "$m"; done; e2e_cleanup' EXIT
 
-full_disk_run() {  # run [VAR=VALUE...]
-  local run=$1 before
-  shift
+# What the error window says when the write of `who` filled the disk.
+disk_full_window() {  # who
+  case $1 in
+    EXTRACT | LISTBLD) echo "$1 failed: it ended with exit status 61!" ;;
+    *) echo "Error # 61 has occurred!" ;;
+  esac
+}
+
+full_disk_run() {  # run who [VAR=VALUE...]
+  local run=$1 who=$2 before
+  shift 2
   before=$(day_files "$run")
   job_start "$run" "$@" && job_daily "$run" &&
-    wait_for "$run" "Error # 61 has occurred!" 30 && keys "$run" $'\e'
+    wait_for "$run" "$(disk_full_window "$who")" 30 && keys "$run" $'\e'
   job_check "$run" "$before" 61
   job_stop "$run"
 }
@@ -47,7 +56,7 @@ else
   if mount -t tmpfs -o size=80k,mode=0755 tmpfs "$station"; then
     mounted+=("$station")
     cp -a "$station.laid/." "$station/" && rm -rf "$station.laid"
-    full_disk_run tmpfs
+    full_disk_run tmpfs LISTBLD
   else
     fail "tmpfs: cannot mount a tmpfs in the test's own mount namespace"
   fi
@@ -57,7 +66,7 @@ fi
 for cut in tbutil:0:tb1.bat tbutil:2000:LOG-MON.DAT EXTRACT:100:EXT-MON LISTBLD:3000:-MON.LST; do
   run="cut-${cut%%:*}-$(echo "${cut#*:}" | tr -c 'A-Za-z0-9\n' -)"
   job_lay "$run"
-  full_disk_run "$run" LD_PRELOAD="$faults" TB_FAULT_WRITE="$cut"
+  full_disk_run "$run" "${cut%%:*}" LD_PRELOAD="$faults" TB_FAULT_WRITE="$cut"
 done
 
 # A copy to drive B: that fails leaves the new lists complete on the PC; drive B: holds the

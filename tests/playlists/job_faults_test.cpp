@@ -6,7 +6,10 @@
 #include <functional>
 
 #include "platform/files/dos_files.h"
+#include "platform/core/program_end.h"
+#include "playlists/make_playlists.h"
 #include "playlists/put_day_back.h"
+#include "task_kit/error_window.h"
 #include "tests/playlists/playlists_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/test_keys.h"
@@ -56,6 +59,11 @@ const FaultCase kFaults[] = {
     {"AFailedExtractStopsTheBuild", false,
      [](PipelineStation& p) { p.programs.instead["EXTRACT"] = [] { return 61; }; }, "error 61",
      kBuildFailed, {"EXTRACT MON"}},
+    {"ListbldFailsAfterExtractLeftItsWorkFile", false,
+     [](PipelineStation& p) { p.programs.instead["LISTBLD"] = [&p] {
+       return Leaves(p, {{"LOG-MON.", "events"}, {"A-MON.LST", "new A"}}, 61);
+     }; },
+     "error 61", kBuildFailed, {"EXTRACT MON", "LISTBLD MON"}},
     {"BuildLeavesNoList", true,
      [](PipelineStation& p) { p.programs.instead["MAKEDAY"] = [] { return 0; }; }, "error 53",
      kBuildFailed, {"MAKEDAY MON"}},
@@ -105,6 +113,11 @@ TEST_P(JobFault, PutsTheDayBackAndSaysSo) {
     EXPECT_EQ(p.programs.runs, c.programs);
   }
   EXPECT_EQ(DayFiles(p.State()), start);
+  // Without pull lists the backup removes the work file LOG-MON; one the build made goes too.
+  if (!c.pullLists && p.dir.Has("LOG-MON")) {
+    EXPECT_EQ(p.dir.Read("LOG-MON"), "previous work\r\n") << "the build's LOG-MON was left";
+  }
+  EXPECT_FALSE(p.dir.Has("TBUTIL.JOB")) << "the day is whole again: no record of it stays";
   for (const std::string& name : p.dir.Files()) {
     EXPECT_FALSE(name.starts_with(".")) << name << ": a temporary file was left";
   }
@@ -113,20 +126,104 @@ TEST_P(JobFault, PutsTheDayBackAndSaysSo) {
 INSTANTIATE_TEST_SUITE_P(Pipeline, JobFault, ::testing::ValuesIn(kFaults),
                          testing::CaseName());
 
-// A power cut left the day renamed: the next start puts it back with putback.bat; a backup
-// beside a day file of the same name stays, so nothing is lost.
-TEST(Pipeline, AnInterruptedDayIsPutBackAtTheNextStart) {
+// A program of a script that failed is named in the error window with its exit status, which
+// is no PC error number; the job's own failures keep theirs.
+TEST(Pipeline, AFailedProgramIsNamedWithItsExitStatus) {
+  struct Case {
+    bool pullLists;
+    const char* program;
+    int status;
+    const char* row11;
+  } cases[] = {
+      {true, "MAKEDAY", 5, "MAKEDAY failed: it ended with exit status 5!"},
+      {false, "LISTBLD", 61, "LISTBLD failed: it ended with exit status 61!"},
+      {true, nullptr, 0, "The file or files can't be found!!  Please press"},  // no list built
+  };
+  for (const Case& c : cases) {
+    PipelineStation p;
+    p.FeedLog();
+    p.programs.instead[c.program ? c.program : "MAKEDAY"] = [&c] { return c.status; };
+    p.station.keyboard.Type("AY");
+    try {
+      c.pullLists ? MakePlaylists(p.station.app) : MakePlaylistsNoPull(p.station.app);
+      ADD_FAILURE() << "the job did not fail";
+    } catch (const JobFailure& failure) {
+      p.station.keyboard.Add(keys::Esc);
+      EXPECT_THROW(ErrorWindow(p.station.app, failure), ProgramEnd);
+    }
+    const std::string row = testing::TextAt(p.station.console, 11, 11, 59);
+    EXPECT_EQ(row.substr(row.find_first_not_of(' '), std::string(c.row11).size()), c.row11);
+    EXPECT_EQ(p.scriptsRun.back(), "putback.bat");
+  }
+}
+
+// The job's record names the day from before the first rename to the end of the copy, and
+// is gone once the job has completed.
+TEST(Pipeline, TheJobHoldsItsRecordWhileTheDayIsRenamed) {
+  PipelineStation p;
+  p.LayEarlierFiles();
+  p.FeedLog();
+  std::vector<std::string> seen;
+  for (const char* script : {"tb1.bat", "tb2.bat", "tb3.bat"}) {
+    p.atScript[script] = [&p, &seen] { seen.push_back(p.dir.Read("TBUTIL.JOB")); };
+  }
+  p.station.keyboard.Type("AY");
+  EXPECT_EQ(p.RunJob(true), "program end 0");
+  EXPECT_EQ(seen, std::vector<std::string>(3, "MON\r\n"));
+  EXPECT_FALSE(p.dir.Has("TBUTIL.JOB"));
+}
+
+// A power cut left the job's record and its day renamed: the next start puts back that day
+// alone, with putback.bat, and drops the record. No file is replaced (a .BAK beside a newer
+// day file stays), and without the record, or with one that names no day, .BAK files of any
+// day are left alone.
+struct StartCase {
+  const char* name;
+  const char* record;  // nullptr: none
+  std::vector<std::string> scripts;
+  DirState monday;
+  bool recordStays = false;  // a record that names no day is no evidence, and not the job's
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
+const DirState kMondayRenamed{
+    {"LOG-MON.BAK", "previous log"}, {"A-MON.BAK", "previous A"}, {"B-MON.BAK", "previous B"},
+    {"B-MON.LST", "new B"}};
+
+const StartCase kStarts[] = {
+    {"RecordOfMonday", "MON\r\n", {"putback.bat"},
+     {{"LOG-MON.DAT", "previous log"}, {"A-MON.LST", "previous A"}, {"B-MON.BAK", "previous B"},
+      {"B-MON.LST", "new B"}}},
+    {"NoRecord", nullptr, {}, kMondayRenamed},
+    {"RecordOfNoDay", "MONDAY\r\n", {}, kMondayRenamed, true},
+    {"RecordOfAnotherDay", "WED\r\n", {}, kMondayRenamed},
+};
+
+class StartAfterPowerCut : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(StartAfterPowerCut, PutsBackOnlyTheRecordedDay) {
+  const StartCase& c = GetParam();
   PipelineStation p;
   p.dir.Write("LOG-MON.BAK", "previous log\r\n");
   p.dir.Write("A-MON.BAK", "previous A\r\n");
-  p.dir.Write("B-TUE.BAK", "tuesday\r\n");
-  p.dir.Write("B-TUE.LST", "new B\r\n");
-  PutBackInterruptedDays(p.station.app);
-  EXPECT_EQ(p.scriptsRun, (std::vector<std::string>{"putback.bat", "putback.bat"}));
-  EXPECT_EQ(DayFiles(p.State()), (DirState{{"LOG-MON.DAT", "previous log"}, {"A-MON.LST", "previous A"}}));
-  EXPECT_EQ(p.dir.Read("B-TUE.BAK"), "tuesday\r\n");
-  EXPECT_EQ(p.dir.Read("B-TUE.LST"), "new B\r\n");
+  p.dir.Write("B-MON.BAK", "previous B\r\n");
+  p.dir.Write("B-MON.LST", "new B");
+  p.dir.Write("A-TUE.BAK", "tuesday\r\n");  // an engineer's copy, another day's
+  p.dir.Write("B-FRI.BAK", "friday\r\n");
+  if (c.record) p.dir.Write("TBUTIL.JOB", c.record);
+  PutBackInterruptedDay(p.station.app);
+  EXPECT_EQ(p.scriptsRun, c.scripts);
+  EXPECT_EQ(DayFiles(p.State()), c.monday);
+  EXPECT_EQ(p.dir.Read("A-TUE.BAK"), "tuesday\r\n");
+  EXPECT_EQ(p.dir.Read("B-FRI.BAK"), "friday\r\n");
+  EXPECT_FALSE(p.dir.Has("A-TUE.LST"));
+  EXPECT_FALSE(p.dir.Has("B-FRI.LST"));
+  EXPECT_EQ(p.dir.Has("TBUTIL.JOB"), c.recordStays);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pipeline, StartAfterPowerCut, ::testing::ValuesIn(kStarts),
+                         testing::CaseName());
 
 }  // namespace
 }  // namespace tb::testing

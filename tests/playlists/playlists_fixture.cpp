@@ -5,6 +5,7 @@
 #include "platform/core/error.h"
 #include "platform/core/program_end.h"
 #include "platform/files/dos_files.h"
+#include "playlists/job_record.h"
 #include "playlists/make_playlists.h"
 
 namespace tb::testing {
@@ -59,6 +60,7 @@ PipelineStation::PipelineStation() {
     cmd::Interpreter tbcmd(terminal, programs, dir.Drives());  // a fresh tbcmd for every script
     tbcmd.Run(name);
     station.interpreter.status = tbcmd.ExitStatus();
+    station.interpreter.failedProgram = tbcmd.FailedProgram();
     after[name] = State();
   };
 }
@@ -91,8 +93,10 @@ void PipelineStation::FeedLog() {
 DirState PipelineStation::State() const {
   DirState state;
   for (const std::string& name : dir.Files()) {
-    // The as-run archive is a folder of its own, checked by its own tests.
-    if (!name.ends_with(".bat") && !std::filesystem::is_directory(dir.Path() / name)) {
+    // The as-run archive is a folder of its own, checked by its own tests; the job's record,
+    // like its scripts, is the job's own working file, checked by the fault tests.
+    if (!name.ends_with(".bat") && name != kJobRecord &&
+        !std::filesystem::is_directory(dir.Path() / name)) {
       state[name] = Tag(dir.Read(name));
     }
   }

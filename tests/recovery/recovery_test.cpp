@@ -13,6 +13,7 @@
 #include "recovery/reprint_pull_lists.h"
 #include "recovery/retrieve_playlists.h"
 #include "shell/main_menu.h"
+#include "station_log/station_log.h"
 #include "tbcmd/interpreter.h"
 #include "tests/recovery/recovery_screens.h"
 #include "tests/support/case_name.h"
@@ -39,13 +40,13 @@ using Task = void (*)(App&);
 class BatchInterpreter : public CommandInterpreter {
  public:
   explicit BatchInterpreter(dos::Drives drives) : drives_(std::move(drives)) {}
-  int Run(const std::string& scriptName) override {
+  ScriptEnd Run(const std::string& scriptName) override {
     struct NoPrograms : cmd::ProgramRunner {
       bool Run(std::string_view, const std::vector<std::string>&, const cmd::Redirection&) override {
         return false;
       }
     } programs;
-    return cmd::Interpreter(output, programs, drives_).Run(scriptName) ? 0 : 1;
+    return {cmd::Interpreter(output, programs, drives_).Run(scriptName) ? 0 : 1, ""};
   }
   std::ostringstream output;
 
@@ -172,6 +173,27 @@ TEST_F(RecoveryTest, ReprintWithLogButNoPlaylistsStillRunsTheScript) {
   ASSERT_EQ(station_.interpreter.runs.size(), 1u);
   EXPECT_EQ(station_.interpreter.runs[0].contents, "@ECHO OFF\r\nPICKPRT FRI\r\n");
   EXPECT_EQ(station_.printer.output, "\f\r\n");
+  EXPECT_FALSE(dir_.Has("PULL.BAT"));
+}
+
+// However PICKPRT ended, the page is fed and the program ends: a failed reprint spoils
+// nothing, PICKPRT says why on its own line, and the station log keeps its status.
+TEST_F(RecoveryTest, ReprintWhosePickprtFailedStillFeedsThePageAndEnds) {
+  dir_.Write("LOG-WED.DAT", "log\r\n");
+  station_.interpreter.action = [this](const std::string&) {
+    station_.interpreter.status = 3;
+    station_.interpreter.failedProgram = "PICKPRT";
+  };
+  station_log::Start("tbutil", dir_.Settings().log);
+  const Outcome outcome = Run(ReprintPullLists, "Cy");
+  station_log::End(outcome.number);
+  EXPECT_EQ(outcome, (Outcome{Outcome::Ended, 0}));
+  EXPECT_EQ(station_.printer.output, "\f\r\n");
+  EXPECT_EQ(station_.speaker.plays, 0) << "no error window";
+  ExpectClearedScreen();
+  EXPECT_NE(dir_.Read("TBUTIL.LOG").find(" script PULL.BAT status 3 from PICKPRT\n"),
+            std::string::npos)
+      << dir_.Read("TBUTIL.LOG");
   EXPECT_FALSE(dir_.Has("PULL.BAT"));
 }
 

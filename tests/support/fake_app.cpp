@@ -12,6 +12,9 @@ void FakeSerialPort::Open(const SerialSettings& line) {
     calls += " " + std::to_string(value);
   }
   calls += "|";
+  if (failOpenWith == err::DeviceUnavailable) {
+    throw SerialLineUnavailable("COM1", "/dev/ttyS0", "No such file or directory");
+  }
   if (failOpenWith) throw Error(failOpenWith, "COM1");
   open = true;
   ++opens;

@@ -88,14 +88,15 @@ std::uint8_t MemoryPrinter::Status() {
   return status;
 }
 
-int RecordingInterpreter::Run(const std::string& scriptName) {
+ScriptEnd RecordingInterpreter::Run(const std::string& scriptName) {
   std::ifstream in(station / scriptName, std::ios::binary);
   std::stringstream contents;
   contents << in.rdbuf();
   runs.push_back({scriptName, contents.str()});
   status = 0;
+  failedProgram.clear();
   if (action) action(scriptName);
-  return status;
+  return {status, failedProgram};
 }
 
 settings::Environment Variables(std::map<std::string, std::string> variables) {

@@ -88,7 +88,8 @@ class MemoryPrinter : public Printer {
 };
 
 // Records every script it is given (name and contents at the time of the run) and can act
-// in its place; the action may set the status the run reports (0 unless it does).
+// in its place; the action may set the status the run reports and the program that failed
+// (none unless it does).
 class RecordingInterpreter : public CommandInterpreter {
  public:
   std::filesystem::path station = ".";  // where the scripts are written
@@ -99,7 +100,8 @@ class RecordingInterpreter : public CommandInterpreter {
   std::vector<Run> runs;
   std::function<void(const std::string& name)> action;
   int status = 0;
-  int Run(const std::string& scriptName) override;
+  std::string failedProgram;
+  ScriptEnd Run(const std::string& scriptName) override;
 };
 
 // An environment holding just these variables.

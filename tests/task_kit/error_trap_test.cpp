@@ -139,5 +139,50 @@ TEST(ErrorTrap, GenericLineCarriesTheNumber) {
   EXPECT_EQ(ErrorLines(106).first, "Error # 106 has occurred!");
 }
 
+// A program of a script that failed and a serial line that cannot be opened say what they
+// are; the PC's numbers keep their own lines.
+TEST(ErrorTrap, AFailedProgramAndASerialLineHaveLinesOfTheirOwn) {
+  using Lines = std::pair<std::string, std::string>;
+  EXPECT_EQ(ErrorLines(ProgramFailed("MAKEDAY", 5)),
+            Lines("MAKEDAY failed: it ended with exit status 5!", "Inform Engineering. Press ESCape."));
+  EXPECT_EQ(ErrorLines(SerialLineUnavailable("COM1", "/dev/ttyUSB0", "No such file")),
+            Lines("COM1 (TB_COM1 /dev/ttyUSB0) won't open!  Check it & press",
+                  "ENTER to return to the Main Menu or ESC to Quit."));
+  EXPECT_EQ(ErrorLines(Error(5)).first, "Error # 5 has occurred!");
+  EXPECT_EQ(ErrorLines(Error(68)).first, "The printer is not responding!  Check it & press");
+  // Names too long for the window keep their ends.
+  const std::string device = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10KZ3RF-if00-port0";
+  const std::string serial = ErrorLines(SerialLineUnavailable("COM1", device, "busy")).first;
+  EXPECT_EQ(serial.size(), 57u);
+  EXPECT_TRUE(serial.starts_with("COM1 (TB_COM1 ...")) << serial;
+  EXPECT_TRUE(serial.ends_with("port0) won't open!  Check it & press")) << serial;
+  const std::string program = ErrorLines(ProgramFailed(std::string(80, 'P'), 130)).first;
+  EXPECT_EQ(program.size(), 57u);
+  EXPECT_TRUE(program.ends_with("PP failed: it ended with exit status 130!")) << program;
+}
+
+// A failure of the daily job shows as the failure it carries, under any trap.
+TEST(ErrorTrap, AJobFailureShowsTheFailureItCarries) {
+  FakeStation station;
+  station.keyboard.Add('m');
+  station.keyboard.Add(keys::Esc);
+  TaskTable table;
+  table[0] = [](App&) {
+    try {
+      throw ProgramFailed("LISTBLD", 61);
+    } catch (const Error& e) {
+      throw JobFailure(e, std::current_exception());
+    }
+  };
+  try {
+    StartTbutil(station.app, table);
+    FAIL();
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.Status(), 61);
+  }
+  EXPECT_EQ(testing::TextAt(station.console, 11, 18, 45), "LISTBLD failed: it ended with exit status 61!");
+  EXPECT_EQ(testing::TextAt(station.console, 13, 24, 33), "Inform Engineering. Press ESCape.");
+}
+
 }  // namespace
 }  // namespace tb

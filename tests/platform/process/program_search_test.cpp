@@ -87,5 +87,32 @@ TEST(ProcessInterpreter, TbcmdGetsTheEnvironmentWithTheVariablesOverIt) {
   EXPECT_EQ(station.Read("RAN.TXT"), "|/usr/bin:/bin|1\n");
 }
 
+// tbcmd names the program whose failure ended the script on the descriptor it is handed; no
+// name is taken from a run that succeeded, or from one that said nothing whole.
+TEST(ProcessInterpreter, HearsWhichProgramEndedTheScript) {
+  struct Case {
+    const char* report;
+    int status;
+    ScriptEnd end;
+  } cases[] = {
+      {"MAKEDAY\\n", 5, {5, "MAKEDAY"}},
+      {"", 61, {61, ""}},            // tbcmd's own command failed
+      {"LISTBLD", 3, {3, ""}},       // no line end: cut off
+      {"PICKPRT\\n", 0, {0, ""}},  // a success has no failed program
+  };
+  for (const Case& c : cases) {
+    StationDir station;
+    MakeExecutable(station.Path() / "tools" / "tbcmd",
+                   std::string("#!/bin/sh\nprintf '") + c.report +
+                       "' > /proc/self/fd/$TB_SCRIPT_REPORT\nexit " + std::to_string(c.status) +
+                       "\n");
+    ProcessInterpreter interpreter(station.Path(), (station.Path() / "tools").string(), {},
+                                   nullptr, nullptr);
+    const ScriptEnd end = interpreter.Run("tb2.bat");
+    EXPECT_EQ(end.status, c.end.status) << c.report;
+    EXPECT_EQ(end.failedProgram, c.end.failedProgram) << c.report;
+  }
+}
+
 }  // namespace
 }  // namespace tb

@@ -105,6 +105,19 @@ TEST(Com1PortOpen, ADeviceThatCannotBeOpenedOrIsNoSerialLineIsError68) {
   std::filesystem::remove(plain);
 }
 
+// The refusal names the line and the device standing for it, for the operator's window.
+TEST(Com1PortOpen, ARefusedOpenNamesTheLineAndItsDevice) {
+  Com1Port port("/nonexistent/ttyS9");
+  try {
+    port.Open(kLine);
+    ADD_FAILURE() << "opened";
+  } catch (const SerialLineUnavailable& e) {
+    EXPECT_EQ(e.line(), "COM1");
+    EXPECT_EQ(e.device(), "/nonexistent/ttyS9");
+    EXPECT_EQ(e.number(), err::DeviceUnavailable);
+  }
+}
+
 // Settings the port cannot give are refused before the line is touched: no line opens with
 // less than was asked for.
 TEST_F(PtyLine, SettingsItCannotGiveAreRefusedAndTheLineKeepsItsOwn) {
