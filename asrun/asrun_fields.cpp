@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "printout/printer_text.h"
 
 namespace tb::asrun {
 
@@ -51,7 +52,7 @@ std::string ErrorWords(std::uint8_t code1, std::uint8_t code2) {
 
 std::string VtrText(std::uint8_t vtr) {
   if (vtr >= 1 && vtr <= 4) return {' ', static_cast<char>('0' + vtr), ' ', ' ', ' '};
-  return std::string(1, static_cast<char>(vtr));
+  return PrinterSafe(std::string(1, static_cast<char>(vtr)));
 }
 
 std::optional<playlist::BcdTime> TimeAt(const Record& record, std::size_t secondsOffset) {
@@ -98,8 +99,8 @@ std::string CassetteText(const Record& record) {
 
 std::string RecordLine(const Record& record) {
   return TimeField(record, kScheduledSeconds) + TimeField(record, kActualSeconds) +
-         Text(record, kTitle, kTitleLength) + " " + DurationField(record) + "#" +
-         CassetteText(record) + " " + VtrText(record[kVtr]) +
+         PrinterSafe(Text(record, kTitle, kTitleLength)) + " " + DurationField(record) + "#" +
+         PrinterSafe(CassetteText(record)) + " " + VtrText(record[kVtr]) +
          ErrorTexts(record[kError1], record[kError2]);
 }
 

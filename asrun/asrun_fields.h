@@ -24,7 +24,7 @@ std::string ErrorTexts(std::uint8_t code1, std::uint8_t code2);
 std::string ErrorWords(std::uint8_t code);
 std::string ErrorWords(std::uint8_t code1, std::uint8_t code2);
 
-// The VTR column: " 1   " to " 4   ", any other byte as it is.
+// The VTR column: " 1   " to " 4   ", any other byte as it is but a control byte (PrinterSafe).
 std::string VtrText(std::uint8_t vtr);
 
 // The time whose seconds, minutes and hours bytes start at `secondsOffset` (the scheduled or
@@ -47,7 +47,8 @@ std::string DurationText(const Record& record);
 // The cassette number text of a record: offsets 16-23 without trailing spaces.
 std::string CassetteText(const Record& record);
 
-// The printed line of a play record.
+// The printed line of a play record; its title and cassette number cannot move the paper
+// (PrinterSafe).
 std::string RecordLine(const Record& record);
 
 }  // namespace tb::asrun

@@ -16,4 +16,13 @@ void MoveToColumn(std::string& text, int column) {
   text.append(wanted - used, ' ');
 }
 
+std::string PrinterSafe(std::string_view text) {
+  std::string safe(text);
+  for (char& c : safe) {
+    auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) c = ' ';
+  }
+  return safe;
+}
+
 }  // namespace tb

@@ -6,6 +6,7 @@
 #include "asrun/asrun_fields.h"
 #include "printout/closing_form_feed.h"
 #include "printout/paged_printout.h"
+#include "printout/printer_text.h"
 
 namespace tb::reconcile {
 
@@ -21,7 +22,8 @@ std::string RightAligned(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
-// One printed exception; `play` is null for a missed cart.
+// One printed exception; `play` is null for a missed cart. The title and the cassette come
+// from the lists or the log and cannot move the paper.
 std::string Line(char list, std::size_t record, const std::string& scheduledField,
                  const std::string& title, const std::string& cassette,
                  const asrun::Record* play, const std::string& remark) {
@@ -29,7 +31,8 @@ std::string Line(char list, std::size_t record, const std::string& scheduledFiel
   std::string line =
       std::string(1, list) + " " + RightAligned(std::to_string(record), 4) + " " +
       scheduledField + (play ? asrun::TimeField(*play, asrun::kActualSeconds) : blankTime) +
-      title + " #" + cassette + " " + (play ? asrun::VtrText((*play)[asrun::kVtr]) : "") + remark;
+      PrinterSafe(title) + " #" + PrinterSafe(cassette) + " " +
+      (play ? asrun::VtrText((*play)[asrun::kVtr]) : "") + remark;
   line.erase(line.find_last_not_of(' ') + 1);
   return line;
 }

@@ -48,14 +48,15 @@ TEST(RecordLine, FieldsStandInTheHeadingsColumns) {
        "08:00:00 08:00:12 " + news + "00:30 #1234  2   ERROR 5Ah - SKIPPED "},
       {"VTR 4", With([](PlayFields& f) { f.vtr = 4; }),
        "08:00:00 08:00:12 " + news + "00:30 #1234  4   "},
-      {"VTR byte 0", With([](PlayFields& f) { f.vtr = 0; }),
-       "08:00:00 08:00:12 " + news + "00:30 #1234 " + std::string(1, '\0')},
+      {"VTR byte 0, a blank", With([](PlayFields& f) { f.vtr = 0; }),
+       "08:00:00 08:00:12 " + news + "00:30 #1234  "},
       {"cassette of 8 characters", With([](PlayFields& f) { f.cassette = "12345678"; }),
        "08:00:00 08:00:12 " + news + "00:30 #12345678  2   "},
       {"leading blank kept", With([](PlayFields& f) { f.cassette = " 1234"; }),
        "08:00:00 08:00:12 " + news + "00:30 # 1234  2   "},
-      {"title as stored", With([](PlayFields& f) { f.title = "A\x1A" "CDEFGHIJKLMNOP"; }),
-       "08:00:00 08:00:12 A\x1A" "CDEFGHIJKLMNOP 00:30 #1234  2   "},
+      {"title as stored, a control byte a blank",
+       With([](PlayFields& f) { f.title = "A\x1A" "CDEFGHIJKLMNO\xDB"; }),
+       "08:00:00 08:00:12 A CDEFGHIJKLMNO\xDB 00:30 #1234  2   "},
   };
   for (const Case& c : cases) EXPECT_EQ(RecordLine(Play(c.fields)), c.line) << c.name;
   EXPECT_EQ(RecordLine(Play(PlayFields{})).size(), 52u);

@@ -85,8 +85,7 @@ TEST(AsRunListing, DateRecordsPlayRecordsAndUsageBlock) {
                 "08:00:00 08:00:12 NEWS OPEN        00:30 #1234  2   ",
                 "         08:00:12 WEATHER          02:05 #5678  1   SKIPPED ",
                 "08:00:00 08:00:12 NEWS OPEN              #5678  1   SERVO UNLOCK - TITLE ",
-                "08:00:00 08:00:12 NEWS OPEN              # 1234 " + std::string(1, '\0') +
-                    "ERROR 5Ah - POWER FAIL! ",
+                "08:00:00 08:00:12 NEWS OPEN              # 1234  ERROR 5Ah - POWER FAIL! ",
                 "",
                 "Log Date 03-15-5 " + dashes,
                 "",
@@ -105,6 +104,27 @@ TEST(AsRunListing, DateRecordBeforeAnyDatePrintsAnEmptyDateLine) {
   EXPECT_EQ(printer.output, PrinterLines(kFirstPage + std::vector<std::string>{
                                              "", "", "", "", "There were 0 events."}) +
                                 kClosingFormFeed);
+}
+
+TEST(AsRunListing, BytesFromTheMachineCannotMoveThePaper) {
+  // Every byte that moves the paper or the head or starts a printer sequence, in the title,
+  // the cassette number and the VTR byte, prints as a blank; code page 437's own characters
+  // (box lines, accented letters, 255) print as they are.
+  PlayFields hostile;
+  hostile.title = std::string("\f\f\r\n\x1b" "E\x00\x08\t\x0b\x0e\x1f\x7f\xb3\x82\xff", 16);
+  hostile.cassette = "12\f4\x1b";
+  hostile.vtr = 0x0C;
+  PlayFields ordinary;
+  ordinary.vtr = 0x41;  // an unlisted printable byte still prints as it is
+  MemoryPrinter printer;
+  PrintAsRunLog(printer, {Play(hostile), Play(ordinary)});
+  EXPECT_EQ(printer.output,
+            PrinterLines(kFirstPage + std::vector<std::string>{
+                "08:00:00 08:00:12      E       \xb3\x82\xff 00:30 #12 4   ",
+                "08:00:00 08:00:12 NEWS OPEN        00:30 #1234 A",
+                "",
+                "There were 2 events.",
+            }) + kClosingFormFeed);
 }
 
 std::vector<Record> Plays(int count) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "reconcile/reconcile_csv.h"
 #include "reconcile/report.h"
 #include "tests/reconcile/reconcile_fixture.h"
@@ -173,6 +175,26 @@ TEST(ReconciliationReport, PagesAndTheirHeadings) {
   EXPECT_EQ(lines[7], "No exceptions: every scheduled cart aired cleanly.");
   EXPECT_EQ(lines[8], "");
   EXPECT_EQ(lines[9], "Aired:             1");
+}
+
+TEST(ReconciliationReport, TitlesAndCassettesCannotMoveThePaper) {
+  // A list's event title and a play's title, cassette number and VTR byte with control bytes:
+  // each prints as a blank, so the report keeps its one closing form feed.
+  asrun::Record stray = Aired("40\f0", Time{9, 0, 0}, Time{9, 0, 3});
+  const std::string title = "\fPRO\x1bMO\r\n\x7f";
+  std::copy(title.begin(), title.end(), stray.begin() + asrun::kTitle);
+  stray[asrun::kVtr] = 0x0C;
+  DayReconciliation d =
+      Reconciled({{'A', {Event(1, "\f\fNEWS\x1b\x0e\xb3", 60), Cart(2, "1000", Time{8, 0, 0})}}},
+                 {stray});
+  MemoryPrinter printer;
+  PrintReport(printer, d);
+  std::vector<std::string> lines = Lines(printer.output);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "A    2 08:00:00            NEWS  \xb3        #1000"),
+            lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "     1 09:00:00 09:00:03  PRO MO          #40 0"),
+            lines.end());
+  EXPECT_EQ(std::count(printer.output.begin(), printer.output.end(), '\f'), 1);
 }
 
 }  // namespace
