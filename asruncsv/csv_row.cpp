@@ -10,12 +10,37 @@ bool NeedsQuotes(std::string_view field) {
   return false;
 }
 
+// A signed decimal number ("-12", "+3.5"): a spreadsheet reads it as the number it is.
+bool IsNumber(std::string_view field) {
+  if (!field.empty() && (field[0] == '-' || field[0] == '+')) field.remove_prefix(1);
+  bool digit = false;
+  bool point = false;
+  for (char c : field) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digit;
+}
+
+// A text that a spreadsheet would take for a formula.
+bool LooksLikeFormula(std::string_view field) {
+  return !field.empty() && std::string_view("=+-@\t\r").find(field[0]) != std::string_view::npos &&
+         !IsNumber(field);
+}
+
 void AppendField(std::string& text, std::string_view field) {
-  if (!NeedsQuotes(field)) {
+  const bool quoted = NeedsQuotes(field);
+  if (quoted) text += '"';
+  if (LooksLikeFormula(field)) text += '\'';
+  if (!quoted) {
     text += field;
     return;
   }
-  text += '"';
   for (char c : field) {
     if (c == '"') text += '"';
     text += c;

@@ -1,6 +1,8 @@
 #pragma once
 // Rows of comma-separated values as spreadsheets and RFC 4180 read them: a field holding a
-// comma, a double quote, CR or LF is quoted, its quotes doubled; every row ends with CR LF.
+// comma, a double quote, CR or LF is quoted, its quotes doubled; every row ends with CR LF. A
+// text beginning with = + - @, a tab or CR, which a spreadsheet would run as a formula, gets an
+// apostrophe in front so that it shows as text; a number ("-12") stays a number.
 #include <initializer_list>
 #include <span>
 #include <string>

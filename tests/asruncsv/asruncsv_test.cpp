@@ -32,6 +32,33 @@ TEST(CsvRow, FieldsComeBackAsWritten) {
   EXPECT_EQ(csv::Row(std::vector<std::string>{"a", "b,c", "\"", ""}), "a,\"b,c\",\"\"\"\",\r\n");
 }
 
+TEST(CsvRow, AFormulaIsWrittenAsTextANumberAsANumber) {
+  // A spreadsheet shows a cell that starts with an apostrophe as the text after it.
+  struct Case {
+    std::string field;
+    std::string written;  // as it stands in the row
+  };
+  const Case formulas[] = {
+      {"=1+2*3+40", "'=1+2*3+40"},
+      {"+SUM(A1:A9)", "'+SUM(A1:A9)"},
+      {"-2+3", "'-2+3"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\t=1+2", "'\t=1+2"},
+      {"\r=1+2", "\"'\r=1+2\""},
+      {"=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+      {"-", "'-"},
+  };
+  for (const Case& c : formulas) {
+    const std::string row = csv::Row(std::vector<std::string>{c.field, "x"});
+    EXPECT_EQ(row, c.written + ",x\r\n") << c.field;
+    EXPECT_EQ(ReadCsv(row), (CsvTable{{"'" + c.field, "x"}})) << c.field;
+  }
+  const std::vector<std::string> plain = {"-12", "+3.5", "-0.25", "1000", "a=1+2", ""};
+  for (const std::string& number : plain) {
+    EXPECT_EQ(csv::Row(std::vector<std::string>{number, "x"}), number + ",x\r\n");
+  }
+}
+
 TEST(AsRunCsv, EveryRecordFieldByField) {
   PlayFields full;
   full.scheduled = {0x05, 0x00, 0x10};

@@ -62,6 +62,13 @@ TEST(ReconciliationCsv, EveryColumnOfEveryKindOfRow) {
   EXPECT_EQ(ends, 5u);
 }
 
+TEST(ReconciliationCsv, AFormulaTitleIsTextAnOffsetANumber) {
+  DayReconciliation d = Reconciled({{'A', {Event(1, "=2+3", 60), Cart(2, "1000", Time{8, 0, 0})}}},
+                                   {Aired("1000", Time{8, 0, 0}, Time{7, 59, 40})});
+  const std::string csv = ReconciliationCsv(d.schedule, d.log, d.result);
+  EXPECT_NE(csv.find("\r\nearly,A,2,1000,'=2+3,08:00:00,07:59:40,-20,"), std::string::npos) << csv;
+}
+
 // A Friday's log against Monday's lists: one of each exception and one cart that aired.
 DayReconciliation OneOfEach() {
   return Reconciled(
