@@ -11,6 +11,47 @@ void Digits(char* out, long value, int width) noexcept {
   }
 }
 
+void AppendEscaped(std::string& out, unsigned char b) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += "\\x";
+  out += kHex[b >> 4];
+  out += kHex[b & 0x0F];
+}
+
+bool IsContinuation(std::string_view s, std::size_t i, unsigned char low = 0x80,
+                    unsigned char high = 0xBF) {
+  if (i >= s.size()) return false;
+  auto b = static_cast<unsigned char>(s[i]);
+  return b >= low && b <= high;
+}
+
+// The length of the well-formed UTF-8 character that `s` starts with (RFC 3629: no overlong
+// form, no surrogate, nothing past U+10FFFF); 0 when it starts with none.
+std::size_t Utf8Length(std::string_view s) {
+  auto lead = static_cast<unsigned char>(s[0]);
+  if (lead >= 0xC2 && lead <= 0xDF) return IsContinuation(s, 1) ? 2 : 0;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+    unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+    return IsContinuation(s, 1, low, high) && IsContinuation(s, 2) ? 3 : 0;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+    unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+    return IsContinuation(s, 1, low, high) && IsContinuation(s, 2) && IsContinuation(s, 3) ? 4
+                                                                                          : 0;
+  }
+  return 0;
+}
+
+// A C0 control or DEL; a C1 control (80h-9Fh), whether a byte on its own or the UTF-8 of
+// U+0080-U+009F, which a terminal may take for the start of a sequence as well.
+bool IsControl(std::string_view piece) {
+  auto b = static_cast<unsigned char>(piece[0]);
+  if (piece.size() == 1) return b < 0x20 || b == 0x7F || (b >= 0x80 && b <= 0x9F);
+  return b == 0xC2 && static_cast<unsigned char>(piece[1]) <= 0x9F;
+}
+
 }  // namespace
 
 void FormatTime(std::time_t t, long offsetSeconds, char* out) noexcept {
@@ -47,18 +88,18 @@ void FormatTime(std::time_t t, long offsetSeconds, char* out) noexcept {
 }
 
 std::string Printable(std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
-    auto b = static_cast<unsigned char>(c);
-    if (b < 0x20 || b == 0x7F) {
-      out += "\\x";
-      out += kHex[b >> 4];
-      out += kHex[b & 0x0F];
+  for (std::size_t at = 0; at < text.size();) {
+    auto b = static_cast<unsigned char>(text[at]);
+    std::size_t length = b < 0x80 ? 1 : Utf8Length(text.substr(at));
+    std::string_view piece = text.substr(at, length ? length : 1);
+    if (IsControl(piece)) {
+      for (char c : piece) AppendEscaped(out, static_cast<unsigned char>(c));
     } else {
-      out += c;
+      out += piece;
     }
+    at += piece.size();
   }
   return out;
 }

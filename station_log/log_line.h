@@ -15,7 +15,8 @@ inline constexpr std::size_t kTimeLength = 25;  // 2026-12-30T14:03:05+01:00
 void FormatTime(std::time_t t, long offsetSeconds, char* out) noexcept;
 
 // The event as it may stand in the log: control characters (an escape sequence, a line end
-// inside a command's message) written as \xNN, so that one event stays one harmless line.
+// inside a command's message, a C1 control such as U+009B, in UTF-8 or as a byte on its own)
+// written as \xNN, byte by byte, so that one event stays one harmless line.
 std::string Printable(std::string_view text);
 
 }  // namespace tb::station_log

@@ -63,6 +63,24 @@ TEST(LogLine, ControlCharactersAreWrittenOutSoAnEventStaysOneHarmlessLine) {
   EXPECT_EQ(station_log::Printable("a\nb\r\x1b[2J\x7f\tc"), "a\\x0ab\\x0d\\x1b[2J\\x7f\\x09c");
 }
 
+TEST(LogLine, C1ControlsAreWrittenOutAsTheOthersAre) {
+  struct Case {
+    std::string text, logged;
+  };
+  const Case cases[] = {
+      {"csv RECON-\xc2\x9b" "2J.CSV", "csv RECON-\\xc2\\x9b2J.CSV"},  // U+009B in UTF-8
+      {"\xc2\x80\xc2\x9f", "\\xc2\\x80\\xc2\\x9f"},                      // both ends of C1
+      {"raw \x9b" "2J \x85 \x80", "raw \\x9b2J \\x85 \\x80"},                 // bytes on their own
+      {"\xe2\x9b", "\xe2\\x9b"},                  // a character cut short
+      {"\xc0\x9b", "\xc0\\x9b"},                  // no UTF-8 at all
+      // Printable characters stay as they are, their continuation bytes 80h-9Fh included.
+      {"caf\xc3\xa9 \xe2\x82\xac \xe2\x94\x80 \xf0\x9f\x93\xbc \xc2\xa0",
+       "caf\xc3\xa9 \xe2\x82\xac \xe2\x94\x80 \xf0\x9f\x93\xbc \xc2\xa0"},
+      {"latin-1 \xe9\xff", "latin-1 \xe9\xff"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(station_log::Printable(c.text), c.logged) << c.logged;
+}
+
 // A scratch station whose log is TBUTIL.LOG there (the default), read back as events: each
 // line's time and program checked and cut off.
 class StationLogTest : public ::testing::Test {
