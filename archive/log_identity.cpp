@@ -35,7 +35,7 @@ std::string LogDate(std::string_view bytes, std::time_t modified) {
     int day = asrun::BcdValue(byte(asrun::kLogDay));
     int year = asrun::BcdValue(byte(asrun::kLogYear));
     if (month < 1 || month > 12 || day < 1 || day > 31 || year > 99) continue;
-    return IsoDate(year < 70 ? 2000 + year : 1900 + year, month, day);
+    return IsoDate(asrun::LogYear(year), month, day);
   }
   const DateTime local = LocalTime(modified);
   return IsoDate(local.year, local.month, local.day);

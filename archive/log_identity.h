@@ -15,8 +15,8 @@ struct LogIdentity {
   bool operator==(const LogIdentity&) const = default;
 };
 
-// The date of the log's first date record that holds a real date (a two-digit year 70-99 is
-// 19xx, 00-69 20xx); the local date of `modified` when it has none.
+// The date of the log's first date record that holds a real date (its year by asrun::LogYear);
+// the local date of `modified` when it has none.
 std::string LogDate(std::string_view bytes, std::time_t modified);
 
 LogIdentity Identify(std::string_view bytes, std::time_t modified);

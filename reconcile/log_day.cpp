@@ -17,7 +17,7 @@ asrun::LogDate FirstLogDate(const std::vector<asrun::Record>& log) {
 
 std::optional<std::string_view> DayCodeOf(const asrun::CalendarDay& day) {
   if (day.year < 0 || day.year > 99) return std::nullopt;
-  int year = day.year + (day.year >= 80 ? 1900 : 2000);
+  int year = asrun::LogYear(day.year);
   std::chrono::year_month_day date{std::chrono::year(year),
                                    std::chrono::month(static_cast<unsigned>(day.month)),
                                    std::chrono::day(static_cast<unsigned>(day.day))};

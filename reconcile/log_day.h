@@ -12,8 +12,8 @@ namespace tb::reconcile {
 
 asrun::LogDate FirstLogDate(const std::vector<asrun::Record>& log);
 
-// The day code (MON to SUN) of a log date, the two-digit years 80-99 taken as 1980-1999 and
-// 00-79 as 2000-2079; none for a date that does not exist.
+// The day code (MON to SUN) of a log date, its year by asrun::LogYear as the archive takes it;
+// none for a date that does not exist.
 std::optional<std::string_view> DayCodeOf(const asrun::CalendarDay& day);
 
 // The log's own day code when it is a weekday other than `day`; none when they agree, when the

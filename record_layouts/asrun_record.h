@@ -57,6 +57,12 @@ inline constexpr int kFramesPerSecond = 30;
 // A time or month byte that decodes to this or more marks the field as absent (FFh gives 165).
 inline constexpr int kAbsent = 100;
 
+// The year of a log date's two digits, one rule for every reader of logs: 70-99 are 1970-1999,
+// 00-69 2000-2069.
+inline constexpr int LogYear(int twoDigits) {
+  return twoDigits < 70 ? 2000 + twoDigits : 1900 + twoDigits;
+}
+
 // One byte of two decimal digits; a half above 9 gives kAbsent or more.
 using playlist::BcdValue;
 

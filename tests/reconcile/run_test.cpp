@@ -169,6 +169,10 @@ TEST(LogDay, TheLogsOwnWeekday) {
       {{DateRecord(0x02, 0x30, 0x91)}, "MON", std::nullopt},
       {{DateRecord(0x01, 0x01, 0x05)}, "MON", "SAT"},
       {{DateRecord(0x12, 0x31, 0x99)}, "FRI", std::nullopt},
+      // The archive's years: 70-79 are the 1970s (01-01-1975 a Wednesday, not 2075's Tuesday).
+      {{DateRecord(0x01, 0x01, 0x75)}, "MON", "WED"},
+      {{DateRecord(0x01, 0x01, 0x70)}, "MON", "THU"},
+      {{DateRecord(0x01, 0x01, 0x69)}, "MON", "TUE"},
       // The first date counts, not the one the log reaches after midnight.
       {{DateRecord(0xFF, 0xFF, 0xFF), Play("1000"), DateRecord(0x03, 0x16, 0x91),
         DateRecord(0x03, 0x17, 0x91)},
