@@ -79,6 +79,9 @@ std::optional<Key> SequenceKey(std::string_view seq) {
   return LetterKey(final);
 }
 
+// The parameter and intermediate bytes between ESC [ and a sequence's final byte.
+bool IsParameterByte(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x3F; }
+
 std::size_t Utf8Length(unsigned char lead) { return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2; }
 
 char32_t Utf8CodePoint(std::string_view s) {
@@ -96,7 +99,11 @@ Key KeyDecoder::Take() {
 }
 
 void KeyDecoder::Add(std::uint8_t byte) {
-  if (held_.empty()) {
+  if (runaway_) {
+    if (IsParameterByte(byte)) return;
+    runaway_ = false;
+    AddFresh(byte);
+  } else if (held_.empty()) {
     AddFresh(byte);
   } else if (static_cast<unsigned char>(held_[0]) == kEscByte) {
     AddToEscape(byte);
@@ -152,9 +159,13 @@ void KeyDecoder::AddToEscape(std::uint8_t byte) {
       Emit(*key);
     }
     // A sequence for no PC key (mouse, focus, ...) is dropped.
-  } else if ((linuxFunctionKey || (byte >= 0x20 && byte <= 0x3F)) &&
-             held_.size() < kLongestSequence) {
-    held_ += static_cast<char>(byte);
+  } else if (linuxFunctionKey || IsParameterByte(byte)) {
+    if (held_.size() < kLongestSequence) {
+      held_ += static_cast<char>(byte);
+    } else {
+      held_.clear();  // longer than any key's: dropped whole, its digits are no keys
+      runaway_ = true;
+    }
   } else {
     held_.clear();  // not a sequence after all: the byte starts afresh
     AddFresh(byte);
@@ -175,6 +186,7 @@ void KeyDecoder::AddToUtf8(std::uint8_t byte) {
 }
 
 void KeyDecoder::Timeout() {
+  runaway_ = false;
   if (held_ == "\x1b") {
     Emit(keys::Esc);
   } else if (held_ == "\x1bO") {

@@ -27,8 +27,9 @@ class KeyDecoder {
   // The input has been idle for kEscapeWaitMs: a held Esc is the Esc key, a cut-off sequence
   // is settled.
   void Timeout();
-  // Bytes are held that may begin a longer sequence; Timeout settles them.
-  bool Holding() const { return !held_.empty(); }
+  // Bytes are held that may begin a longer sequence, or a sequence too long for any key is
+  // being dropped; Timeout settles them.
+  bool Holding() const { return !held_.empty() || runaway_; }
 
   bool HasKey() const { return !keys_.empty(); }
   const Key& Next() const { return keys_.front(); }
@@ -52,6 +53,9 @@ class KeyDecoder {
 
   std::string held_;
   std::deque<Key> keys_;
+  // A sequence grew past the longest a key sends: its further parameter bytes are dropped, up
+  // to the first other byte or a pause.
+  bool runaway_ = false;
   bool afterCr_ = false;
   bool awaitingReport_ = false;
   std::optional<CursorPosition> report_;

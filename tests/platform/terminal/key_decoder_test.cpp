@@ -92,5 +92,20 @@ TEST(KeyDecoder, OverlongSequenceIsGivenUpAndTheInputGoesOn) {
   EXPECT_EQ(last, Ch('z'));
 }
 
+TEST(KeyDecoder, RunawaySequenceIsDroppedWholeAndTheNextKeyComes) {
+  const std::string runaway = "\x1b[" + std::string(2000, '1') + ";" + std::string(500, '2');
+  EXPECT_EQ(Decode({runaway + "x"}), std::vector<Key>{Ch('x')});
+  // After a pause the next key comes, a digit too.
+  EXPECT_EQ(Decode({runaway, "1"}), std::vector<Key>{Ch('1')});
+  EXPECT_EQ(Decode({runaway, "\x1b[B"}), std::vector<Key>{Ext(80)});
+  // While it runs on, the decoder holds, so that a pause settles it.
+  KeyDecoder decoder;
+  for (char c : runaway) decoder.Add(static_cast<std::uint8_t>(c));
+  EXPECT_TRUE(decoder.Holding());
+  EXPECT_FALSE(decoder.HasKey());
+  decoder.Timeout();
+  EXPECT_FALSE(decoder.Holding());
+}
+
 }  // namespace
 }  // namespace tb
