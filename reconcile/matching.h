@@ -2,13 +2,16 @@
 // What was scheduled against what went to air. Each scheduled cart is matched to at most one
 // play record of the same cassette, each play to at most one cart:
 //   1. a cart with a scheduled time takes the play that carries the same scheduled time;
-//   2. a cart without one takes the first play after its break's start (the actual time of
+//   2. a break's first cart still unmatched whose cassette also comes later in its break takes
+//      the play nearest to its time, before those later carts look for theirs;
+//   3. a cart without one takes the first play after its break's start (the actual time of
 //      the play its break's first cart took, else that cart's scheduled time), or the first
 //      play in the log when no break of the day so far has a time;
-//   3. a cart with a scheduled time still unmatched takes the play nearest to that time.
+//   4. a cart with a scheduled time still unmatched takes the play nearest to that time.
 // Times are compared round the clock (a day's log runs past midnight): one time is after
 // another when it is less than twelve hours later. A play's time is its actual time, else its
-// scheduled time; a play with neither comes after every other candidate.
+// scheduled time; a play with neither comes after every other candidate. The plays are indexed
+// by cassette and time, so a day of many plays of one cassette costs n log n, not n squared.
 #include <cstddef>
 #include <optional>
 #include <string_view>

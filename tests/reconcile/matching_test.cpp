@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <random>
+
+#include "asrun/asrun_fields.h"
 #include "tests/reconcile/reconcile_fixture.h"
 #include "tests/support/station_records.h"
 
@@ -121,9 +125,153 @@ TEST(Reconcile, ScheduleAgainstLog) {
        {Aired("1000", {}, Time{6, 0, 0}), Aired("1000", {}, Time{6, 0, 30})},
        {"aired A2 #1000 @06:00:00", "aired A4 #1000 @06:00:30"}},
       {"an empty log", {kMorning}, {}, {"missed A2 #1000", "missed A3 #1001", "missed A4 #1002"}},
+      {"a break's first cart takes its play before the same cassette later in its break",
+       {{'A', {Event(1, "TWICE", 60), Cart(2, "1000", Time{8, 0, 0}), Cart(3, "1000")}}},
+       {Aired("1000", {}, Time{8, 0, 2}), Aired("1000", {}, Time{8, 0, 32})},
+       {"aired A2 #1000 @08:00:02 2s", "aired A3 #1000 @08:00:32"}},
+      {"... and the break then starts when it aired, for every cart in it",
+       {{'A',
+         {Event(1, "LATE", 60), Cart(2, "1000", Time{8, 0, 0}), Cart(3, "2000"),
+          Cart(4, "1000")}}},
+       {Aired("2000", {}, Time{8, 0, 50}), Aired("1000", {}, Time{8, 1, 0}),
+        Aired("2000", {}, Time{8, 1, 30}), Aired("1000", {}, Time{8, 2, 0})},
+       {"late A2 #1000 @08:01:00 60s", "aired A3 #2000 @08:01:30", "aired A4 #1000 @08:02:00",
+        "unscheduled 1 #2000 @08:00:50"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Outcomes(Reconciled(c.lists, c.log, c.tolerance)), c.outcomes) << c.name;
+  }
+}
+
+// The rules of matching.h followed literally: every cart looks through every play of its
+// cassette in log order. The indexed matcher must take the same plays.
+class PlainMatcher {
+ public:
+  PlainMatcher(const std::vector<ScheduledCart>& schedule, const std::vector<asrun::Record>& log)
+      : schedule_(schedule), log_(log), took_(schedule.size()) {
+    for (std::size_t r = 0; r < log.size(); ++r)
+      if (log[r][asrun::kKind] != asrun::kDateRecord) plays_.push_back(r);
+    taken_.assign(log.size(), false);
+  }
+
+  Reconciliation Run() {
+    const std::size_t n = schedule_.size();
+    for (std::size_t c = 0; c < n; ++c)
+      if (schedule_[c].scheduled) Take(c, Best(c, [&](std::size_t r) -> std::optional<int> {
+        if (asrun::TimeAt(log_[r], asrun::kScheduledSeconds) == schedule_[c].scheduled) return 0;
+        return std::nullopt;
+      }));
+    std::vector<bool> leads(n, false);
+    for (const ScheduledCart& cart : schedule_)
+      if (!cart.scheduled && cart.breakStart && schedule_[*cart.breakStart].cassette == cart.cassette)
+        leads[*cart.breakStart] = true;
+    for (std::size_t c = 0; c < n; ++c)
+      if (leads[c] && !took_[c]) Take(c, Nearest(c));
+    for (std::size_t c = 0; c < n; ++c) {
+      if (schedule_[c].scheduled) continue;
+      std::optional<int> start;
+      if (std::optional<std::size_t> b = schedule_[c].breakStart) {
+        start = took_[*b] && When(*took_[*b]) ? When(*took_[*b])
+                                               : playlist::InSeconds(*schedule_[*b].scheduled);
+      }
+      Take(c, Best(c, [&](std::size_t r) -> std::optional<int> {
+        if (!start) return 0;
+        if (!When(r)) return kUntimed;
+        int after = ClockDifference(*start, *When(r));
+        return after < 0 ? std::nullopt : std::optional<int>(after);
+      }));
+    }
+    for (std::size_t c = 0; c < n; ++c)
+      if (schedule_[c].scheduled && !took_[c]) Take(c, Nearest(c));
+    Reconciliation result;
+    for (std::size_t c = 0; c < n; ++c) result.carts.push_back({Status::Missed, took_[c], {}});
+    for (std::size_t r : plays_)
+      if (!taken_[r]) result.unscheduled.push_back(r);
+    return result;
+  }
+
+ private:
+  static constexpr int kUntimed = std::numeric_limits<int>::max();
+
+  std::optional<int> When(std::size_t r) const {
+    auto actual = asrun::TimeAt(log_[r], asrun::kActualSeconds);
+    auto scheduled = asrun::TimeAt(log_[r], asrun::kScheduledSeconds);
+    if (actual) return playlist::InSeconds(*actual);
+    if (scheduled) return playlist::InSeconds(*scheduled);
+    return std::nullopt;
+  }
+
+  template <typename Rank>
+  std::optional<std::size_t> Best(std::size_t c, Rank rank) const {
+    std::optional<std::size_t> best;
+    long long bestRank = std::numeric_limits<long long>::max();
+    for (std::size_t r : plays_) {
+      if (taken_[r] || asrun::CassetteText(log_[r]) != schedule_[c].cassette) continue;
+      std::optional<int> k = rank(r);
+      if (k && *k < bestRank) {
+        best = r;
+        bestRank = *k;
+      }
+    }
+    return best;
+  }
+
+  std::optional<std::size_t> Nearest(std::size_t c) const {
+    int time = playlist::InSeconds(*schedule_[c].scheduled);
+    return Best(c, [&](std::size_t r) -> std::optional<int> {
+      return When(r) ? std::abs(ClockDifference(time, *When(r))) : kUntimed;
+    });
+  }
+
+  void Take(std::size_t c, std::optional<std::size_t> r) {
+    if (!r) return;
+    taken_[*r] = true;
+    took_[c] = r;
+  }
+
+  const std::vector<ScheduledCart>& schedule_;
+  const std::vector<asrun::Record>& log_;
+  std::vector<std::size_t> plays_;
+  std::vector<bool> taken_;
+  std::vector<std::optional<std::size_t>> took_;
+};
+
+TEST(Reconcile, IndexedMatchingTakesThePlaysTheRulesGive) {
+  // Small days of two cassettes, times crowded round a few moments (midnight among them) so
+  // that ties, wraps and plays with no time come up often.
+  std::mt19937 random(22);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const int moments[] = {0, 8 * 3600, 8 * 3600 + 20, 20 * 3600, 86400 - 15};
+  auto someTime = [&] {
+    int t = (moments[pick(5)] + pick(41) - 10 + 86400) % 86400;
+    return Time{t / 3600, t / 60 % 60, t % 60};
+  };
+  const std::string cassettes[] = {"1000", "1001"};
+  for (int day = 0; day < 3000; ++day) {
+    std::vector<std::string> records;
+    for (int i = 0, n = 1 + pick(8); i < n; ++i) {
+      const int number = static_cast<int>(records.size()) + 1;
+      if (pick(4) == 0) {
+        records.push_back(Event(number, "BREAK", 60));
+      } else {
+        records.push_back(Cart(number, cassettes[pick(2)],
+                               pick(3) == 0 ? std::optional<Time>(someTime()) : std::nullopt));
+      }
+    }
+    std::vector<asrun::Record> log;
+    for (int i = 0, n = pick(10); i < n; ++i) {
+      if (pick(8) == 0) log.push_back(DateRecord(0x03, 0x15, 0x91));
+      std::optional<Time> scheduled = pick(3) == 0 ? std::optional<Time>(someTime()) : std::nullopt;
+      std::optional<Time> actual = pick(6) == 0 ? std::nullopt : std::optional<Time>(someTime());
+      log.push_back(Aired(cassettes[pick(2)], scheduled, actual));
+    }
+    const std::vector<ScheduledCart> schedule = Schedule({{'A', records}});
+    const Reconciliation indexed = Reconcile(schedule, log, 10);
+    const Reconciliation plain = PlainMatcher(schedule, log).Run();
+    ASSERT_EQ(indexed.carts.size(), plain.carts.size());
+    for (std::size_t c = 0; c < plain.carts.size(); ++c)
+      ASSERT_EQ(indexed.carts[c].play, plain.carts[c].play) << "day " << day << ", cart " << c;
+    ASSERT_EQ(indexed.unscheduled, plain.unscheduled) << "day " << day;
   }
 }
 
