@@ -1,6 +1,7 @@
 // RECONCILE on a whole day (four lists, 1,800 carts, the as-run log of all of them but two
 // missed carts, two late breaks and a fault) against reading the same files with cat, and
 // against RECONCILE's bare process start (--help); ASRUNCSV of the day's log against cat of it.
+// Then a day of one cassette: 40,000 carts of it in 10,000 breaks, 40,000 plays of it.
 // Usage: tb_reconcile_bench BIN_DIR [runs]
 #include <stdlib.h>
 
@@ -99,6 +100,44 @@ void WriteDay() {
   std::ofstream("drive-b/ASRUN.LOG", std::ios::binary) << log;
 }
 
+constexpr int kOneCassetteBreaks = 10000;
+constexpr int kOneCassetteCartsPerBreak = 4;
+constexpr int kOneCassettePlays = kOneCassetteBreaks * kOneCassetteCartsPerBreak;
+
+// TUE's list: every cart cassette 1000, a break every 8 seconds from midnight, and a log of a
+// play of it every 2 seconds, none carrying a scheduled time, so that every cart looks among
+// all of them.
+void WriteOneCassetteDay() {
+  std::string list;
+  int number = 1;
+  for (int b = 0; b < kOneCassetteBreaks; ++b) {
+    std::string event = playlist::RecordTemplate();
+    event[playlist::kKind] = static_cast<char>(playlist::kEventKind);
+    playlist::SetNumber(event, number++);
+    list += event;
+    for (int c = 0; c < kOneCassetteCartsPerBreak; ++c) {
+      std::string rec = playlist::RecordTemplate();
+      rec[playlist::kKind] = static_cast<char>(playlist::kCartKind);
+      playlist::SetNumber(rec, number++);
+      if (c == 0) playlist::SetClock(rec, playlist::kTime, TimeOfDay(b * 8));
+      rec.replace(playlist::kCartId, playlist::kCartIdLength, "1000    ");
+      list += rec;
+    }
+  }
+  std::ofstream("A-TUE.LST", std::ios::binary) << list;
+  std::string log;
+  for (int p = 0; p < kOneCassettePlays; ++p) {
+    asrun::Record play;
+    play.fill(0xFF);
+    play[asrun::kKind] = asrun::kEventKind;
+    std::copy_n("1000    ", 8, play.begin() + asrun::kCassette);
+    PutClock(play, asrun::kActualSeconds, 2 + p * 2);
+    play[asrun::kVtr] = 1;
+    log.append(play.begin(), play.end());
+  }
+  std::ofstream("one-cassette.log", std::ios::binary) << log;
+}
+
 std::string Contents(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -157,6 +196,14 @@ int main(int argc, char** argv) {
   if (std::count(rows.begin(), rows.end(), '\n') != kCarts - 2 + 2) Fail("ASRUNCSV lacks rows");
   const Timing catLog = Time(runs, {"cat", "drive-b/ASRUN.LOG"});
   const Timing exportStart = Time(runs, {asruncsv, "--help"});
+  WriteOneCassetteDay();
+  // A few runs: a matching of n squared takes seconds for each.
+  const Timing oneCassette =
+      Time(std::min(runs, 5), {reconcile, "TUE", "--log", "one-cassette.log", "--no-print"});
+  const std::string oneSummary = Contents("out.txt");
+  if (oneSummary.find(" 0 missed, 0 unscheduled") == std::string::npos) {
+    Fail("RECONCILE did not match every play of one cassette: " + oneSummary);
+  }
   const std::uintmax_t logBytes = fs::file_size("drive-b/ASRUN.LOG");
   const std::uintmax_t listBytes = fs::file_size("A-MON.LST") * kLists;
   fs::current_path(fs::temp_directory_path());
@@ -177,9 +224,16 @@ int main(int argc, char** argv) {
   Report("cat drive-b/ASRUN.LOG", catLog);
   Report("ASRUNCSV --help (process start, no work)", exportStart);
   std::printf("%-44s %8.2f x\n", "ASRUNCSV / cat", exported.median / catLog.median);
+  std::printf("%d carts and %d plays of one cassette:\n", kOneCassettePlays, kOneCassettePlays);
+  Report("RECONCILE TUE --log one-cassette.log", oneCassette);
+  bool met = true;
   if (ratio >= 5) {
     std::printf("goal missed: under 5 x cat\n");
-    return 1;
+    met = false;
   }
-  return 0;
+  if (oneCassette.median >= 500) {
+    std::printf("goal missed: one cassette's day under 0.5 s\n");
+    met = false;
+  }
+  return met ? 0 : 1;
 }
