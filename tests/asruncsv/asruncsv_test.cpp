@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "asrun/asrun_fields.h"
 #include "asruncsv/asrun_csv.h"
 #include "asruncsv/csv_row.h"
 #include "asruncsv/run_asruncsv.h"
@@ -97,6 +98,20 @@ TEST(AsRunCsv, EveryRecordFieldByField) {
       {"03-16-05", "5", "F0h", "", "", "", "", "", "", "", ""},
   };
   EXPECT_EQ(ReadCsv(HeaderRow() + LogRows(log)), expected);
+}
+
+TEST(AsRunCsv, TimesThatAreNoBcdReadAsOnThePrintout) {
+  PlayFields odd;
+  odd.scheduled = {0x9F, 0xF9, 0x23};  // seconds 105, minutes 159
+  odd.actual = {0x05, 0xA0, 0x08};
+  odd.duration = {0x00, 0x30, 0xF9, 0x00};
+  const asrun::Record record = Play(odd);
+  const std::string printed = asrun::RecordLine(record);
+  EXPECT_EQ(printed.substr(0, 20), "23:159:105 08:100:05");
+  EXPECT_EQ(ReadCsv(LogRows({record}))[0][3], "23:159:105");
+  EXPECT_EQ(ReadCsv(LogRows({record}))[0][4], "08:100:05");
+  EXPECT_NE(printed.find(" 159:30 #"), std::string::npos) << printed;
+  EXPECT_EQ(ReadCsv(LogRows({record}))[0][7], "00:159:30:00");
 }
 
 struct AsRunCsvRun {
