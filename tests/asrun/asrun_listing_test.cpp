@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <random>
 
 #include "tests/records/records_fixture.h"
 #include "tests/support/fakes.h"
@@ -125,6 +127,34 @@ TEST(AsRunListing, BytesFromTheMachineCannotMoveThePaper) {
                 "",
                 "There were 2 events.",
             }) + kClosingFormFeed);
+}
+
+TEST(AsRunListing, ALogOfRandomTitlesPrintsThePagesItIsDue) {
+  // 599 plays whose title, cassette and VTR bytes are random: ten full pages of 57 record
+  // lines, the eleventh with 29, so ten page breaks and the closing form feed.
+  std::mt19937 random(3);
+  std::vector<Record> log;
+  for (int i = 0; i < 599; ++i) {
+    Record play = Play("1234");
+    for (std::size_t at = kCassette; at < kTitle + kTitleLength; ++at) {
+      play[at] = static_cast<std::uint8_t>(random());
+    }
+    play[kVtr] = static_cast<std::uint8_t>(random());
+    log.push_back(play);
+  }
+  MemoryPrinter printer;
+  PrintAsRunLog(printer, log);
+  EXPECT_EQ(std::count(printer.output.begin(), printer.output.end(), '\f'), 11);
+  std::size_t lineEnds = 0;
+  for (std::size_t at = 0; (at = printer.output.find("\r\n", at)) != std::string::npos; at += 2) {
+    ++lineEnds;
+  }
+  // The first page's six header lines; each later page's form feed, page line and heading
+  // with its rules, pages 10 and 11 with the page label's line of its own; the records, the
+  // two closing lines and the closing form feed's line.
+  EXPECT_EQ(lineEnds, 6u + 10u * 5u + 2u + 599u + 2u + 1u);
+  EXPECT_EQ(std::count(printer.output.begin(), printer.output.end(), '\n'), lineEnds);
+  EXPECT_EQ(std::count(printer.output.begin(), printer.output.end(), '\r'), lineEnds);
 }
 
 std::vector<Record> Plays(int count) {
