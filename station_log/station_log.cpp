@@ -30,6 +30,7 @@ struct State {
   long offset = 0;  // the local time's offset from UTC when the last line was written
   int failure = 0;  // errno of the first line that could not be written
   unsigned skipped = 0;
+  std::string endMeaning;  // what the coming end's status is, when not the error of its number
 };
 
 State state;
@@ -127,7 +128,9 @@ int End(int status) {
   // A status that is an error number (an error window's Esc, an untrapped error) is named,
   // and so is a signal that the program stopped for (the daily job puts the day back first);
   // ErrorName(0) is the name of every number the table does not know.
-  if (std::string_view name = ErrorName(status); name != ErrorName(0)) {
+  if (!state.endMeaning.empty()) {
+    event += " (" + state.endMeaning + ")";
+  } else if (std::string_view name = ErrorName(status); name != ErrorName(0)) {
     event += " (" + std::string(name) + ")";
   } else if (const char* signal = SignalName(status - 128)) {
     event += " (" + std::string(signal) + ")";
@@ -142,6 +145,7 @@ int End(int status) {
                  state.skipped, state.skipped == 1 ? "" : "s");
   }
   state.skipped = 0;
+  state.endMeaning.clear();
   return status;
 }
 
@@ -162,6 +166,8 @@ void ErrorShown(int number, std::string_view meaning) {
   if (meaning.empty()) meaning = ErrorName(number);
   Write("error " + std::to_string(number) + " shown (" + std::string(meaning) + ")");
 }
+
+void EndMeans(std::string_view meaning) { state.endMeaning = meaning; }
 
 void PasswordRefused() { Write("password refused"); }
 

@@ -33,6 +33,9 @@ void ScriptRan(std::string_view script, int status, std::string_view failedProgr
 // An error number shown to the operator (the error window, a run-time error report), with
 // what it means: the error's name unless `meaning` says otherwise (a program's exit status).
 void ErrorShown(int number, std::string_view meaning = {});
+// The program is about to end with a status that is no error number of the table though it
+// may look like one (a failed program's exit status): the end line says `meaning` instead.
+void EndMeans(std::string_view meaning);
 // An engineering password entry refused; the entry itself is never written anywhere.
 void PasswordRefused();
 

@@ -74,7 +74,8 @@ void ErrorWindow(App& app, const Error& error) {
   const int number = error.number();
   auto [first, second] = ErrorLines(error);
   const auto* failed = dynamic_cast<const ProgramFailed*>(&error);
-  station_log::ErrorShown(number, failed ? "exit status of " + failed->program() : "");
+  const std::string meaning = failed ? "exit status of " + failed->program() : "";
+  station_log::ErrorShown(number, meaning);
   console.Flush();
   Alarm(app.dev.speaker);
   BluePanel(console);
@@ -88,7 +89,10 @@ void ErrorWindow(App& app, const Error& error) {
     console.Flush();
     const Key key = app.dev.keyboard.Wait();
     if (key == keys::Enter) return;
-    if (key == keys::Esc) throw ProgramEnd{number};
+    if (key == keys::Esc) {
+      if (failed) station_log::EndMeans(meaning);
+      throw ProgramEnd{number};
+    }
   }
 }
 

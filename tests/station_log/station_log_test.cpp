@@ -129,6 +129,25 @@ TEST_F(StationLogTest, EachEventIsOneLineOfItsProgram) {
                       }));
 }
 
+// A program of a script that failed is named with its status, which is no error of the table.
+TEST_F(StationLogTest, AFailedProgramsStatusIsNotNamedAsAnError) {
+  station_log::Start("tbutil", log_);
+  station_log::ScriptRan("tb2.bat", 5, "MAKEDAY");
+  station_log::ErrorShown(5, "exit status of MAKEDAY");
+  station_log::EndMeans("exit status of MAKEDAY");
+  station_log::End(5);
+  station_log::Start("tbutil", log_);
+  station_log::End(5);  // the meaning went with the end it was for
+  EXPECT_EQ(Events(), (std::vector<std::string>{
+                          "start",
+                          "script tb2.bat status 5 from MAKEDAY",
+                          "error 5 shown (exit status of MAKEDAY)",
+                          "end status 5 (exit status of MAKEDAY)",
+                          "start",
+                          "end status 5 (Illegal function call)",
+                      }));
+}
+
 TEST_F(StationLogTest, ProgramsAppendToOneLogAndTheSettingMovesIt) {
   station_.Write("TBUTIL.LOG", "2026-12-29T08:00:00+00:00 tbutil[1] end status 0\n");
   station_log::Start("LISTBLD", log_, station_log::Arguments({"MON"}));

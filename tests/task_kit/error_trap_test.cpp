@@ -180,8 +180,21 @@ TEST(ErrorTrap, AJobFailureShowsTheFailureItCarries) {
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.Status(), 61);
   }
-  EXPECT_EQ(testing::TextAt(station.console, 11, 18, 45), "LISTBLD failed: it ended with exit status 61!");
-  EXPECT_EQ(testing::TextAt(station.console, 13, 24, 33), "Inform Engineering. Press ESCape.");
+  // In the error window's own frame and colours, each line centred as CenterText puts it.
+  auto row = [](const std::string& text) {
+    const std::size_t at = static_cast<std::size_t>(40 - static_cast<int>(text.size()) / 2 - 11);
+    std::string cells(59, ' '), colours(59, 'k');
+    cells.replace(at, text.size(), text);
+    colours.replace(at, text.size(), text.size(), 'W');
+    return std::pair{"║║       ║" + cells + "║        ║║", "fbbbbbbbsk" + colours + "kbbbbbbbbbf"};
+  };
+  const auto [text11, colours11] = row("LISTBLD failed: it ended with exit status 61!");
+  const auto [text13, colours13] = row("Inform Engineering. Press ESCape.");
+  EXPECT_EQ(Picture(station.console),
+            WithRow(WithRow(testing::kErrorWindowPicture, 11, text11), 13, text13));
+  EXPECT_EQ(Colours(station.console, kScreenLegend),
+            WithRow(WithRow(testing::kErrorWindowColours, 11, colours11), 13, colours13));
+  EXPECT_EQ(station.speaker.plays, 1) << "the alarm comes first";
 }
 
 }  // namespace
