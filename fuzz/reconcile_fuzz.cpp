@@ -1,7 +1,9 @@
 // A day's list and an as-run log as RECONCILE and ASRUNCSV take them: the first byte says how
 // many 64-byte records of what follows are the list (the rest is the log), the second is the
-// tolerance in seconds. The comparison, both CSV files and the printed report are made.
+// tolerance in seconds. The comparison, both CSV files and the printed report are made; no byte
+// of the lists or the log reaches the printer as a control.
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,9 +17,19 @@
 
 namespace {
 
+// Drops what is printed, once it has seen that the only controls are the printout's own: CR LF
+// line ends and a form feed on a line of its own.
 class NullChannel : public tb::PrinterChannel {
  public:
-  void Write(std::string_view) override {}
+  void Write(std::string_view text) override {
+    if (text == "\f\r\n") return;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const auto b = static_cast<unsigned char>(text[i]);
+      const bool lineEnd = (b == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ||
+                           (b == '\n' && i > 0 && text[i - 1] == '\r');
+      if ((b < 0x20 || b == 0x7F) && !lineEnd) std::abort();
+    }
+  }
   void Close() override {}
 };
 
