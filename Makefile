@@ -7,7 +7,8 @@ CMAKE_ARGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-# Builds print warnings and errors only: no directory chatter from the nested makes.
+# Builds show their progress (on a terminal ninja's one counting line, elsewhere a line per
+# step) and warnings and errors in full; no directory chatter from the nested makes.
 MAKEFLAGS += --no-print-directory
 
 .PHONY: all build test test-asan test-tsan fuzz demo deps bench clean install package
@@ -17,14 +18,14 @@ all: build
 deps:
 	@scripts/install-deps
 
-# Ninja where it is installed (install-deps brings it), for a quiet and quick build.
+# Ninja where it is installed (install-deps brings it), for a quick build.
 CONFIGURE = cmake -S . $$(command -v ninja >/dev/null && echo -GNinja) --log-level=WARNING
 
 $(BUILD_DIR)/CMakeCache.txt: | deps
 	@$(CONFIGURE) -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) >/dev/null
 
 build: deps $(BUILD_DIR)/CMakeCache.txt
-	@cmake --build $(BUILD_DIR) -j $(JOBS) -- --quiet
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # One line per suite, the failures in full; ctest's whole output in $(BUILD_DIR)/Testing/ctest.log.
 test: build
@@ -61,15 +62,15 @@ $(TSAN_DIR)/CMakeCache.txt: | deps
 	@$(CONFIGURE) -B $(TSAN_DIR) $(SANITIZED) -DTB_SANITIZE=thread >/dev/null
 
 test-asan: deps $(ASAN_DIR)/CMakeCache.txt
-	@cmake --build $(ASAN_DIR) -j $(JOBS) -- --quiet
+	@cmake --build $(ASAN_DIR) -j $(JOBS)
 	@$(ASAN_ENV) scripts/run-tests $(ASAN_DIR) $(JOBS) -LE '^install$$'
 
 test-tsan: deps $(TSAN_DIR)/CMakeCache.txt
-	@cmake --build $(TSAN_DIR) -j $(JOBS) --target platform_core_tests platform_files_tests platform_terminal_tests platform_serial_tests platform_process_tests platform_printer_tests station_traffic_sim_tests -- --quiet
+	@cmake --build $(TSAN_DIR) -j $(JOBS) --target platform_core_tests platform_files_tests platform_terminal_tests platform_serial_tests platform_process_tests platform_printer_tests station_traffic_sim_tests
 	@$(TSAN_ENV) scripts/run-tests $(TSAN_DIR) $(JOBS) -L '^(platform_.*|station_traffic_sim)$$'
 
 fuzz: deps $(ASAN_DIR)/CMakeCache.txt
-	@cmake --build $(ASAN_DIR) -j $(JOBS) --target $(patsubst fuzz/%.cpp,%,$(wildcard fuzz/*_fuzz.cpp)) -- --quiet
+	@cmake --build $(ASAN_DIR) -j $(JOBS) --target $(patsubst fuzz/%.cpp,%,$(wildcard fuzz/*_fuzz.cpp))
 	@$(ASAN_ENV) fuzz/run $(ASAN_DIR) $(FUZZ_SECONDS) $(JOBS)
 
 demo: build

@@ -11,7 +11,9 @@ e2e_start nopull "${1:-}" tbutil tbcmd traffic-sim LISTBLD EXTRACT
 mkdir drive-b
 printf 'old\r\n' > drive-b/A-TUE.LST
 printf 'old\r\n' > drive-b/ASRUN.LOG
-"$bin/traffic-sim" --link "$work/com1" > sim.log 2>&1 &
+# As fast as the line takes it: a paced line is test_tbutil_terminal's, and 19 seconds of
+# waiting for 960 bytes a second here would hold up the whole suite.
+"$bin/traffic-sim" --link "$work/com1" --fast > sim.log 2>&1 &
 e2e_background $!
 wait_until 5 test -e com1 || give_up "traffic-sim made no serial line"
 
