@@ -106,6 +106,11 @@ int main(int argc, char** argv) {
   copyLists.insert(copyLists.end(), lists.begin(), lists.end());
   copyLists.push_back("copies");
   const Timing copyOutput = Time(runs, copyLists);
+  // What writing the lists safely costs by itself: each copied and flushed to the disk.
+  std::string flushedCopies;
+  for (const std::string& name : lists)
+    flushedCopies += "dd if=" + name + " of=copies/" + name + " conv=fsync status=none && ";
+  const Timing flushedCopy = Time(runs, {"sh", "-c", flushedCopies + "true"});
   const Timing start = Time(runs, {listbld, "HELP"});
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(scratchDir);
@@ -115,8 +120,10 @@ int main(int argc, char** argv) {
   Report("LISTBLD MON (full day)", build);
   Report("cp EXT-MON.DAT", copy);
   Report("cp of the lists it writes", copyOutput);
+  Report("dd conv=fsync of each list", flushedCopy);
   Report("LISTBLD HELP (process start, no work)", start);
   std::printf("%-40s %8.2f x\n", "LISTBLD MON / cp", build.median / copy.median);
+  std::printf("%-40s %8.2f x\n", "LISTBLD MON / dd conv=fsync", build.median / flushedCopy.median);
   std::printf("%-40s %8.2f ms\n", "build beyond process start (MON - HELP)",
               build.median - start.median);
   return 0;

@@ -83,7 +83,8 @@ class OutputFile {
 };
 
 // New contents for several files that take their names together (the day's lists): each is
-// written and flushed when added, and none takes its name before all are complete. A failure
+// written when added, all are flushed before any takes its name, and each directory is
+// flushed once after the renames. A failure
 // while adding, or a set dropped uncommitted, leaves every old file as it was.
 class FileSet {
  public:

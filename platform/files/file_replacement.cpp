@@ -116,6 +116,10 @@ void FileReplacement::Write(std::string_view bytes) {
   }
 }
 
+void FileReplacement::StartFlush() {
+  if (fd_.IsOpen() && !finished_) ::sync_file_range(fd_.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 void FileReplacement::Finish() {
   if (finished_) return;
   if (!fd_.IsOpen()) throw Error(err::BadFileNameOrNumber, what_);
@@ -125,6 +129,11 @@ void FileReplacement::Finish() {
 }
 
 void FileReplacement::Commit() {
+  Place();
+  FlushDirectoryOf(target_);
+}
+
+void FileReplacement::Place() {
   if (temp_.empty()) throw Error(err::BadFileNameOrNumber, what_);
   Finish();
   try {
@@ -135,7 +144,10 @@ void FileReplacement::Commit() {
   }
   if (::rename(temp_.c_str(), target_.c_str()) != 0) Fail(errno);
   temp_.clear();
-  FlushDirectory(DirectoryOf(target_));
+}
+
+void FlushDirectoryOf(const std::filesystem::path& target) {
+  FlushDirectory(DirectoryOf(target));
 }
 
 bool FileReplacement::CommitAsNew(const std::filesystem::path& name) {

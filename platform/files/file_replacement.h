@@ -42,11 +42,18 @@ class FileReplacement {
   ~FileReplacement();
 
   void Write(std::string_view bytes);
+  // Starts writing the contents to the disk without waiting, so that the flushes of several
+  // files overlap and Finish has less left to wait for.
+  void StartFlush();
   // Flushes the contents to the disk and closes the new file: a full disk or a write error
   // shows here at the latest. Only the rename is left afterwards.
   void Finish();
-  // Finishes when not yet done, checks the target again and renames the new file over it.
+  // Finishes when not yet done, checks the target again and renames the new file over it,
+  // then flushes the directory.
   void Commit();
+  // Commit without the directory's flush, for a set of files that flushes their directory
+  // once for them all (FlushDirectoryOf).
+  void Place();
   // Finishes when not yet done and gives the new file the name `name` in the target's
   // directory unless something has that name already: false then, and the new file waits for
   // another name. Never replaces a file.
@@ -67,6 +74,9 @@ class FileReplacement {
   UniqueFd fd_;
   bool finished_ = false;
 };
+
+// Flushes the directory that holds `target`, so that a rename into it survives a power cut.
+void FlushDirectoryOf(const std::filesystem::path& target);
 
 // The whole new contents of `target` at once, as FileReplacement writes them.
 void ReplaceFile(const std::filesystem::path& target, std::string_view bytes, Device device,
