@@ -1,11 +1,13 @@
 #include "playlists/receive_program_log.h"
 
+#include <chrono>
 #include <string>
 
 #include "platform/core/error.h"
 #include "platform/files/dos_files.h"
 #include "platform/process/deferred_signals.h"
 #include "playlists/filter_log_line.h"
+#include "screen/frame_pace.h"
 #include "screen/menurtns.h"
 #include "station_log/station_log.h"
 #include "task_kit/alarm.h"
@@ -68,9 +70,18 @@ bool AbortRequested(Keyboard& keyboard, bool& keyRead) {
 }
 
 // Lines until "END OF LOG" stands at columns 103 to 112 or the operator aborts. The keyboard
-// is read after every line end and whenever no received byte is waiting.
+// is read after every line end and whenever no received byte is waiting. The screen goes to
+// the terminal at most once a frame, and within a frame of the line falling quiet.
 Ending Listen(App& app, SerialPort& port, LogReception& reception, dos::OutputFile& log) {
   Console& console = app.dev.console;
+  FramePace frames;
+  bool undrawn = false;  // a line ended since the last frame
+  auto drawIfDue = [&] {
+    if (undrawn && frames.Take(std::chrono::steady_clock::now())) {
+      console.Flush();
+      undrawn = false;
+    }
+  };
   for (;;) {
     StopIfInterrupted();
     bool keyRead = false;
@@ -87,11 +98,15 @@ Ending Listen(App& app, SerialPort& port, LogReception& reception, dos::OutputFi
         if (reception.line.EndOfLog()) return Ending::EndOfLog;
       }
     }
-    if (!lineEnded && !keyRead) {
+    if (lineEnded) {
+      undrawn = true;
+      drawIfDue();
+    } else if (!keyRead) {
       // Traffic's side gone: a failed reception, not an endless wait.
       if (port.LineEnded()) throw Error(err::DeviceIoError, "COM1: the line ended");
-      console.Flush();
-      port.WaitForInput(app.dev.keyboard.PollFd(), kIdleWaitMs);
+      drawIfDue();
+      port.WaitForInput(app.dev.keyboard.PollFd(),
+                        undrawn ? frames.MsLeft(std::chrono::steady_clock::now()) : kIdleWaitMs);
     }
   }
 }

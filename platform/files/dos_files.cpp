@@ -201,25 +201,47 @@ FileReplacement NewContents(const Drives& drives, std::string_view dosName,
 OutputFile::OutputFile(const Drives& drives, std::string_view dosName, Mode mode)
     : file_(NewContents(drives, dosName, mode)), name_(dosName) {}
 
+namespace {
+constexpr std::size_t kGathered = 64 * 1024;
+}  // namespace
+
 void OutputFile::Write(std::string_view bytes) {
   if (!file_) throw Error(err::BadFileNameOrNumber, name_);
-  file_->Write(bytes);
+  pending_ += bytes;
+  if (pending_.size() >= kGathered) WritePending();
 }
 
 void OutputFile::WriteLine(std::string_view text) {
-  std::string line(text);
-  line += "\r\n";
-  Write(line);
+  if (!file_) throw Error(err::BadFileNameOrNumber, name_);
+  pending_ += text;
+  pending_ += "\r\n";
+  if (pending_.size() >= kGathered) WritePending();
+}
+
+// A failed write drops the file: nothing of it takes the name.
+void OutputFile::WritePending() {
+  std::string bytes = std::move(pending_);
+  pending_.clear();
+  try {
+    file_->Write(bytes);
+  } catch (...) {
+    file_.reset();
+    throw;
+  }
 }
 
 void OutputFile::Close() {
   if (!file_) return;
+  if (!pending_.empty()) WritePending();
   FileReplacement file = std::move(*file_);
   file_.reset();
   file.Commit();
 }
 
-void OutputFile::Discard() { file_.reset(); }
+void OutputFile::Discard() {
+  file_.reset();
+  pending_.clear();
+}
 
 void FileSet::Add(const Drives& drives, std::string_view dosName, std::string_view bytes) {
   FileReplacement file = NewContents(drives, dosName, OutputFile::Mode::Create);

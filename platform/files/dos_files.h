@@ -64,7 +64,9 @@ void Rename(const Drives& drives, std::string_view oldDosName, std::string_view 
 
 // A file's new contents written piece by piece (Create: from empty; Append: after the old
 // contents), as WriteAll writes them: they take the file's name only at Close. An OutputFile
-// destroyed or discarded before Close leaves the old file as it was.
+// destroyed or discarded before Close leaves the old file as it was. Pieces are gathered and
+// written 64 KiB at a time, so a file of many short lines costs few writes; a write's error
+// (61 for a full disk) shows at that write or at Close.
 class OutputFile {
  public:
   enum class Mode { Create, Append };
@@ -78,8 +80,11 @@ class OutputFile {
   void Discard();
 
  private:
+  void WritePending();
+
   std::optional<FileReplacement> file_;
   std::string name_;
+  std::string pending_;  // written, not yet handed to the file
 };
 
 // New contents for several files that take their names together (the day's lists): each is
