@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <regex>
 #include <sstream>
@@ -162,6 +163,38 @@ TEST(Skeleton, AProgramNamedByItsPathReportsAndLogsUnderThatName) {
             (std::vector<std::string>{"start MON", "end status 61 (Disk full)"}));
   EXPECT_EQ(program::Run(renamed, dir.Settings(), {"--help"}, {in, out, err}, failing), 0);
   EXPECT_EQ(out.str(), kText.usage);
+}
+
+}  // namespace
+}  // namespace tb::program
+
+namespace tb::program {
+namespace {
+
+// Output that never reaches its file fails the program, whatever its body returned: a report
+// that says "whole" into a full disk says nothing.
+TEST(RunProgram, StandardOutputThatCannotBeWrittenEndsNonZero) {
+  if (!std::ofstream("/dev/full")) GTEST_SKIP() << "this system has no /dev/full";
+  testing::StationDir dir;
+  const Program tool{.text = kText};
+  for (const int returned : {0, 1}) {
+    std::ofstream full("/dev/full");
+    std::istringstream in;
+    std::ostringstream err;
+    const int status = program::Run(tool, dir.Settings(), {"MON"}, {in, full, err},
+                           [&](const Context& run, const Args&) {
+                             run.out << std::string(10000, 'x') << "\n";
+                             return returned;
+                           });
+    // The number is the write's (61 for a full disk) where the failure still shows.
+    EXPECT_TRUE(status == err::DiskFull || status == err::DeviceIoError) << status;
+    EXPECT_EQ(err.str(), std::string("TOOL: ") + Error(status, "standard output").what() + "\n");
+  }
+  std::istringstream in;
+  std::ostringstream out, err;
+  EXPECT_EQ(program::Run(tool, dir.Settings(), {"MON"}, {in, out, err},
+                [](const Context& run, const Args&) { run.out << "whole\n"; return 0; }),
+            0);
 }
 
 }  // namespace
