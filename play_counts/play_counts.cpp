@@ -8,6 +8,7 @@
 #include "platform/core/error.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/text_lines.h"
+#include "numbers/counted.h"
 
 namespace tb {
 
@@ -73,7 +74,7 @@ PlayCounts ParsePlayCountText(std::string_view text, const std::string& file) {
     counts.Set(kFirstCassette + lines - 1, CountFromValue(NumericValue(line)));
   }
   if (lines < kCassetteCount) {
-    throw damaged(err::InputPastEnd, std::to_string(lines) + " lines, not 9000");
+    throw damaged(err::InputPastEnd, Counted(lines, "line") + ", not 9000");
   }
   return counts;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "asrun/asrun_fields.h"
+#include "numbers/counted.h"
 #include "printout/closing_form_feed.h"
 #include "printout/paged_printout.h"
 #include "printout/printer_text.h"
@@ -48,7 +49,7 @@ std::string Remark(Status status, const CartOutcome& outcome, const asrun::Recor
 }
 
 std::string SectionLine(Status status, int tolerance) {
-  std::string seconds = std::to_string(tolerance) + " seconds";
+  std::string seconds = Counted(tolerance, "second");
   std::string text;
   switch (status) {
     case Status::Late: text = "Late: more than " + seconds + " after the scheduled time"; break;
@@ -127,8 +128,8 @@ class Report {
     for (const asrun::Record& r : d_.log) plays += r[asrun::kKind] != asrun::kDateRecord;
     std::vector<std::string> lines = {""};
     for (Status status : kStatuses) lines.push_back(CountLine(status, d_.Count(status)));
-    lines.push_back(std::to_string(d_.schedule.size()) + " carts scheduled, " +
-                    std::to_string(plays) + " plays in the log.");
+    lines.push_back(Counted(static_cast<long long>(d_.schedule.size()), "cart") + " scheduled, " +
+                    Counted(static_cast<long long>(plays), "play") + " in the log.");
     pages_.KeepTogether(static_cast<int>(lines.size()));
     for (const std::string& line : lines) pages_.PrintLine(line);
   }

@@ -9,6 +9,7 @@
 #include "platform/files/dos_files.h"
 #include "play_counts/play_counts.h"
 #include "tbrecords/log_plays.h"
+#include "numbers/counted.h"
 
 namespace tb::records_tool {
 
@@ -69,7 +70,7 @@ CheckReport CheckRecords(const Settings& settings) {
     }
   }
   report.facts.push_back("archive " + settings::StationName(settings.drives.current, folder) +
-                         ": " + std::to_string(whole) + " logs");
+                         ": " + Counted(static_cast<long long>(whole), "log"));
   if (!ledgerRead) return report;
 
   std::map<std::string, int> seen;
@@ -85,12 +86,12 @@ CheckReport CheckRecords(const Settings& settings) {
     }
     std::optional<int> plays = LogPlays(folder, copy->second);
     if (!plays || *plays != e.plays) {
-      report.problems.push_back(where + ": " + std::to_string(e.plays) + " plays, but the log has " +
+      report.problems.push_back(where + ": " + Counted(e.plays, "play") + ", but the log has " +
                                 (plays ? std::to_string(*plays) : "none that count"));
     }
   }
-  report.facts.push_back(std::string(archive::kLedgerName) + ": " + std::to_string(ledger.size()) +
-                         " logs counted");
+  report.facts.push_back(std::string(archive::kLedgerName) + ": " +
+                         Counted(static_cast<long long>(ledger.size()), "log") + " counted");
   return report;
 }
 

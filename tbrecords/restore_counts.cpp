@@ -11,6 +11,7 @@
 #include "platform/files/dos_files.h"
 #include "play_counts/play_counts.h"
 #include "play_counts/records_change.h"
+#include "numbers/counted.h"
 
 namespace tb::records_tool {
 
@@ -30,7 +31,7 @@ int RestoreCounts(const Settings& settings, std::istream& in, std::ostream& out)
   if (undoesCount) {
     const archive::LedgerEntry& e = ledger.back();
     out << "That save counted the as-run log of " << e.date << " ("
-        << e.hash.substr(0, archive::kNameHashDigits) << ", " << e.plays << " plays, on " << e.when
+        << e.hash.substr(0, archive::kNameHashDigits) << ", " << Counted(e.plays, "play") << ", on " << e.when
         << "); the ledger will list it as not counted again.\n";
   }
   out << "Put " << kPreviousCountFile << " back as " << kPlayCountFile << "? (y/N) " << std::flush;

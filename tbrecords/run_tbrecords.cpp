@@ -7,6 +7,7 @@
 #include "tbrecords/records_check.h"
 #include "tbrecords/records_list.h"
 #include "tbrecords/restore_counts.h"
+#include "numbers/counted.h"
 
 namespace tb::records_tool {
 
@@ -30,8 +31,7 @@ int Check(const Settings& settings, std::ostream& out) {
     out << "The records are whole.\n";
     return 0;
   }
-  out << report.problems.size() << (report.problems.size() == 1 ? " problem" : " problems")
-      << " found.\n";
+  out << Counted(static_cast<long long>(report.problems.size()), "problem") << " found.\n";
   return 1;
 }
 

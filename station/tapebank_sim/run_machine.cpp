@@ -9,6 +9,7 @@
 #include "station/log_date/log_date.h"
 #include "station/tapebank_sim/command_line.h"
 #include "station/tapebank_sim/play_day.h"
+#include "numbers/counted.h"
 
 namespace tb::tapebank {
 
@@ -68,12 +69,14 @@ int RunMachine(const CommandLine& line, Clock& clock, const dos::Drives& drives,
   DayLog log = PlayLists(lists, PlayOptions{LogDate(line, clock, err), line.seed, line.clean}, line.faults);
   dos::ReplaceAtomically(drives, asrun::kLogFile, log.bytes);
   std::size_t plays = log.bytes.size() / asrun::kRecordSize - 1;
-  out << "tapebank-sim: played " << plays << " carts from " << names.size() << " lists into "
+  out << "tapebank-sim: played " << Counted(static_cast<long long>(plays), "cart") << " from "
+      << Counted(static_cast<long long>(names.size()), "list") << " into "
       << asrun::kLogFile << "\n";
   ReportFaults(log.faults, names, line.faults, out, err);
   if (log.cartsNotLogged > 0) {
     err << "tapebank-sim: the log is full at " << asrun::kMaxRecords << " records; "
-        << log.cartsNotLogged << " carts were not logged\n";
+        << Counted(log.cartsNotLogged, "cart") << (log.cartsNotLogged == 1 ? " was" : " were")
+        << " not logged\n";
   }
   return 0;
 }

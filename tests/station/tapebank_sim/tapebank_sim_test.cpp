@@ -278,7 +278,7 @@ TEST(RunMachine, SaysWhichFaultsItMade) {
   DayLog log = PlayLists({kListA, kListB}, {clock.now, 1}, Faults{4, 1, 1});
   ASSERT_EQ(log.faults.size(), 5u);
   EXPECT_EQ(out.str(),
-            "tapebank-sim: played 1 carts from 2 lists into B:ASRUN.LOG\n"
+            "tapebank-sim: played 1 cart from 2 lists into B:ASRUN.LOG\n"
             "tapebank-sim: late: a-mon.lst record 2, cassette 1234, " +
                 std::to_string(log.faults[0].lateSeconds) +
                 " seconds late\n"
