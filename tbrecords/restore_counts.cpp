@@ -23,6 +23,11 @@ int RestoreCounts(const Settings& settings, std::istream& in, std::ostream& out)
   }
   ReadPlayCountFile(drives, kPreviousCountFile);  // a damaged one is refused, naming it
   const std::string previous = dos::ReadAll(drives, kPreviousCountFile);
+  if (dos::Exists(drives, kPlayCountFile) && dos::ReadAll(drives, kPlayCountFile) == previous) {
+    out << kPlayCountFile << " already holds the counts of " << kPreviousCountFile
+        << ": nothing to restore, nothing was changed.\n";
+    return 1;
+  }
   archive::Ledger ledger = archive::ReadLedger(settings.archive);
   const bool undoesCount = !ledger.empty() && ledger.back().counts ==
                                                   archive::Sha256Hex(previous).substr(0, archive::kNameHashDigits);

@@ -202,3 +202,39 @@ TEST(Tbrecords, CommandLine) {
 
 }  // namespace
 }  // namespace tb::records_tool
+
+namespace tb::records_tool {
+namespace {
+
+// A second restore has nothing left to put back: it says so and changes nothing.
+TEST(Tbrecords, ASecondRestoreSaysThereIsNothingToRestore) {
+  Station s;
+  s.PrintLog(kMonday);
+  s.PrintLog(kTuesday);
+  ASSERT_EQ(s.Run({"restore-counts"}, "y\n").status, 0);
+  const std::string counts = s.dir.Read("cassette.rpt");
+  const std::string ledger = s.dir.Read("ASRUN/LEDGER.TXT");
+  Station::Result again = s.Run({"restore-counts"}, "y\n");
+  EXPECT_EQ(again.status, 1);
+  EXPECT_EQ(again.out, "cassette.rpt already holds the counts of cassette.bak: nothing to restore, "
+                       "nothing was changed.\n");
+  EXPECT_EQ(s.dir.Read("cassette.rpt"), counts);
+  EXPECT_EQ(s.dir.Read("ASRUN/LEDGER.TXT"), ledger);
+}
+
+// One of a kind is said in the singular.
+TEST(Tbrecords, OneLogIsSaidInTheSingular) {
+  Station s;
+  s.PrintLog(kTuesday);
+  Station::Result check = s.Run({"check"});
+  EXPECT_NE(check.out.find("archive ASRUN: 1 log\n"), std::string::npos) << check.out;
+  EXPECT_NE(check.out.find("LEDGER.TXT: 1 log counted\n"), std::string::npos) << check.out;
+  s.dir.Write("ASRUN/LEDGER.TXT", s.dir.Read("ASRUN/LEDGER.TXT").replace(
+                                      s.dir.Read("ASRUN/LEDGER.TXT").find(" 1 added"), 8, " 2 added"));
+  check = s.Run({"check"});
+  EXPECT_NE(check.out.find(": 2 plays, but the log has 1\n"), std::string::npos) << check.out;
+  EXPECT_NE(check.out.find("\n1 problem found.\n"), std::string::npos) << check.out;
+}
+
+}  // namespace
+}  // namespace tb::records_tool
