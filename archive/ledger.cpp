@@ -28,6 +28,31 @@ bool Fits(std::string_view text, std::string_view form) {
   return true;
 }
 
+int Number(std::string_view digits) {
+  int value = 0;
+  for (char c : digits) value = value * 10 + (c - '0');
+  return value;
+}
+
+// "YYYY-MM-DD" that is a day of the calendar.
+bool RealDate(std::string_view text) {
+  if (!Fits(text, "9999-99-99")) return false;
+  const int year = Number(text.substr(0, 4));
+  const int month = Number(text.substr(5, 2));
+  const int day = Number(text.substr(8, 2));
+  if (month < 1 || month > 12 || day < 1) return false;
+  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return day <= (month == 2 && !leap ? 28 : kDays[month - 1]);
+}
+
+// "YYYY-MM-DDTHH:MM:SS" that is a moment of a real day.
+bool RealDateTime(std::string_view text) {
+  return Fits(text, "9999-99-99T99:99:99") && RealDate(text.substr(0, 10)) &&
+         Number(text.substr(11, 2)) < 24 && Number(text.substr(14, 2)) < 60 &&
+         Number(text.substr(17, 2)) < 60;
+}
+
 std::vector<std::string_view> Fields(std::string_view line) {
   std::vector<std::string_view> fields;
   std::size_t start = 0;
@@ -56,8 +81,7 @@ std::string LedgerText(const Ledger& ledger) {
 
 std::optional<LedgerEntry> ParseLedgerLine(std::string_view line) {
   std::vector<std::string_view> f = Fields(line);
-  if (f.size() != 6 || !HexDigits(f[0], 64) || !Fits(f[1], "9999-99-99") ||
-      !Fits(f[2], "9999-99-99T99:99:99") || !HexDigits(f[5], kNameHashDigits) ||
+  if (f.size() != 6 || !HexDigits(f[0], 64) || !RealDate(f[1]) || !RealDateTime(f[2]) || !HexDigits(f[5], kNameHashDigits) ||
       (f[4] != "owed" && f[4] != "added")) {
     return std::nullopt;
   }

@@ -161,3 +161,30 @@ TEST(Ledger, LinesReadBackAndADamagedLineIsNamed) {
 
 }  // namespace
 }  // namespace tb::archive
+
+namespace tb::archive {
+namespace {
+
+// A date or a time that no clock shows makes the line no entry; real ones, leap days among
+// them, are entries.
+TEST(Ledger, ImpossibleDatesAndTimesAreNoEntries) {
+  const std::string hash = Sha256Hex("a");
+  auto line = [&](const std::string& date, const std::string& when) {
+    return hash + " " + date + " " + when + " 57 added 9c1e0b2a4f55";
+  };
+  for (const auto& [date, when] : std::vector<std::pair<std::string, std::string>>{
+           {"1991-13-45", "1991-03-15T08:30:00"}, {"1991-00-10", "1991-03-15T08:30:00"},
+           {"1991-02-29", "1991-03-15T08:30:00"}, {"1991-04-31", "1991-03-15T08:30:00"},
+           {"1991-03-00", "1991-03-15T08:30:00"}, {"1991-03-15", "1991-03-15T99:30:00"},
+           {"1991-03-15", "1991-03-15T24:00:00"}, {"1991-03-15", "1991-03-15T08:60:00"},
+           {"1991-03-15", "1991-03-15T08:30:60"}, {"1991-03-15", "1900-02-29T08:30:00"}}) {
+    EXPECT_FALSE(ParseLedgerLine(line(date, when))) << date << " " << when;
+  }
+  for (const auto& [date, when] : std::vector<std::pair<std::string, std::string>>{
+           {"2024-02-29", "2000-02-29T23:59:59"}, {"1991-12-31", "1991-01-01T00:00:00"}}) {
+    EXPECT_TRUE(ParseLedgerLine(line(date, when))) << date << " " << when;
+  }
+}
+
+}  // namespace
+}  // namespace tb::archive
