@@ -1,5 +1,6 @@
 #include "archive/asrun_archive.h"
 
+#include "archive/sha256.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/file_replacement.h"
 #include "platform/files/folder.h"
@@ -55,6 +56,21 @@ std::vector<ArchivedLog> ArchivedLogs(const std::filesystem::path& folder) {
 
 std::string ReadArchived(const std::filesystem::path& folder, const std::string& name) {
   return ReadRegularFile(folder / name, kDefaultReadLimit, Device::File, name);
+}
+
+std::optional<std::string> ReadArchivedLog(const std::filesystem::path& folder,
+                                           const std::string& hash) {
+  const std::string hashStart = hash.substr(0, kNameHashDigits);
+  for (const ArchivedLog& log : ArchivedLogs(folder)) {
+    if (log.parts.hashStart != hashStart) continue;
+    try {
+      std::string bytes = ReadArchived(folder, log.name);
+      if (Sha256Hex(bytes) == hash) return bytes;
+    } catch (const Error&) {
+      // an unreadable copy holds nothing
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace tb::archive

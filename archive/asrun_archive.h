@@ -3,6 +3,7 @@
 // its date and hash, beside the ledger of the logs counted (archive/ledger.h). Its folder is
 // the setting TB_ARCHIVE.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,5 +41,9 @@ struct ArchivedLog {
 std::vector<ArchivedLog> ArchivedLogs(const std::filesystem::path& folder);
 
 std::string ReadArchived(const std::filesystem::path& folder, const std::string& name);
+
+// The bytes of the copy of the log with that SHA-256; nothing when no copy holds them.
+std::optional<std::string> ReadArchivedLog(const std::filesystem::path& folder,
+                                           const std::string& hash);
 
 }  // namespace tb::archive

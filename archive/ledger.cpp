@@ -74,18 +74,32 @@ std::string LedgerText(const Ledger& ledger) {
   std::string text;
   for (const LedgerEntry& e : ledger) {
     text += e.hash + " " + e.date + " " + e.when + " " + std::to_string(e.plays) + " " +
-            (e.usageAdded ? "added" : "owed") + " " + e.counts + "\r\n";
+            (e.usageAdded ? "added" : "owed") + " " + e.counts;
+    if (e.fromRecord > 1) text += " from=" + std::to_string(e.fromRecord);
+    if (e.waiting) text += " waiting";
+    text += "\r\n";
   }
   return text;
 }
 
 std::optional<LedgerEntry> ParseLedgerLine(std::string_view line) {
   std::vector<std::string_view> f = Fields(line);
+  LedgerEntry e;
+  // The fields that only some entries have, from the end.
+  if (f.size() > 6 && f.back() == "waiting") {
+    e.waiting = true;
+    f.pop_back();
+  }
+  if (f.size() > 6 && f.back().starts_with("from=")) {
+    std::string_view n = f.back().substr(5);
+    auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), e.fromRecord);
+    if (ec != std::errc() || end != n.data() + n.size() || e.fromRecord < 2) return std::nullopt;
+    f.pop_back();
+  }
   if (f.size() != 6 || !HexDigits(f[0], 64) || !RealDate(f[1]) || !RealDateTime(f[2]) || !HexDigits(f[5], kNameHashDigits) ||
       (f[4] != "owed" && f[4] != "added")) {
     return std::nullopt;
   }
-  LedgerEntry e;
   auto [end, ec] = std::from_chars(f[3].data(), f[3].data() + f[3].size(), e.plays);
   if (ec != std::errc() || end != f[3].data() + f[3].size() || e.plays < 0) return std::nullopt;
   e.hash = f[0];

@@ -9,6 +9,10 @@
 //   COUNTS the first 12 hex digits of the SHA-256 of cassette.rpt as it was before the count
 //          (the cassette.bak the count left), by which a restore of cassette.bak knows that
 //          it undoes this count
+// and, only where they apply, in this order:
+//   from=N   the log began with a log counted before: only its records from N on counted
+//   waiting  its plays wait to be counted (cassette.rpt could not be used when it was
+//            printed); PLAYS are the plays it will add, COUNTS is 000000000000
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +30,8 @@ struct LedgerEntry {
   int plays = 0;
   bool usageAdded = false;
   std::string counts;
+  int fromRecord = 1;    // the first record counted
+  bool waiting = false;  // not counted yet
   bool operator==(const LedgerEntry&) const = default;
 };
 
@@ -40,6 +46,9 @@ std::optional<LedgerEntry> ParseLedgerLine(std::string_view line);
 // The ledger's entries; none when it is missing. A line that is not an entry raises
 // DamagedFile (72) naming it.
 Ledger ReadLedger(const std::filesystem::path& folder);
+
+// COUNTS of an entry whose plays wait.
+inline constexpr const char* kNoCounts = "000000000000";
 
 // The entry of the log with that hash, or nothing.
 const LedgerEntry* Find(const Ledger& ledger, std::string_view hash);

@@ -68,9 +68,6 @@ PlayCounts ParsePlayCountText(std::string_view text, const std::string& file) {
       throw damaged(err::InputPastEnd, "a 1Ah byte on line " + std::to_string(lines));
     }
     if (lines > kCassetteCount) throw damaged(err::SubscriptOutOfRange, "over 9000 lines");
-    if (!IsNumberText(line)) {
-      throw damaged(err::DiskMediaError, "line " + std::to_string(lines) + " is not a count");
-    }
     counts.Set(kFirstCassette + lines - 1, CountFromValue(NumericValue(line)));
   }
   if (lines < kCassetteCount) {

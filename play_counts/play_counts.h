@@ -36,10 +36,11 @@ class PlayCounts {
 // The whole file as written: 9,000 count lines.
 std::string PlayCountFileText(const PlayCounts& counts);
 
-// The counts of a play-count file's text, which must be 9,000 count lines and nothing else:
-// each line read as its numeric value, rounded and kept within the 16-bit range. Anything
-// else raises DamagedFile naming `file`: 62 for a file that ends early (fewer lines, or a 1Ah
-// byte), 9 for more than 9,000 lines, 72 for a line that is not a number.
+// The counts of a play-count file's text, which must be 9,000 count lines: each line read as
+// its numeric value (blanks skipped, the longest leading number, 0 for a line without one),
+// rounded and kept within the 16-bit range. A file whose rewrite would lose counts raises
+// DamagedFile naming `file`: 62 for a file that ends early (fewer lines, or a 1Ah byte), 9 for
+// more than 9,000 lines.
 PlayCounts ParsePlayCountText(std::string_view text, const std::string& file);
 
 // Reads and checks cassette.rpt (or, given its name, cassette.bak).

@@ -5,6 +5,8 @@
 #include "platform/core/damaged_file.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/file_replacement.h"
+#include "platform/files/folder.h"
+#include "play_counts/record_files.h"
 
 namespace tb {
 
@@ -14,12 +16,40 @@ constexpr std::string_view kHeading = "TAPEBANK RECORDS CHANGE\r\n";
 constexpr std::string_view kEnd = "END\r\n";
 
 // A relative path in the journal lies in the station directory, as the journal does.
+std::filesystem::path Target(const dos::Drives& drives, const std::filesystem::path& path) {
+  return dos::InStation(drives.current, path).lexically_normal();
+}
+
+RecordFile Journal(const dos::Drives& drives) {
+  return {kJournalFile, dos::Resolve(drives, kJournalFile)};
+}
+
+// The journal and every file the change replaces.
+std::vector<RecordFile> Targets(const dos::Drives& drives, const RecordsChange::Files& files) {
+  std::vector<RecordFile> targets = {Journal(drives)};
+  for (const auto& file : files)
+    targets.push_back({file.first.filename().string(), Target(drives, file.first)});
+  return targets;
+}
+
 void WriteFiles(const dos::Drives& drives, const RecordsChange::Files& files) {
   for (const auto& [path, bytes] : files) {
-    ReplaceFile(dos::InStation(drives.current, path), bytes, Device::File,
-                path.filename().string());
+    ReplaceFile(Target(drives, path), bytes, Device::File, path.filename().string());
   }
   dos::Remove(drives, kJournalFile);
+}
+
+// Only a record file of this station may be named: the path as a change of this station
+// writes it, or as its name is found now.
+bool IsRecordFile(const Settings& settings, const std::filesystem::path& path) {
+  const std::filesystem::path target = Target(settings.drives, path);
+  for (const RecordFile& file : ChangedRecordFiles(settings)) {
+    if (target == Target(settings.drives, file.path) ||
+        target == Target(settings.drives, file.path.parent_path() / file.name)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // Reads one journal item after another, failing on anything out of form.
@@ -63,8 +93,15 @@ void RecordsChange::Put(const std::filesystem::path& file, std::string bytes) {
 }
 
 void RecordsChange::Commit(const dos::Drives& drives) const {
+  RequireFiles(Targets(drives, files_));
   dos::WriteAll(drives, kJournalFile, JournalText(files_));
   WriteFiles(drives, files_);
+}
+
+void RecordsChange::Commit(const Settings& settings) const {
+  RequireRecordFiles(settings);
+  MakeFolder(settings.archive, "the as-run archive " + settings.archive.string());
+  Commit(settings.drives);
 }
 
 std::string JournalText(const RecordsChange::Files& files) {
@@ -97,9 +134,18 @@ RecordsChange::Files ParseJournal(std::string_view text) {
   return files;
 }
 
-bool FinishInterruptedChange(const dos::Drives& drives) {
+bool FinishInterruptedChange(const Settings& settings) {
+  const dos::Drives& drives = settings.drives;
+  RequireFiles({Journal(drives)});
   if (!dos::Exists(drives, kJournalFile)) return false;
-  WriteFiles(drives, ParseJournal(dos::ReadAll(drives, kJournalFile)));
+  const RecordsChange::Files files = ParseJournal(dos::ReadAll(drives, kJournalFile));
+  for (const auto& file : files) {
+    if (!IsRecordFile(settings, file.first)) {
+      throw DamagedFile(err::DiskMediaError, kJournalFile, "it names a file that is no record");
+    }
+  }
+  RequireRecordFiles(settings);
+  WriteFiles(drives, files);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/drives.h"
+#include "platform/core/settings.h"
 
 namespace tb {
 
@@ -19,8 +20,12 @@ inline constexpr const char* kJournalFile = "RECORDS.JNL";
 class RecordsChange {
  public:
   void Put(const std::filesystem::path& file, std::string bytes);
-  // The journal lies in the station directory.
+  // The journal lies in the station directory. Every file the change replaces, and the journal,
+  // is checked first: one that is not a regular file raises ExplainedError 75 naming it, with
+  // nothing written.
   void Commit(const dos::Drives& drives) const;
+  // The same, with every record file of the station checked first (play_counts/record_files.h).
+  void Commit(const Settings& settings) const;
 
   using Files = std::vector<std::pair<std::filesystem::path, std::string>>;
   const Files& files() const { return files_; }
@@ -33,7 +38,10 @@ std::string JournalText(const RecordsChange::Files& files);
 // Raises DamagedFile (72) naming the journal when the text is not a whole journal.
 RecordsChange::Files ParseJournal(std::string_view text);
 
-// Finishes a change that a crash interrupted, from RECORDS.JNL; true when there was one.
-bool FinishInterruptedChange(const dos::Drives& drives);
+// Finishes a change that a crash interrupted, from RECORDS.JNL; true when there was one. A
+// journal that names any file but the station's record files is damaged (DamagedFile 72), and
+// one that is not a regular file, or a record file that is not, is refused (ExplainedError
+// 75): nothing is written then.
+bool FinishInterruptedChange(const Settings& settings);
 
 }  // namespace tb

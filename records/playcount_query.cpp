@@ -7,7 +7,10 @@
 #include "numbers/numeric_value.h"
 #include "platform/core/ascii_case.h"
 #include "play_counts/play_counts.h"
+#include "play_counts/counts_hash.h"
+#include "play_counts/record_files.h"
 #include "records/load_play_counts.h"
+#include "records/lock_records.h"
 #include "screen/menurtns.h"
 #include "task_kit/check_password.h"
 #include "task_kit/panel.h"
@@ -49,6 +52,11 @@ bool ResetChosen(App& app) {
   }
 }
 
+PlayCounts LoadLocked(App& app) {
+  RecordsLock lock = LockRecords(app);
+  return LoadPlayCounts(app);
+}
+
 }  // namespace
 
 void PlayCountQuery(App& app) {
@@ -59,7 +67,7 @@ void PlayCountQuery(App& app) {
   CenterText(console, " Reading the CASSETTE USAGE REPORT... ", 10, 0);
   CenterText(console, "Please wait...", 12, 0);
   console.Flush();
-  PlayCounts counts = LoadPlayCounts(app);
+  PlayCounts counts = LoadLocked(app);
 
   for (;;) {
     std::optional<int> cassette = AskCassette(app);
@@ -69,10 +77,18 @@ void PlayCountQuery(App& app) {
     console.WriteAt(14, 12, "Check another? (Y/N)");
     if (ReadYesNo(app)) continue;
     if (!ResetChosen(app)) return;
-    counts.Set(*cassette, 0);
     CenterText(console, "Rewriting the CASSETTE USAGE REPORT...please wait...", 20, 0);
     console.Flush();
-    SavePlayCounts(app.settings.drives, counts);
+    // Read again under the lock: plays counted since the query are kept.
+    RecordsLock lock = LockRecords(app);
+    counts = LoadPlayCounts(app);
+    counts.Set(*cassette, 0);
+    // A record file that is no file is named in the error window; the save itself runs
+    // untrapped.
+    app.trap = ErrorTrap::General;
+    RequireRecordFiles(app.settings);
+    app.trap = ErrorTrap::None;
+    SavePlayCounts(app.settings, counts);
   }
 }
 

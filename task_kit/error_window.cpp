@@ -4,6 +4,7 @@
 
 #include "platform/core/damaged_file.h"
 #include "platform/core/error.h"
+#include "platform/core/explained_error.h"
 #include "platform/core/program_end.h"
 #include "screen/menurtns.h"
 #include "station_log/station_log.h"
@@ -56,6 +57,9 @@ std::pair<std::string, std::string> ErrorLines(const Error& error) {
     const std::string head = serial->line() + " (TB_COM1 ";
     return {head + Clipped(serial->device(), kLineRoom - head.size() - tail.size()) + tail,
             "ENTER to return to the Main Menu or ESC to Quit."};
+  }
+  if (const auto* explained = dynamic_cast<const ExplainedError*>(&error)) {
+    return {explained->text() + "!", explained->advice() + " Press ESCape."};
   }
   return ErrorLines(error.number());
 }

@@ -7,12 +7,14 @@
 
 namespace tb::records_tool {
 
-std::optional<int> LogPlays(const std::filesystem::path& folder,
-                            const std::string& archivedName) {
+std::optional<int> LogPlays(const std::filesystem::path& folder, const std::string& archivedName,
+                            int first) {
   try {
     PlayCounts scratch;
-    return asrun::CountPlays(asrun::SplitRecords(archive::ReadArchived(folder, archivedName)),
-                             scratch);
+    const std::vector<asrun::Record> records =
+        asrun::SplitRecords(archive::ReadArchived(folder, archivedName));
+    if (first < 1 || static_cast<std::size_t>(first) > records.size() + 1) return std::nullopt;
+    return asrun::CountPlays({records.begin() + (first - 1), records.end()}, scratch);
   } catch (const Error&) {
     return std::nullopt;
   }

@@ -9,6 +9,7 @@
 #include "archive/sha256.h"
 #include "platform/core/ascii_case.h"
 #include "platform/files/dos_files.h"
+#include "play_counts/counts_hash.h"
 #include "play_counts/play_counts.h"
 #include "play_counts/records_change.h"
 #include "numbers/counted.h"
@@ -29,12 +30,18 @@ int RestoreCounts(const Settings& settings, std::istream& in, std::ostream& out)
     return 1;
   }
   archive::Ledger ledger = archive::ReadLedger(settings.archive);
-  const bool undoesCount = !ledger.empty() && ledger.back().counts ==
-                                                  archive::Sha256Hex(previous).substr(0, archive::kNameHashDigits);
+  // The entries the last save counted: at the ledger's end, counted then, from these counts.
+  const std::string counts = archive::Sha256Hex(previous).substr(0, archive::kNameHashDigits);
+  std::size_t undone = 0;
+  while (undone < ledger.size()) {
+    const archive::LedgerEntry& e = ledger[ledger.size() - 1 - undone];
+    if (e.waiting || e.counts != counts || e.when != ledger.back().when) break;
+    ++undone;
+  }
 
   out << kPreviousCountFile << " holds the play counts as they were before the last save.\n";
-  if (undoesCount) {
-    const archive::LedgerEntry& e = ledger.back();
+  for (std::size_t i = ledger.size() - undone; i < ledger.size(); ++i) {
+    const archive::LedgerEntry& e = ledger[i];
     out << "That save counted the as-run log of " << e.date << " ("
         << e.hash.substr(0, archive::kNameHashDigits) << ", " << Counted(e.plays, "play") << ", on " << e.when
         << "); the ledger will list it as not counted again.\n";
@@ -49,11 +56,12 @@ int RestoreCounts(const Settings& settings, std::istream& in, std::ostream& out)
   }
   RecordsChange change;
   change.Put(dos::Resolve(drives, kPlayCountFile), previous);
-  if (undoesCount) {
-    ledger.pop_back();
+  PutCountsHash(settings, change, previous);
+  if (undone > 0) {
+    ledger.resize(ledger.size() - undone);
     change.Put(archive::LedgerPath(settings.archive), archive::LedgerText(ledger));
   }
-  change.Commit(drives);
+  change.Commit(settings);
   out << kPlayCountFile << " is back as it was before the last save.\n";
   return 0;
 }

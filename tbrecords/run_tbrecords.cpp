@@ -3,28 +3,54 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "numbers/counted.h"
+#include "platform/core/damaged_file.h"
+#include "platform/core/explained_error.h"
 #include "play_counts/records_change.h"
+#include "play_counts/records_lock.h"
+#include "tbrecords/count_waiting.h"
 #include "tbrecords/records_check.h"
 #include "tbrecords/records_list.h"
 #include "tbrecords/restore_counts.h"
-#include "numbers/counted.h"
 
 namespace tb::records_tool {
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tbrecords check | list | restore-counts\n"
+    "usage: tbrecords check | list | count | restore-counts\n"
     "The station's records, in the station directory:\n"
     "  check           says whether cassette.rpt, cassette.bak, the as-run archive and its\n"
     "                  ledger are whole (status 0), or what is wrong (status 1)\n"
     "  list            lists the archived as-run logs: date, log, plays, when counted\n"
+    "  count           counts the logs whose plays wait (printed while cassette.rpt could\n"
+    "                  not be used)\n"
     "  restore-counts  puts cassette.bak back as cassette.rpt, after asking\n"
     "  --help          show this usage and end\n"
     "  --version       show the version and end\n";
 
-int Check(const Settings& settings, std::ostream& out) {
-  CheckReport report = CheckRecords(settings);
+// A save that a crash interrupted is finished first, as tbutil would.
+void FinishInterrupted(const program::Context& run) {
+  if (FinishInterruptedChange(run.settings)) {
+    run.out << "An interrupted save was finished from " << kJournalFile << ".\n";
+  }
+}
+
+int Check(const program::Context& run) {
+  std::string journal;
+  try {
+    FinishInterrupted(run);
+  } catch (const DamagedFile& e) {
+    journal = Reason(e);
+  } catch (const ExplainedError& e) {
+    journal = Reason(e);
+  }
+  CheckReport report = CheckRecords(run.settings);
+  if (!journal.empty()) {
+    report.problems.insert(report.problems.begin(),
+                           journal + " (the change it holds was not made; see docs/records.md)");
+  }
+  std::ostream& out = run.out;
   for (const std::string& fact : report.facts) out << fact << "\n";
   for (const std::string& problem : report.problems) out << "NOT WHOLE: " << problem << "\n";
   if (report.problems.empty()) {
@@ -42,22 +68,25 @@ const program::Program kProgram{.text = {"tbrecords", kUsage}, .logged = true};
 std::string ParseCommand(const program::Args& args) {
   if (args.size() != 1) throw std::invalid_argument("one command is needed");
   const std::string& command = args[0];
-  if (command != "check" && command != "list" && command != "restore-counts") {
+  if (command != "check" && command != "list" && command != "count" &&
+      command != "restore-counts") {
     throw std::invalid_argument("unknown command " + command);
   }
   return command;
 }
 
 int RunCommand(const program::Context& run, const std::string& command) {
-  // A save that a crash interrupted is finished first, as tbutil would.
-  if (FinishInterruptedChange(run.settings.drives)) {
-    run.out << "An interrupted save was finished from " << kJournalFile << ".\n";
-  }
-  if (command == "check") return Check(run.settings, run.out);
+  // One program at a time reads or changes the records.
+  RecordsLock lock(run.settings, run.name, [&](const std::string& line) {
+    run.err << run.name << ": " << line << "\n" << std::flush;
+  });
+  if (command == "check") return Check(run);
+  FinishInterrupted(run);
   if (command == "list") {
     run.out << ListText(run.settings.archive);
     return 0;
   }
+  if (command == "count") return CountWaiting(run.settings, run.out);
   return RestoreCounts(run.settings, run.in, run.out);
 }
 

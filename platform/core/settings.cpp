@@ -23,7 +23,8 @@ struct NumericSetting {
 };
 
 constexpr NumericSetting kLpt1Status{"TB_LPT1_STATUS", 0, 255, 223};
-constexpr std::array kNumericSettings{kLpt1Status};
+constexpr NumericSetting kRecordsWait{"TB_RECORDS_WAIT", 0, 3600, 30};
+constexpr std::array kNumericSettings{kLpt1Status, kRecordsWait};
 
 std::optional<unsigned> DecimalIn(std::string_view text, const NumericSetting& setting) {
   if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
@@ -139,6 +140,7 @@ Settings Read(const Environment& environment, const std::filesystem::path& stati
   s.com1 = path("TB_COM1", "/dev/ttyS0").string();
   s.lpt1 = PrinterInStation(station, Get(environment, "TB_LPT1", "LPT1.PRN"));
   s.lpt1Status = static_cast<std::uint8_t>(Numeric(environment, kLpt1Status));
+  s.recordsWait = Numeric(environment, kRecordsWait);
   s.passwordFile = path("TB_PASSWORD_FILE", "TBUTIL.PWD");
   s.archive = path("TB_ARCHIVE", "ASRUN");
   s.log = path("TB_LOG", "TBUTIL.LOG");

@@ -46,6 +46,9 @@ struct Settings {
   std::string lpt1;
   // Status byte reported where the printer's own cannot be read (TB_LPT1_STATUS, default 223).
   std::uint8_t lpt1Status = 223;
+  // Seconds a program waits for the records while another holds them (TB_RECORDS_WAIT,
+  // default 30, at most 3600).
+  unsigned recordsWait = 30;
   // Where the engineering password hashes are kept (TB_PASSWORD_FILE, default TBUTIL.PWD).
   std::filesystem::path passwordFile;
   // The folder keeping every as-run log seen and the ledger of those counted (TB_ARCHIVE,

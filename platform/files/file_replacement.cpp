@@ -61,10 +61,14 @@ std::optional<std::string> NonRegularKind(mode_t mode) {
   }
 }
 
-void RequireRegularTarget(const std::filesystem::path& target, const std::string& what) {
+std::optional<std::string> NonRegularKindAt(const std::filesystem::path& path) {
   struct stat st {};
-  if (::lstat(target.c_str(), &st) != 0) return;  // a new file
-  if (std::optional<std::string> kind = NonRegularKind(st.st_mode)) {
+  if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+  return NonRegularKind(st.st_mode);
+}
+
+void RequireRegularTarget(const std::filesystem::path& target, const std::string& what) {
+  if (std::optional<std::string> kind = NonRegularKindAt(target)) {
     throw FileRefused(what + " is " + *kind + ", not a regular file: not written");
   }
 }

@@ -24,6 +24,10 @@ void WriteFully(int fd, std::string_view bytes, Device device, const std::string
 // "a directory", "a device", "a socket"); nothing for a regular file.
 std::optional<std::string> NonRegularKind(mode_t mode);
 
+// What stands at the path when it is not a regular file (a link counts as a link); nothing for
+// a regular file or for nothing at all.
+std::optional<std::string> NonRegularKindAt(const std::filesystem::path& path);
+
 // Raises FileRefused (error 75), naming `what` and saying why, when `target`
 // exists as a symbolic link or as anything other than a regular file.
 void RequireRegularTarget(const std::filesystem::path& target, const std::string& what);

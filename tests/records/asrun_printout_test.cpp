@@ -156,7 +156,9 @@ TEST(AsRunPrintoutTask, LogErrorsChangeNothing) {
 
 // A damaged cassette.rpt stops the task in the error window that names it: nothing is saved
 // or printed, and Enter leads back to the main menu.
-TEST(AsRunPrintoutTask, DamagedPlayCountFileStopsInTheErrorWindow) {
+// The log is the station's proof of airing: a count file that cannot be used holds back only
+// the counting, and the window says so after the printout.
+TEST(AsRunPrintoutTask, DamagedPlayCountFilePrintsAndTheErrorWindowSaysTheCountWaits) {
   AsRunRun t;
   const std::string lines = CountFile({}) + " 0 \r\n";
   t.dir.Write("cassette.rpt", lines);
@@ -164,12 +166,15 @@ TEST(AsRunPrintoutTask, DamagedPlayCountFileStopsInTheErrorWindow) {
   const std::string row11 = t.FromMainMenu(2, AsRunPrintout, "APY");
   EXPECT_NE(row11.find("cassette.rpt is damaged: over 9000 lines!"), std::string::npos) << row11;
   EXPECT_NE(t.station.console.RowText(13).find(
-                "It is left as it was. Inform Engineering. Press ESCape."),
-            std::string::npos);
+                "Plays not counted yet. Inform Engineering. Press ESCape."),
+            std::string::npos) << t.station.console.RowText(13);
   EXPECT_EQ(t.station.speaker.plays, 1);
-  EXPECT_EQ(t.station.printer.output, "");
+  EXPECT_NE(t.station.printer.output.find("There were 1 events."), std::string::npos);
   EXPECT_EQ(t.dir.Read("cassette.rpt"), lines);
-  EXPECT_EQ(t.dir.Files(), std::vector<std::string>{"cassette.rpt"});
+  EXPECT_FALSE(t.dir.Has("cassette.bak"));
+  EXPECT_NE(t.dir.Read("TB_USAGE.RPT").find("TOTAL TIME ON-AIR"), std::string::npos);
+  EXPECT_NE(t.dir.Read("ASRUN/LEDGER.TXT").find(" 1 added 000000000000 waiting\r\n"),
+            std::string::npos) << t.dir.Read("ASRUN/LEDGER.TXT");
 }
 
 TEST(AsRunPrintoutTask, PrinterFaultAfterTheSaveLeavesTheUsageFileAlone) {

@@ -88,8 +88,8 @@ TEST(CountedOnce, AReprintAddsNothingAndPrintsTheSame) {
   EXPECT_EQ(e.Ledger(), LedgerLine(kLog, "1991-03-15", 3, "added", start));
   EXPECT_EQ(e.dir.Read("cassette.bak"), CountFile({{1234, 7}})) << "nothing was saved";
   EXPECT_EQ(fs::directory_iterator(e.dir.Path() / "ASRUN") == fs::directory_iterator(), false);
-  EXPECT_EQ(std::distance(fs::directory_iterator(e.dir.Path() / "ASRUN"), fs::directory_iterator()), 2)
-      << "the log and the ledger";
+  EXPECT_EQ(std::distance(fs::directory_iterator(e.dir.Path() / "ASRUN"), fs::directory_iterator()), 3)
+      << "the log, the ledger and the counts' hash";
 
   // A different log counts.
   e.Log(kOtherLog);

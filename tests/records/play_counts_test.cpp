@@ -82,12 +82,6 @@ TEST(PlayCountLoad, DamagedFileIsNamedAndLeftAsItWas) {
       {nines + "\x1A" + Lines(8989, " 9 "), err::InputPastEnd,
        "cassette.rpt is damaged: a 1Ah byte on line 12!"},
       {Lines(100, " 3 "), err::InputPastEnd, "cassette.rpt is damaged: 100 lines, not 9000!"},
-      {Lines(499, " 1 ") + "abc\r\n" + Lines(8500, " 1 "), err::DiskMediaError,
-       "cassette.rpt is damaged: line 500 is not a count!"},
-      {Lines(6, " 1 ") + "\r\n" + Lines(8993, " 1 "), err::DiskMediaError,
-       "cassette.rpt is damaged: line 7 is not a count!"},
-      {"12x\r\n" + Lines(8999, " 1 "), err::DiskMediaError,
-       "cassette.rpt is damaged: line 1 is not a count!"},
       {Lines(9001, " 1 "), err::SubscriptOutOfRange, "cassette.rpt is damaged: over 9000 lines!"},
   };
   for (const auto& c : cases) {
@@ -106,6 +100,19 @@ TEST(PlayCountLoad, DamagedFileIsNamedAndLeftAsItWas) {
     EXPECT_EQ(dir.Read("cassette.rpt"), c.file) << c.firstLine;
     EXPECT_EQ(dir.Files(), std::vector<std::string>{"cassette.rpt"}) << c.firstLine;
   }
+}
+
+// A line without a number, an empty one or one with more after its number is no damage: each
+// reads as its numeric value, as every count line does, and keeps its cassette's place.
+TEST_F(PlayCountFile, LinesWithoutANumberReadAsZero) {
+  dir.Write("cassette.rpt", Lines(499, " 1 ") + "abc\r\n\r\n  7  x\r\n12x\r\n" + Lines(8497, " 1 "));
+  PlayCounts counts = LoadPlayCounts(station.app);
+  EXPECT_EQ(counts.Get(1498), 1);
+  EXPECT_EQ(counts.Get(1499), 0) << "abc";
+  EXPECT_EQ(counts.Get(1500), 0) << "an empty line";
+  EXPECT_EQ(counts.Get(1501), 7) << "  7  x";
+  EXPECT_EQ(counts.Get(1502), 12) << "12x";
+  EXPECT_EQ(counts.Get(9999), 1);
 }
 
 TEST_F(PlayCountFile, EverySaveKeepsThePreviousGenerationAsBak) {

@@ -1,0 +1,37 @@
+#include "play_counts/records_lock.h"
+
+#include "numbers/counted.h"
+#include "platform/core/explained_error.h"
+#include "platform/files/dos_files.h"
+#include "platform/process/process_id.h"
+#include "play_counts/record_files.h"
+
+namespace tb {
+
+namespace {
+
+FileLock Take(const Settings& settings, std::string_view program,
+              const std::function<void(const std::string& line)>& waiting) {
+  const RecordFile file{kLockFile, dos::Resolve(settings.drives, kLockFile)};
+  RequireFiles({file});
+  const std::string holder = std::string(program) + "[" + std::to_string(OwnProcessId()) + "]";
+  const unsigned seconds = settings.recordsWait;
+  try {
+    return FileLock::Take(file.path, kLockFile, holder, std::chrono::seconds(seconds),
+                          [&](const std::string& other) {
+                            waiting("Waiting for the records, in use by " + other + " (up to " +
+                                    Counted(seconds, "second") + ")...");
+                          });
+  } catch (const LockTaken& taken) {
+    throw ExplainedError(err::PermissionDenied, "The records are in use by " + taken.holder(),
+                         "Nothing was changed. Try again later.");
+  }
+}
+
+}  // namespace
+
+RecordsLock::RecordsLock(const Settings& settings, std::string_view program,
+                         const std::function<void(const std::string& line)>& waiting)
+    : lock_(Take(settings, program, waiting)) {}
+
+}  // namespace tb

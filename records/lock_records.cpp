@@ -1,0 +1,34 @@
+#include "records/lock_records.h"
+
+#include "screen/menurtns.h"
+
+namespace tb {
+
+namespace {
+
+constexpr int kWaitRow = 17;
+
+}  // namespace
+
+RecordsLock LockRecords(App& app) {
+  Console& console = app.dev.console;
+  // A lock not had is shown in the error window, whatever trap the task runs under.
+  const ErrorTrap trap = app.trap;
+  app.trap = ErrorTrap::General;
+  std::size_t shown = 0;
+  RecordsLock lock(app.settings, "tbutil", [&](const std::string& line) {
+    console.SetColor(15, 1);
+    CenterText(console, line, kWaitRow, 0);
+    console.Flush();
+    shown = line.size();
+  });
+  if (shown > 0) {
+    console.SetColor(1, 1);
+    CenterText(console, std::string(shown, ' '), kWaitRow, 0);
+    console.Flush();
+  }
+  app.trap = trap;
+  return lock;
+}
+
+}  // namespace tb

@@ -1,0 +1,13 @@
+#pragma once
+// The records' lock as tbutil's tasks take it: while another program holds it, a line under
+// the task's window says for whom the task waits.
+#include "play_counts/records_lock.h"
+#include "task_kit/app.h"
+
+namespace tb {
+
+// Raises what RecordsLock raises, under the general trap, so the error window shows it; the
+// task's trap is as it was once the lock is held.
+RecordsLock LockRecords(App& app);
+
+}  // namespace tb

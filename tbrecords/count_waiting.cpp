@@ -1,0 +1,44 @@
+#include "tbrecords/count_waiting.h"
+
+#include <ostream>
+
+#include "archive/ledger.h"
+#include "numbers/counted.h"
+#include "platform/core/clock.h"
+#include "platform/files/dos_files.h"
+#include "play_counts/counted_once.h"
+#include "play_counts/play_counts.h"
+
+namespace tb::records_tool {
+
+int CountWaiting(const Settings& settings, std::ostream& out) {
+  const archive::Ledger ledger = archive::ReadLedger(settings.archive);
+  if (!AnyWaiting(ledger)) {
+    out << "No log waits to be counted.\n";
+    return 0;
+  }
+  PlayCounts counts;
+  if (dos::Exists(settings.drives, kPlayCountFile)) {
+    counts = ReadPlayCountFile(settings.drives);
+  } else {
+    RequireFirstStart(settings);
+  }
+  SystemClock clock;
+  const archive::Ledger after = CountWaitingLogs(settings, counts, ledger, clock.Now());
+  int left = 0;
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    const archive::LedgerEntry& e = after[i];
+    if (!ledger[i].waiting) continue;
+    out << "The as-run log of " << e.date << " (" << e.hash.substr(0, archive::kNameHashDigits)
+        << "): ";
+    if (e.waiting) {
+      ++left;
+      out << "still waits, its copy is not in the archive.\n";
+    } else {
+      out << Counted(e.plays, "play") << " counted.\n";
+    }
+  }
+  return left == 0 ? 0 : 1;
+}
+
+}  // namespace tb::records_tool
