@@ -16,14 +16,14 @@ RecordFile InStation(const dos::Drives& drives, const char* name) {
   return {name, dos::Resolve(drives, name)};
 }
 
+}  // namespace
+
 std::vector<RecordFile> AllRecordFiles(const Settings& settings) {
   std::vector<RecordFile> files = ChangedRecordFiles(settings);
   files.push_back(InStation(settings.drives, kJournalFile));
   files.push_back(InStation(settings.drives, kLockFile));
   return files;
 }
-
-}  // namespace
 
 std::filesystem::path CountsHashPath(const Settings& settings) {
   return settings.archive / kCountsHashName;

@@ -26,6 +26,9 @@ std::filesystem::path CountsHashPath(const Settings& settings);
 // The files a change may replace.
 std::vector<RecordFile> ChangedRecordFiles(const Settings& settings);
 
+// Every one, RECORDS.JNL and RECORDS.LCK among them.
+std::vector<RecordFile> AllRecordFiles(const Settings& settings);
+
 // "cassette.bak is a FIFO, not a file" for a record file that is not a regular one; nothing
 // for a regular file or none.
 std::optional<std::string> NotAFile(const RecordFile& file);

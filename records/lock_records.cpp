@@ -1,5 +1,7 @@
 #include "records/lock_records.h"
 
+#include "play_counts/play_counts.h"
+#include "play_counts/record_files.h"
 #include "screen/menurtns.h"
 
 namespace tb {
@@ -27,6 +29,10 @@ RecordsLock LockRecords(App& app) {
     CenterText(console, std::string(shown, ' '), kWaitRow, 0);
     console.Flush();
   }
+  // Checked before anything is read; cassette.rpt's load has rules of its own.
+  std::vector<RecordFile> files = AllRecordFiles(app.settings);
+  std::erase_if(files, [](const RecordFile& f) { return f.name == kPlayCountFile; });
+  RequireFiles(files);
   app.trap = trap;
   return lock;
 }

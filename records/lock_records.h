@@ -7,7 +7,9 @@
 namespace tb {
 
 // Raises what RecordsLock raises, under the general trap, so the error window shows it; the
-// task's trap is as it was once the lock is held.
+// task's trap is as it was once the lock is held. Every record file but cassette.rpt (whose
+// load has rules of its own) is checked then: one that is not a regular file is named in the
+// error window.
 RecordsLock LockRecords(App& app);
 
 }  // namespace tb
