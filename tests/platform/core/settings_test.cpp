@@ -120,3 +120,19 @@ TEST(Settings, PathsLieInTheStationDirectory) {
 
 }  // namespace
 }  // namespace tb
+
+namespace tb {
+namespace {
+
+TEST(Settings, RecordsWaitIsSecondsFrom0To3600) {
+  EXPECT_EQ(settings::Read(testing::Variables({}), ".").recordsWait, 30u);
+  EXPECT_EQ(settings::Read(testing::Variables({{"TB_RECORDS_WAIT", "0"}}), ".").recordsWait, 0u);
+  EXPECT_EQ(settings::Read(testing::Variables({{"TB_RECORDS_WAIT", "3600"}}), ".").recordsWait, 3600u);
+  for (const char* value : {"3601", "-1", "5s"}) {
+    EXPECT_EQ(settings::NumericSettingProblem(testing::Variables({{"TB_RECORDS_WAIT", value}})),
+              "TB_RECORDS_WAIT=\"" + std::string(value) + "\" is not a decimal number from 0 to 3600");
+  }
+}
+
+}  // namespace
+}  // namespace tb
