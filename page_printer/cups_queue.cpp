@@ -3,6 +3,8 @@
 #include <cups/cups.h>
 
 #include <array>
+#include <cerrno>
+#include <chrono>
 #include <memory>
 #include <string_view>
 
@@ -67,24 +69,101 @@ std::string IppName(std::string text) {
   return text;
 }
 
-[[noreturn]] void RaiseSubmission(const std::string& queue, std::string_view step) {
-  throw Error(err::DeviceFault, "cups:" + queue + " " + std::string(step) + ": " + cupsLastErrorString());
+const char* StateName(int state) {
+  switch (state) {
+    case IPP_PSTATE_IDLE: return "idle";
+    case IPP_PSTATE_PROCESSING: return "printing";
+    case IPP_PSTATE_STOPPED: return "stopped";
+    default: return "in an unknown state";
+  }
+}
+
+// The queue's state and reasons as `lpstat -l` would give them.
+std::string QueueState(const std::string& queue, ipp_attribute_t* state, ipp_attribute_t* accepting,
+                       ipp_attribute_t* reasons) {
+  std::string text = "cups:" + queue + " is " + (state ? StateName(ippGetInteger(state, 0)) : "in no state");
+  if (accepting && !ippGetBoolean(accepting, 0)) text += ", not accepting jobs";
+  std::string listed;
+  for (int i = 0; reasons && i < ippGetCount(reasons); ++i) {
+    const char* reason = ippGetString(reasons, i, nullptr);
+    if (reason && std::string_view(reason) != "none") listed += (listed.empty() ? "" : ", ") + std::string(reason);
+  }
+  if (!listed.empty()) text += "; reasons: " + listed;
+  return text;
+}
+
+}  // namespace
+
+// A connection of its own to the scheduler (CUPS_SERVER, the client settings), so that one
+// that accepts and never answers is given up on: each wait for it is bounded by `limit`.
+class CupsQueue::Scheduler {
+ public:
+  explicit Scheduler(std::chrono::milliseconds limit) : limit_(limit), server_(cupsServer()) {
+    http_ = httpConnect2(server_.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                         static_cast<int>(limit.count()), nullptr);
+    if (!http_) {
+      silent_ = errno == ETIMEDOUT;
+      return;
+    }
+    httpSetTimeout(http_, static_cast<double>(limit.count()) / 1000, GiveUp, this);
+  }
+  ~Scheduler() {
+    if (http_) httpClose(http_);
+  }
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  http_t* http() const { return http_; }
+  // Why the last request failed: the scheduler that did not answer, or what libcups says.
+  std::string Failure() const {
+    if (silent_) {
+      return "the CUPS scheduler (" + server_ + ") did not answer within " +
+             std::to_string(limit_.count() / 1000) + " s";
+    }
+    return cupsLastErrorString();
+  }
+
+ private:
+  static int GiveUp(http_t*, void* self) {
+    static_cast<Scheduler*>(self)->silent_ = true;
+    return 0;
+  }
+
+  std::chrono::milliseconds limit_;
+  std::string server_;
+  http_t* http_ = nullptr;
+  bool silent_ = false;
+};
+
+namespace {
+
+[[noreturn]] void RaiseSubmission(const std::string& queue, std::string_view step,
+                                  const std::string& why) {
+  throw Error(err::DeviceFault, "cups:" + queue + " " + std::string(step) + ": " + why);
 }
 
 }  // namespace
 
 CupsQueue::CupsQueue(std::string queue) : queue_(std::move(queue)) {}
 
-std::optional<std::string> CupsQueue::Name() const {
+CupsQueue::~CupsQueue() = default;
+
+std::optional<std::string> CupsQueue::Name(const Scheduler& scheduler) const {
   if (!queue_.empty()) return queue_;
-  const char* name = cupsGetDefault2(CUPS_HTTP_DEFAULT);
+  if (!scheduler.http()) return std::nullopt;
+  const char* name = cupsGetDefault2(scheduler.http());
   if (!name) return std::nullopt;
   return std::string(name);
 }
 
 std::uint8_t CupsQueue::Status() {
-  const std::optional<std::string> name = Name();
-  if (!name) return queue_status::kNoPrinter;
+  const Scheduler scheduler(kStatusLimit);
+  const std::optional<std::string> name = Name(scheduler);
+  if (!scheduler.http() || !name) {
+    reason_ = !scheduler.http() || !queue_.empty() ? "cups:" + queue_ + ": " + scheduler.Failure()
+                                                   : "cups: there is no default destination";
+    return queue_status::kNoPrinter;
+  }
   char uri[HTTP_MAX_URI];
   httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
                    "/printers/%s", name->c_str());
@@ -94,34 +173,43 @@ std::uint8_t CupsQueue::Status() {
                                         "printer-is-accepting-jobs"};
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                 static_cast<int>(std::size(kWanted)), nullptr, kWanted);
-  Response response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"), &ippDelete);
-  if (!response || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) return queue_status::kNoPrinter;
+  Response response(cupsDoRequest(scheduler.http(), request, "/"), &ippDelete);
+  if (!response || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+    reason_ = "cups:" + *name + ": " + scheduler.Failure();
+    return queue_status::kNoPrinter;
+  }
 
-  const std::uint8_t byReason =
-      StatusOfReasons(ippFindAttribute(response.get(), "printer-state-reasons", IPP_TAG_KEYWORD));
-  if (byReason != kPrinterReady) return byReason;
+  ipp_attribute_t* reasons = ippFindAttribute(response.get(), "printer-state-reasons", IPP_TAG_KEYWORD);
   ipp_attribute_t* state = ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM);
   ipp_attribute_t* accepting = ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+  reason_ = QueueState(*name, state, accepting, reasons);
+  const std::uint8_t byReason = StatusOfReasons(reasons);
+  if (byReason != kPrinterReady) return byReason;
   const bool stopped = state && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
   const bool rejecting = accepting && !ippGetBoolean(accepting, 0);
-  return stopped || rejecting ? queue_status::kOffline : kPrinterReady;
+  if (stopped || rejecting) return queue_status::kOffline;
+  reason_.clear();
+  return kPrinterReady;
 }
 
 std::string CupsQueue::Deliver(const PrintJob& job) {
-  const std::optional<std::string> name = Name();
+  const Scheduler scheduler(kJobLimit);
+  const std::optional<std::string> name = Name(scheduler);
+  if (!scheduler.http()) RaiseSubmission(queue_, "refused the job", scheduler.Failure());
   if (!name) throw Error(err::DeviceFault, "cups: there is no default destination");
+  http_t* http = scheduler.http();
   const std::string title = IppName(job.title);
-  const int id = cupsCreateJob(CUPS_HTTP_DEFAULT, name->c_str(), title.c_str(), 0, nullptr);
-  if (id == 0) RaiseSubmission(*name, "refused the job");
-  if (cupsStartDocument(CUPS_HTTP_DEFAULT, name->c_str(), id, title.c_str(), CUPS_FORMAT_PDF, 1) !=
-          HTTP_STATUS_CONTINUE ||
-      cupsWriteRequestData(CUPS_HTTP_DEFAULT, job.pdf.data(), job.pdf.size()) != HTTP_STATUS_CONTINUE) {
-    cupsFinishDocument(CUPS_HTTP_DEFAULT, name->c_str());
-    cupsCancelJob2(CUPS_HTTP_DEFAULT, name->c_str(), id, 0);
-    RaiseSubmission(*name, "did not take the document");
+  const int id = cupsCreateJob(http, name->c_str(), title.c_str(), 0, nullptr);
+  if (id == 0) RaiseSubmission(*name, "refused the job", scheduler.Failure());
+  if (cupsStartDocument(http, name->c_str(), id, title.c_str(), CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE ||
+      cupsWriteRequestData(http, job.pdf.data(), job.pdf.size()) != HTTP_STATUS_CONTINUE) {
+    const std::string why = scheduler.Failure();
+    cupsFinishDocument(http, name->c_str());
+    cupsCancelJob2(http, name->c_str(), id, 0);
+    RaiseSubmission(*name, "did not take the document", why);
   }
-  if (cupsFinishDocument(CUPS_HTTP_DEFAULT, name->c_str()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
-    RaiseSubmission(*name, "did not take the document");
+  if (cupsFinishDocument(http, name->c_str()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
+    RaiseSubmission(*name, "did not take the document", scheduler.Failure());
   }
   return "cups:" + *name + " job " + std::to_string(id);
 }

@@ -17,21 +17,80 @@ namespace {
 constexpr std::string_view kPdfForm = "pdf:";
 constexpr std::string_view kCupsForm = "cups:";
 
-// Collects the job; the printer gets it whole when the channel closes.
+// Draws the job as it is written; the printer gets it when the channel closes.
 class PageChannel : public JobChannel {
  public:
-  explicit PageChannel(PagePrinter& printer) : printer_(printer) {}
+  explicit PageChannel(PagePrinter& printer) : job_(printer) {}
   ~PageChannel() override { CloseUnclosed(); }
 
  private:
-  void Take(std::string_view bytes) override { bytes_ += bytes; }
-  void HandOver() override { printer_.Print(bytes_); }
+  void Take(std::string_view bytes) override { job_.Feed(bytes); }
+  void HandOver() override { job_.End(); }
 
-  PagePrinter& printer_;
-  std::string bytes_;
+  PageJob job_;
 };
 
 }  // namespace
+
+PageJob::PageJob(PagePrinter& printer)
+    : printer_(printer), cutter_([this](const pages::Page& page) { Take(page); }) {
+  printer_.lastJob_ = {printer_.program_, 0, {}, {}};
+  job_.program = printer_.program_;
+}
+
+// A failure is the printer's record of the job too, and ends it.
+template <typename Step>
+void PageJob::Recorded(Step step) {
+  if (failed_) return;
+  try {
+    try {
+      step();
+    } catch (const pages::RenderError& e) {
+      throw Error(err::DeviceFault, e.what());
+    } catch (const pages::RunawayFeed& e) {
+      throw Error(err::DeviceFault, e.what());
+    }
+  } catch (const Error& e) {
+    failed_ = true;
+    drawing_.reset();
+    printer_.lastJob_.failure = e.what();
+    throw;
+  }
+}
+
+void PageJob::Feed(std::string_view bytes) {
+  Recorded([&] {
+    printer_.lastJob_.bytes += bytes.size();
+    cutter_.Feed(bytes);
+  });
+}
+
+void PageJob::Take(const pages::Page& page) {
+  if (!drawing_) {
+    if (page.strikes.empty()) {
+      ++blanksBefore_;
+      return;
+    }
+    const std::string firstLine = pages::FirstLine(page, Cp437Glyph);
+    job_.title = firstLine.empty() ? job_.program : job_.program + ": " + firstLine;
+    drawing_ = std::make_unique<pages::PdfDrawing>(
+        [this](std::string_view bytes) { job_.pdf += bytes; }, pages::SystemPaper(), Cp437Glyph,
+        pages::DocumentInfo{job_.title, job_.program});
+    const pages::Page blank{{}, pages::Page::End::FormFeed};
+    for (; blanksBefore_ > 0; --blanksBefore_) drawing_->Add(blank);
+  }
+  drawing_->Add(page);
+}
+
+void PageJob::End() {
+  Recorded([&] {
+    cutter_.Finish();
+    if (!drawing_) return;
+    drawing_->Finish();
+    drawing_.reset();
+    printer_.lastJob_.destination = printer_.destination_->Deliver(job_);
+  });
+}
 
 PagePrinter::PagePrinter(std::unique_ptr<PageDestination> destination, std::string program)
     : destination_(std::move(destination)), program_(std::move(program)) {}
@@ -41,24 +100,9 @@ std::unique_ptr<PrinterChannel> PagePrinter::Open() { return std::make_unique<Pa
 std::uint8_t PagePrinter::Status() { return destination_->Status(); }
 
 void PagePrinter::Print(std::string_view bytes) {
-  lastJob_ = {program_, bytes.size(), {}, {}};
-  try {
-    const std::vector<pages::Page> pages = pages::CutIntoPages(bytes);
-    if (pages::NothingStruck(pages)) return;
-    PrintJob job;
-    job.program = program_;
-    const std::string firstLine = pages::FirstLine(pages, Cp437Glyph);
-    job.title = firstLine.empty() ? program_ : program_ + ": " + firstLine;
-    try {
-      job.pdf = pages::DrawPdf(pages, pages::SystemPaper(), Cp437Glyph, {job.title, program_});
-    } catch (const pages::RenderError& e) {
-      throw Error(err::DeviceFault, e.what());
-    }
-    lastJob_.destination = destination_->Deliver(job);
-  } catch (const Error& e) {
-    lastJob_.failure = e.what();
-    throw;
-  }
+  PageJob job(*this);
+  job.Feed(bytes);
+  job.End();
 }
 
 std::unique_ptr<PagePrinter> MakePagePrinter(std::string_view target, const std::string& program) {

@@ -37,12 +37,14 @@ std::string Stamp(std::time_t t) {
 PdfFolder::PdfFolder(std::string dir, std::function<std::time_t()> now)
     : dir_(dir.empty() ? "." : std::move(dir)), now_(std::move(now)) {}
 
-std::uint8_t PdfFolder::Status() { return PdfFolderStatus(dir_); }
+std::uint8_t PdfFolder::Status() {
+  StatusReading read = PdfFolderStatus(dir_);
+  reason_ = std::move(read.reason);
+  return read.status;
+}
 
 std::string PdfFolder::Deliver(const PrintJob& job) {
-  if (!IsFolder(dir_)) {
-    throw Error(err::DeviceUnavailable, "pdf:" + dir_ + " is no folder");
-  }
+  RequireFolder(dir_, err::DeviceUnavailable, "pdf:" + dir_);
   const std::string base = FileNamePart(job.program) + "-" + Stamp(now_());
   auto nameFor = [&](int n) { return base + (n > 1 ? "-" + std::to_string(n) : "") + ".pdf"; };
   return WriteNewFile(dir_, nameFor, kMaxSuffix, job.pdf, Device::Printer, "pdf:" + dir_).string();

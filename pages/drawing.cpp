@@ -24,6 +24,7 @@ constexpr double kGridWidth = kColumns * kCellWidth;
 constexpr double kGridHeight = kLinesPerPage * kCellHeight;
 constexpr double kPrinterMargin = kPointsPerInch / 4;  // what most printers cannot reach
 constexpr const char* kFontFamily = "DejaVu Sans Mono";
+constexpr std::size_t kWriteSize = 65536;
 
 void Check(cairo_status_t status) {
   if (status != CAIRO_STATUS_SUCCESS) throw RenderError(std::string("cairo: ") + cairo_status_to_string(status));
@@ -76,15 +77,18 @@ class Typeface {
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
-    // A size whose advance is exactly one cell, and the baseline that centres the glyphs'
-    // full height (box lines reach from the top of a line to its bottom) in the line.
+    // Each glyph fills its cell as a printer's does: the advance one column, ascender to
+    // descender one line, so that a descender never reaches the line below and box lines
+    // meet their neighbours in both directions.
     cairo_set_font_size(cr, 1);
     cairo_text_extents_t m;
     cairo_text_extents(cr, "M", &m);
-    cairo_set_font_size(cr, kCellWidth / m.x_advance);
     cairo_font_extents_t font;
     cairo_font_extents(cr, &font);
-    baseline_ = (kCellHeight + font.ascent - font.descent) / 2;
+    cairo_matrix_t cell;
+    cairo_matrix_init_scale(&cell, kCellWidth / m.x_advance, kCellHeight / (font.ascent + font.descent));
+    cairo_set_font_matrix(cr, &cell);
+    baseline_ = font.ascent * cell.yy;
     cairo_scaled_font_t* scaled = cairo_get_scaled_font(cr);
     for (int b = 0; b < 256; ++b) {
       text_[b] = glyph(static_cast<std::uint8_t>(b));
@@ -107,89 +111,162 @@ class Typeface {
   std::array<std::string_view, 256> text_{};
 };
 
-// A page is one text operation: the glyphs carry their places, and the text its characters,
-// so that the document's text reads back.
-void DrawPage(cairo_t* cr, const Page& page, const Typeface& face) {
-  if (page.strikes.empty()) return;
-  std::vector<cairo_glyph_t> glyphs;
-  std::vector<cairo_text_cluster_t> clusters;
-  std::string utf8;
-  glyphs.reserve(page.strikes.size());
-  clusters.reserve(page.strikes.size());
-  for (const Strike& s : page.strikes) {
-    const std::string_view text = face.text(s.byte);
-    glyphs.push_back({face.index(s.byte), s.column * kCellWidth, s.line * kCellHeight + face.baseline()});
-    clusters.push_back({static_cast<int>(text.size()), 1});
-    utf8 += text;
-  }
-  cairo_show_text_glyphs(cr, utf8.data(), static_cast<int>(utf8.size()), glyphs.data(),
-                         static_cast<int>(glyphs.size()), clusters.data(),
-                         static_cast<int>(clusters.size()), cairo_text_cluster_flags_t{});
-}
+using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
-void DrawPages(cairo_surface_t* surface, std::span<const Page> pages, const Paper& paper,
-               GlyphOf glyph, double toDevice, bool whitePaper) {
-  cairo_t* cr = cairo_create(surface);
-  std::unique_ptr<cairo_t, decltype(&cairo_destroy)> owner(cr, &cairo_destroy);
-  const Placement at = PlaceOn(paper);
-  cairo_scale(cr, toDevice, toDevice);
-  cairo_translate(cr, at.left, at.top);
-  cairo_scale(cr, at.scale, at.scale);
-  const Typeface face(cr, glyph);
-  for (const Page& page : pages) {
+// A context on a surface, placed on the paper with the font set up: what draws the pages.
+class Pen {
+ public:
+  Pen(cairo_surface_t* surface, const Paper& paper, GlyphOf glyph, double toDevice)
+      : cr_(cairo_create(surface), &cairo_destroy), face_(Place(cr_.get(), paper, toDevice), glyph) {}
+
+  // A page is one text operation: the glyphs carry their places, and the text its characters,
+  // so that the document's text reads back.
+  void Draw(const Page& page, bool whitePaper) {
+    cairo_t* cr = cr_.get();
     if (whitePaper) {
       cairo_set_source_rgb(cr, 1, 1, 1);
       cairo_paint(cr);
     }
     cairo_set_source_rgb(cr, 0, 0, 0);
-    DrawPage(cr, page, face);
+    if (!page.strikes.empty()) {
+      glyphs_.clear();
+      clusters_.clear();
+      utf8_.clear();
+      for (const Strike& s : page.strikes) {
+        const std::string_view text = face_.text(s.byte);
+        glyphs_.push_back({face_.index(s.byte), s.column * kCellWidth, s.line * kCellHeight + face_.baseline()});
+        clusters_.push_back({static_cast<int>(text.size()), 1});
+        utf8_ += text;
+      }
+      cairo_show_text_glyphs(cr, utf8_.data(), static_cast<int>(utf8_.size()), glyphs_.data(),
+                             static_cast<int>(glyphs_.size()), clusters_.data(),
+                             static_cast<int>(clusters_.size()), cairo_text_cluster_flags_t{});
+    }
     cairo_show_page(cr);
   }
-  Check(cairo_status(cr));
-}
+  cairo_status_t status() const { return cairo_status(cr_.get()); }
+
+ private:
+  static cairo_t* Place(cairo_t* cr, const Paper& paper, double toDevice) {
+    const Placement at = PlaceOn(paper);
+    cairo_scale(cr, toDevice, toDevice);
+    cairo_translate(cr, at.left, at.top);
+    cairo_scale(cr, at.scale, at.scale);
+    return cr;
+  }
+
+  Context cr_;
+  Typeface face_;
+  // Kept from page to page, so that drawing one allocates nothing new.
+  std::vector<cairo_glyph_t> glyphs_;
+  std::vector<cairo_text_cluster_t> clusters_;
+  std::string utf8_;
+};
 
 cairo_status_t AppendTo(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
 }
 
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
-
 }  // namespace
+
+struct PdfDrawing::Parts {
+  Surface surface;
+  std::unique_ptr<Pen> pen;
+};
+
+PdfDrawing::PdfDrawing(Write write, const Paper& paper, GlyphOf glyph, const DocumentInfo& info)
+    : write_(std::move(write)), parts_(new Parts{Surface(nullptr, &cairo_surface_destroy), nullptr}) {
+  // cairo writes in small pieces: they go on in pieces of kWriteSize.
+  auto pass = [](void* closure, const unsigned char* data, unsigned int length) {
+    auto* self = static_cast<PdfDrawing*>(closure);
+    if (!self->write_ || self->writeFailure_) return CAIRO_STATUS_WRITE_ERROR;
+    self->buffer_.append(reinterpret_cast<const char*>(data), length);
+    if (self->buffer_.size() < kWriteSize) return CAIRO_STATUS_SUCCESS;
+    try {
+      self->Flush();
+    } catch (...) {
+      self->writeFailure_ = std::current_exception();
+      return CAIRO_STATUS_WRITE_ERROR;
+    }
+    return CAIRO_STATUS_SUCCESS;
+  };
+  buffer_.reserve(kWriteSize + 4096);
+  parts_->surface.reset(cairo_pdf_surface_create_for_stream(pass, this, paper.width, paper.height));
+  Check();
+  SetTitle(info.title);
+  if (!info.creator.empty()) {
+    cairo_pdf_surface_set_metadata(parts_->surface.get(), CAIRO_PDF_METADATA_CREATOR, info.creator.c_str());
+  }
+  parts_->pen = std::make_unique<Pen>(parts_->surface.get(), paper, glyph, 1);
+  Check();
+}
+
+// Left unfinished (an error on the way), the document is dropped, not written on.
+PdfDrawing::~PdfDrawing() {
+  write_ = nullptr;
+  parts_->pen.reset();
+}
+
+void PdfDrawing::Add(const Page& page) {
+  parts_->pen->Draw(page, false);
+  Check();
+}
+
+void PdfDrawing::SetTitle(const std::string& title) {
+  if (title.empty()) return;
+  cairo_pdf_surface_set_metadata(parts_->surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
+}
+
+void PdfDrawing::Finish() {
+  parts_->pen.reset();
+  cairo_surface_finish(parts_->surface.get());
+  Check();
+  Flush();
+}
+
+void PdfDrawing::Flush() {
+  write_(buffer_);
+  buffer_.clear();
+}
+
+void PdfDrawing::Check() {
+  if (writeFailure_) std::rethrow_exception(writeFailure_);
+  if (parts_->pen) ::tb::pages::Check(parts_->pen->status());
+  ::tb::pages::Check(cairo_surface_status(parts_->surface.get()));
+}
 
 std::string DrawPdf(const std::vector<Page>& pages, const Paper& paper, GlyphOf glyph,
                     const DocumentInfo& info) {
   std::string pdf;
-  Surface surface(cairo_pdf_surface_create_for_stream(AppendTo, &pdf, paper.width, paper.height),
+  PdfDrawing drawing([&](std::string_view bytes) { pdf += bytes; }, paper, glyph, info);
+  for (const Page& page : pages) drawing.Add(page);
+  drawing.Finish();
+  return pdf;
+}
+
+std::string DrawPng(const Page& page, const Paper& paper, GlyphOf glyph, double dotsPerInch) {
+  const double toDevice = dotsPerInch / kPointsPerInch;
+  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24,
+                                             static_cast<int>(paper.width * toDevice + 0.5),
+                                             static_cast<int>(paper.height * toDevice + 0.5)),
                   &cairo_surface_destroy);
   Check(cairo_surface_status(surface.get()));
-  if (!info.title.empty()) {
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, info.title.c_str());
+  {
+    Pen pen(surface.get(), paper, glyph, toDevice);
+    pen.Draw(page, true);
+    Check(pen.status());
   }
-  if (!info.creator.empty()) {
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, info.creator.c_str());
-  }
-  DrawPages(surface.get(), pages, paper, glyph, 1, false);
-  cairo_surface_finish(surface.get());
-  Check(cairo_surface_status(surface.get()));
-  return pdf;
+  std::string png;
+  Check(cairo_surface_write_to_png_stream(surface.get(), AppendTo, &png));
+  return png;
 }
 
 std::vector<std::string> DrawPngs(const std::vector<Page>& pages, const Paper& paper,
                                   GlyphOf glyph, double dotsPerInch) {
-  const double toDevice = dotsPerInch / kPointsPerInch;
   std::vector<std::string> images;
-  for (const Page& page : pages) {
-    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24,
-                                               static_cast<int>(paper.width * toDevice + 0.5),
-                                               static_cast<int>(paper.height * toDevice + 0.5)),
-                    &cairo_surface_destroy);
-    Check(cairo_surface_status(surface.get()));
-    DrawPages(surface.get(), std::span<const Page>(&page, 1), paper, glyph, toDevice, true);
-    std::string png;
-    Check(cairo_surface_write_to_png_stream(surface.get(), AppendTo, &png));
-    images.push_back(std::move(png));
-  }
+  for (const Page& page : pages) images.push_back(DrawPng(page, paper, glyph, dotsPerInch));
   return images;
 }
 

@@ -39,34 +39,42 @@ std::vector<std::string> LinesOf(const Page& page, GlyphOf glyph) {
   return lines;
 }
 
-std::string FirstLine(const std::vector<Page>& pages, GlyphOf glyph) {
-  for (const Page& page : pages) {
-    for (const std::string& line : LinesOf(page, glyph)) {
-      std::string words;
-      for (char c : line) {
-        if (c == ' ' && (words.empty() || words.back() == ' ')) continue;
-        words += c;
-      }
-      while (!words.empty() && words.back() == ' ') words.pop_back();
-      if (!words.empty()) return words;
+std::string FirstLine(const Page& page, GlyphOf glyph) {
+  for (const std::string& line : LinesOf(page, glyph)) {
+    std::string words;
+    for (char c : line) {
+      if (c == ' ' && (words.empty() || words.back() == ' ')) continue;
+      words += c;
     }
+    while (!words.empty() && words.back() == ' ') words.pop_back();
+    if (!words.empty()) return words;
   }
   return {};
+}
+
+std::string FirstLine(const std::vector<Page>& pages, GlyphOf glyph) {
+  for (const Page& page : pages) {
+    if (std::string line = FirstLine(page, glyph); !line.empty()) return line;
+  }
+  return {};
+}
+
+std::string PreviewPage(const Page& page, int number, GlyphOf glyph) {
+  const std::string title = "page " + std::to_string(number) + " ";
+  std::string out = title + std::string(kColumns - title.size(), '=') + "\n" + kRuler + "\n";
+  for (const std::string& line : LinesOf(page, glyph)) out += line + "\n";
+  switch (page.end) {
+    case Page::End::FormFeed: out += "<form feed>\n"; break;
+    case Page::End::FullForm: out += "<end of form: line 66>\n"; break;
+    case Page::End::Stream: out += "<end>\n"; break;
+  }
+  return out;
 }
 
 std::string Preview(const std::vector<Page>& pages, GlyphOf glyph) {
   std::string out;
   int number = 0;
-  for (const Page& page : pages) {
-    const std::string title = "page " + std::to_string(++number) + " ";
-    out += title + std::string(kColumns - title.size(), '=') + "\n" + kRuler + "\n";
-    for (const std::string& line : LinesOf(page, glyph)) out += line + "\n";
-    switch (page.end) {
-      case Page::End::FormFeed: out += "<form feed>\n"; break;
-      case Page::End::FullForm: out += "<end of form: line 66>\n"; break;
-      case Page::End::Stream: out += "<end>\n"; break;
-    }
-  }
+  for (const Page& page : pages) out += PreviewPage(page, ++number, glyph);
   return out;
 }
 

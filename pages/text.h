@@ -13,10 +13,12 @@ namespace tb::pages {
 std::vector<std::string> LinesOf(const Page& page, GlyphOf glyph);
 
 // The first line with something on it, its runs of blanks made one: what a job printed.
+std::string FirstLine(const Page& page, GlyphOf glyph);
 std::string FirstLine(const std::vector<Page>& pages, GlyphOf glyph);
 
-// Every page under a ruler that carries its number, each page's end shown (form feed, full
-// form).
+// A page under a ruler that carries its number, its end shown (form feed, full form).
+std::string PreviewPage(const Page& page, int number, GlyphOf glyph);
+// Every page so, numbered from 1.
 std::string Preview(const std::vector<Page>& pages, GlyphOf glyph);
 
 }  // namespace tb::pages

@@ -1,5 +1,7 @@
 #include "pickprt/printer_wait.h"
 
+#include "platform/printer/not_ready.h"
+
 namespace tb::pickprt {
 
 namespace {
@@ -7,7 +9,10 @@ namespace {
 constexpr int kPromptRow = 25;
 
 bool PrinterReady(Printer& printer) {
-  return BiosPrinterStatus(printer.Status()) == kBiosPrinterReady;
+  const std::uint8_t status = printer.Status();
+  if (BiosPrinterStatus(status) == kBiosPrinterReady) return true;
+  NoteNotReady(printer, status);
+  return false;
 }
 
 // True for CR, false for Esc; other keys are ignored.

@@ -9,7 +9,8 @@ namespace tb {
 // LPT1's parallel port status byte.
 std::uint8_t PrinterStatus(Printer& printer);
 
-// Ready is exactly 223: any other bit pattern, the three low bits included, is not.
+// Ready is exactly 223: any other bit pattern, the three low bits included, is not, and is
+// noted with the printer's reason (platform/printer/not_ready.h).
 bool PrinterReady(Printer& printer);
 
 // Raises 68 (the printer is not responding) unless the printer is ready.

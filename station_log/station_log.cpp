@@ -12,6 +12,7 @@
 #include "platform/core/error.h"
 #include "platform/files/append_record.h"
 #include "platform/printer/lpt_printer.h"
+#include "platform/printer/not_ready.h"
 #include "platform/process/process_id.h"
 #include "platform/terminal/terminal_restore.h"
 #include "station_log/log_line.h"
@@ -98,6 +99,10 @@ void NotePrintJob(const PrintJobReport& job) {
   Write(event);
 }
 
+void NotePrinterNotReady(std::uint8_t status, const std::string& reason) {
+  Write("printer not ready (status " + std::to_string(status) + ")" + (reason.empty() ? "" : ": " + reason));
+}
+
 }  // namespace
 
 void Start(std::string_view program, const std::filesystem::path& log,
@@ -113,6 +118,7 @@ void Start(std::string_view program, const std::filesystem::path& log,
   state.started = true;
   Write(arguments.empty() ? "start" : "start " + std::string(arguments));
   SetPrintJobListener(NotePrintJob);
+  SetNotReadyListener(NotePrinterNotReady);
   terminal_restore::SetSignalNote(NoteSignalEnd);
 }
 
@@ -138,6 +144,7 @@ int End(int status) {
   Write(event);
   terminal_restore::SetSignalNote(nullptr);
   SetPrintJobListener(nullptr);
+  SetNotReadyListener(nullptr);
   state.started = false;
   if (state.skipped > 0) {
     std::fprintf(stderr, "%s: the station log %s could not be written (%s); %u line%s left out\n",

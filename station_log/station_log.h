@@ -13,7 +13,8 @@ namespace tb::station_log {
 
 // The program's start (with its arguments, if any), the log being `log` (TB_LOG). From here on
 // every print job of LptPrinter is noted too (bytes, where it went, how it failed, what the
-// printer said), and an end by a signal.
+// printer said), every failed printer readiness test with the printer's reason, and an end
+// by a signal.
 void Start(std::string_view program, const std::filesystem::path& log,
            std::string_view arguments = {});
 // A command line's arguments as the start line shows them, separated by blanks.

@@ -1,12 +1,12 @@
 #include "tbprint/delivery.h"
 
-#include <iterator>
 #include <memory>
 #include <ostream>
 #include <istream>
 
 #include "page_printer/page_printer.h"
 #include "platform/core/error.h"
+#include "tbprint/input.h"
 
 namespace tb::tbprint {
 
@@ -14,7 +14,9 @@ int Deliver(const std::string& program, const std::string& target, std::istream&
   const std::unique_ptr<PagePrinter> printer = MakePagePrinter(target, program);
   int status = 0;
   try {
-    printer->Print(std::string(std::istreambuf_iterator<char>(in), {}));
+    PageJob job(*printer);
+    ReadStream("-", in, [&](std::string_view piece) { job.Feed(piece); });
+    job.End();
     out << printer->LastJob().destination << "\n";
   } catch (const Error& e) {
     out << e.detail() << "\n";
@@ -27,8 +29,10 @@ int Deliver(const std::string& program, const std::string& target, std::istream&
   return status;
 }
 
-int ShowStatus(const std::string& target, std::ostream& out) {
-  out << static_cast<int>(MakePagePrinter(target, "tbprint")->Status()) << "\n" << std::flush;
+int ShowStatus(const std::string& target, std::ostream& out, std::ostream& err) {
+  const std::unique_ptr<PagePrinter> printer = MakePagePrinter(target, "tbprint");
+  out << static_cast<int>(printer->Status()) << "\n" << std::flush;
+  if (const std::string reason = printer->StatusReason(); !reason.empty()) err << reason << "\n" << std::flush;
   return 0;
 }
 

@@ -11,7 +11,8 @@ namespace tb::tbprint {
 // document made) or why it failed; gives 0, or the PC error number of the failure.
 int Deliver(const std::string& program, const std::string& target, std::istream& in, std::ostream& out);
 
-// `tbprint --status TARGET`: the printer status byte of TARGET as a decimal number on `out`.
-int ShowStatus(const std::string& target, std::ostream& out);
+// `tbprint --status TARGET`: the printer status byte of TARGET as a decimal number on `out`,
+// and why it is not ready, when it is not, on `err`.
+int ShowStatus(const std::string& target, std::ostream& out, std::ostream& err);
 
 }  // namespace tb::tbprint

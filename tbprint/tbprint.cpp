@@ -11,18 +11,21 @@
 #include "pages/text.h"
 #include "platform/core/cp437.h"
 #include "platform/core/error.h"
-#include "platform/files/bounded_read.h"
+#include "platform/core/freed_memory.h"
 #include "platform/files/file_replacement.h"
+#include "platform/files/folder.h"
 #include "platform/printer/page_delivery.h"
 #include "tbprint/delivery.h"
+#include "tbprint/input.h"
 
 namespace tb::tbprint {
 
 namespace {
 
-constexpr double kPngDotsPerInch = 120;  // a whole number of dots for every cell
-// Years of a station's printing; a larger stream is no printer capture.
-constexpr std::size_t kInputLimit = std::size_t{64} << 20;
+constexpr double kPngDotsPerInch = 120;
+// What drawing a page takes and frees again (a page stream, its compression, a PNG image):
+// kept from one page to the next.
+constexpr std::size_t kKeptFreedMemory = std::size_t{8} << 20;  // a whole number of dots for every cell
 
 constexpr const char* kUsage =
     "usage: tbprint [--pdf OUT.pdf | --png DIR | --text] [FILE]\n"
@@ -59,47 +62,63 @@ CommandLine ForPrinter(const std::vector<std::string>& args) {
   return line;
 }
 
-// The pages of a regular file (a FIFO or a device is refused at once) or of standard input,
-// at most kInputLimit bytes either way.
-std::vector<pages::Page> ReadPages(const std::string& input, std::istream& in) {
-  if (input != "-") {
-    return pages::CutIntoPages(ReadRegularFile(input, kInputLimit, Device::File, input));
-  }
-  std::string bytes;
-  char chunk[65536];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > kInputLimit) throw FileTooLarge("standard input", kInputLimit);
-  }
-  return pages::CutIntoPages(bytes);
+// The stream cut into pages, each handed to `page` as it ends.
+void CutStream(const CommandLine& line, std::istream& in, const pages::PageCutter::PageDone& page) {
+  pages::PageCutter cutter(page);
+  ReadStream(line.input, in, [&](std::string_view piece) { cutter.Feed(piece); });
+  cutter.Finish();
 }
 
-// The file written whole or not at all, replacing any older one.
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-  ReplaceFile(path, bytes, Device::File, path.string());
+// An output file's folder must stand already; so must an output folder.
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
-void WritePdf(const std::string& target, const std::vector<pages::Page>& pages, std::ostream& out) {
-  const pages::DocumentInfo info{pages::FirstLine(pages, Cp437Glyph), "tbprint"};
-  const std::string pdf = pages::DrawPdf(pages, pages::SystemPaper(), Cp437Glyph, info);
-  if (target == "-") {
-    out << pdf;
-  } else {
-    WriteFile(target, pdf);
+void WriteText(const CommandLine& line, std::istream& in, std::ostream& out) {
+  int number = 0;
+  CutStream(line, in, [&](const pages::Page& page) { out << pages::PreviewPage(page, ++number, Cp437Glyph); });
+}
+
+// One document of every page, titled by the first line printed.
+void DrawDocument(const CommandLine& line, std::istream& in, const pages::PdfDrawing::Write& write) {
+  pages::PdfDrawing drawing(write, pages::SystemPaper(), Cp437Glyph, {{}, "tbprint"});
+  bool titled = false;
+  CutStream(line, in, [&](const pages::Page& page) {
+    if (!titled) {
+      const std::string first = pages::FirstLine(page, Cp437Glyph);
+      drawing.SetTitle(first);
+      titled = !first.empty();
+    }
+    drawing.Add(page);
+  });
+  drawing.Finish();
+}
+
+// On standard output as it is drawn, or into a file written whole or not at all, replacing
+// any older one.
+void WritePdf(const CommandLine& line, std::istream& in, std::ostream& out) {
+  if (line.target == "-") {
+    DrawDocument(line, in, [&](std::string_view bytes) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); });
+    return;
   }
+  const std::filesystem::path folder = FolderOf(line.target);
+  RequireFolder(folder, err::PathNotFound, folder.string());
+  FileReplacement file(line.target, Device::File, line.target);
+  DrawDocument(line, in, [&](std::string_view bytes) { file.Write(bytes); });
+  file.Commit();
 }
 
-void WritePngs(const std::filesystem::path& dir, const std::vector<pages::Page>& pages) {
-  const std::vector<std::string> images =
-      pages::DrawPngs(pages, pages::SystemPaper(), Cp437Glyph, kPngDotsPerInch);
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (ec) RaiseErrno(ec.value(), Device::File, dir.string());
-  for (std::size_t i = 0; i < images.size(); ++i) {
+void WritePngs(const CommandLine& line, std::istream& in) {
+  const std::filesystem::path dir(line.target);
+  RequireFolder(dir, err::PathNotFound, line.target);
+  const pages::Paper paper = pages::SystemPaper();
+  int number = 0;
+  CutStream(line, in, [&](const pages::Page& page) {
     char name[32];
-    std::snprintf(name, sizeof name, "page-%03zu.png", i + 1);
-    WriteFile(dir / name, images[i]);
-  }
+    std::snprintf(name, sizeof name, "page-%03d.png", ++number);
+    const std::filesystem::path file = dir / name;
+    ReplaceFile(file, pages::DrawPng(page, paper, Cp437Glyph, kPngDotsPerInch), Device::File, file.string());
+  });
 }
 
 }  // namespace
@@ -136,19 +155,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 int Print(const program::Context& run, const CommandLine& line) {
+  KeepFreedMemory(kKeptFreedMemory);
   switch (line.work) {
     case CommandLine::Work::Deliver:
       return Deliver(line.program, line.target, run.in, run.out);
     case CommandLine::Work::Status:
-      return ShowStatus(line.target, run.out);
+      return ShowStatus(line.target, run.out, run.err);
     case CommandLine::Work::Text:
-      run.out << pages::Preview(ReadPages(line.input, run.in), Cp437Glyph);
+      WriteText(line, run.in, run.out);
       break;
     case CommandLine::Work::Pdf:
-      WritePdf(line.target, ReadPages(line.input, run.in), run.out);
+      WritePdf(line, run.in, run.out);
       break;
     case CommandLine::Work::Png:
-      WritePngs(line.target, ReadPages(line.input, run.in));
+      WritePngs(line, run.in);
       break;
   }
   run.out.flush();

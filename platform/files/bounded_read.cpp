@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 #include "platform/files/file_replacement.h"
 
@@ -48,20 +49,34 @@ std::string ReadRegularFile(const std::filesystem::path& path, std::size_t limit
 
 std::string ReadOpenFile(const UniqueFd& fd, std::size_t limit, Device device, const std::string& what) {
   std::string data;
+  ReadOpenFileInPieces(fd, limit, device, what, [&](std::string_view piece) { data += piece; });
+  return data;
+}
+
+void ReadOpenFileInPieces(const UniqueFd& fd, std::size_t limit, Device device,
+                          const std::string& what,
+                          const std::function<void(std::string_view)>& take) {
+  struct stat st {};
+  const off_t at = ::lseek(fd.Get(), 0, SEEK_CUR);
+  if (at >= 0 && ::fstat(fd.Get(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > at &&
+      static_cast<std::uintmax_t>(st.st_size - at) > limit) {
+    throw FileTooLarge(what, limit);
+  }
+  std::size_t total = 0;
   char buffer[65536];
   for (;;) {
     // One byte past the limit tells a file of exactly `limit` bytes from a longer one.
-    std::size_t want = std::min(sizeof buffer, limit + 1 - data.size());
+    std::size_t want = std::min(sizeof buffer, limit + 1 - total);
     ssize_t n = ::read(fd.Get(), buffer, want);
     if (n < 0) {
       if (errno == EINTR) continue;
       RaiseErrno(errno, device, what);
     }
     if (n == 0) break;
-    data.append(buffer, static_cast<std::size_t>(n));
-    if (data.size() > limit) throw FileTooLarge(what, limit);
+    total += static_cast<std::size_t>(n);
+    if (total > limit) throw FileTooLarge(what, limit);
+    take(std::string_view(buffer, static_cast<std::size_t>(n)));
   }
-  return data;
 }
 
 }  // namespace tb

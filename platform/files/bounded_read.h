@@ -4,7 +4,9 @@
 // size the file reports.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/error.h"
 #include "platform/core/unique_fd.h"
@@ -37,5 +39,12 @@ std::string ReadRegularFile(const std::filesystem::path& path, std::size_t limit
 // The rest of an open file, at most `limit` bytes (FileTooLarge past it).
 std::string ReadOpenFile(const UniqueFd& fd, std::size_t limit, Device device,
                          const std::string& what);
+
+// The rest of an open file handed to `take` a piece at a time, at most `limit` bytes: a file
+// that is larger already is refused (FileTooLarge) before any piece, one that grows past the
+// limit before the piece that crosses it.
+void ReadOpenFileInPieces(const UniqueFd& fd, std::size_t limit, Device device,
+                          const std::string& what,
+                          const std::function<void(std::string_view)>& take);
 
 }  // namespace tb

@@ -2,9 +2,11 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "platform/core/error.h"
 
@@ -44,6 +46,22 @@ std::time_t ModificationTime(const std::filesystem::path& file, const std::strin
 bool IsFolder(const std::filesystem::path& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void RequireFolder(const std::filesystem::path& path, int number, const std::string& what) {
+  if (!IsFolder(path)) throw Error(number, what + " is no folder");
+}
+
+std::string FolderUnwritableReason(const std::filesystem::path& folder) {
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0) {
+    return errno == ENOENT ? "does not exist" : "cannot be looked at: " + std::string(std::strerror(errno));
+  }
+  if (!S_ISDIR(st.st_mode)) return "is not a folder";
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    return "cannot be written in: " + std::string(std::strerror(errno));
+  }
+  return {};
 }
 
 bool NothingAt(const std::filesystem::path& path) {

@@ -22,6 +22,14 @@ std::time_t ModificationTime(const std::filesystem::path& file, const std::strin
 // A folder stands at the path (a link to one counts).
 bool IsFolder(const std::filesystem::path& path);
 
+// An output folder is named, never made on a guess: raises `number` with "<what> is no
+// folder" unless a folder stands at the path.
+void RequireFolder(const std::filesystem::path& path, int number, const std::string& what);
+
+// Why no new file can be written in the folder ("does not exist", "is not a folder", "cannot
+// be written in: Permission denied"); empty when one can.
+std::string FolderUnwritableReason(const std::filesystem::path& folder);
+
 // Nothing at all stands at the path, not even a link that leads nowhere; a path that cannot
 // be looked at for another reason (no permission, a file where a folder should be) is not
 // free.

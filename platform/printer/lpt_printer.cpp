@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <optional>
 #include <string_view>
@@ -257,27 +258,57 @@ std::unique_ptr<PrinterChannel> LptPrinter::Open() {
 }
 
 std::uint8_t LptPrinter::Status() {
-  if (pages_) return pages_->Status();
+  StatusReading read = ReadStatus();
+  reason_ = read.status == kPrinterReady ? std::string() : std::move(read.reason);
+  return read.status;
+}
+
+StatusReading LptPrinter::ReadStatus() {
+  if (pages_) {
+    const std::uint8_t status = pages_->Status();
+    return {status, pages_->StatusReason()};
+  }
   const Kind kind = KindOf(target_);
-  if (kind == Kind::File || kind == Kind::Fifo || kind == Kind::Command) return fallbackStatus_;
+  const StatusReading fallback{fallbackStatus_, target_ + " has no status of its own: TB_LPT1_STATUS gives " +
+                                                    std::to_string(fallbackStatus_)};
+  if (kind == Kind::File || kind == Kind::Fifo || kind == Kind::Command) return fallback;
   // An open channel's descriptor is lent to the status reads; else one of their own.
   const bool own = openDeviceFd_ < 0;
   UniqueFd ownFd(own ? ::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC) : -1);
-  if (own && !ownFd.IsOpen()) return 0xFF;
+  if (own && !ownFd.IsOpen()) return {0xFF, target_ + ": " + std::strerror(errno)};
   const int fd = own ? ownFd.Get() : openDeviceFd_;
-  std::uint8_t status = fallbackStatus_;
   if (kind == Kind::ParportDevice) {
     unsigned char reg = 0;
     bool claimed = !own || ::ioctl(fd, PPCLAIM) == 0;
-    if (claimed && ::ioctl(fd, PPRSTATUS, &reg) == 0) status = reg;
+    const bool read = claimed && ::ioctl(fd, PPRSTATUS, &reg) == 0;
+    const int e = errno;
     if (own && claimed) ::ioctl(fd, PPRELEASE);
-  } else {
-    int reg = 0;
-    if (::ioctl(fd, LPGETSTATUS, &reg) == 0) {
-      status = kind == Kind::UsbDevice ? PortStatusOfUsb(reg) : static_cast<std::uint8_t>(reg);
-    }
+    if (!read) return {fallback.status, target_ + ": " + std::strerror(e) + "; TB_LPT1_STATUS gives " + std::to_string(fallbackStatus_)};
+    return {reg, PortStatusReason(reg)};
   }
-  return status;
+  int reg = 0;
+  if (::ioctl(fd, LPGETSTATUS, &reg) != 0) {
+    return {fallback.status, target_ + ": " + std::strerror(errno) + "; TB_LPT1_STATUS gives " + std::to_string(fallbackStatus_)};
+  }
+  const std::uint8_t status = kind == Kind::UsbDevice ? PortStatusOfUsb(reg) : static_cast<std::uint8_t>(reg);
+  return {status, PortStatusReason(status)};
+}
+
+std::string LptPrinter::PortStatusReason(std::uint8_t status) const {
+  struct Bit {
+    std::uint8_t mask;
+    bool readyWhenSet;
+    const char* trouble;
+  };
+  static constexpr Bit kBits[] = {{0x80, true, "busy"},
+                                  {0x20, false, "paper out"},
+                                  {0x10, true, "not selected (offline)"},
+                                  {0x08, true, "error"}};
+  std::string words;
+  for (const Bit& bit : kBits) {
+    if (((status & bit.mask) != 0) != bit.readyWhenSet) words += std::string(words.empty() ? "" : ", ") + bit.trouble;
+  }
+  return target_ + " reports " + (words.empty() ? "status " + std::to_string(status) : words);
 }
 
 }  // namespace tb

@@ -62,6 +62,10 @@ class LptPrinter : public Printer {
   // status is read through it meanwhile.
   int openDeviceFd_ = -1;
   std::unique_ptr<PageDelivery> pages_;
+  std::string reason_;
+
+  StatusReading ReadStatus();
+  std::string PortStatusReason(std::uint8_t status) const;
 };
 
 }  // namespace tb

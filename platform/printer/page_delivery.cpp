@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <csignal>
 #include <optional>
 
 #include "platform/core/error.h"
@@ -111,10 +112,11 @@ bool IsPagePrinterTarget(std::string_view target) {
   return target.starts_with(kPdfForm) || target.starts_with(kCupsForm);
 }
 
-std::uint8_t PdfFolderStatus(const std::string& dir) {
+StatusReading PdfFolderStatus(const std::string& dir) {
   const std::string folder = dir.empty() ? "." : dir;
-  const bool writable = IsFolder(folder) && ::access(folder.c_str(), W_OK | X_OK) == 0;
-  return writable ? kPrinterReady : kNoPrinter;
+  const std::string trouble = FolderUnwritableReason(folder);
+  if (trouble.empty()) return {kPrinterReady, {}};
+  return {kNoPrinter, "pdf:" + dir + " " + trouble};
 }
 
 PageDelivery::PageDelivery(std::string target, std::string program, std::string searchPath,
@@ -127,19 +129,37 @@ PageDelivery::PageDelivery(std::string target, std::string program, std::string 
 std::unique_ptr<PrinterChannel> PageDelivery::Open() { return std::make_unique<DeliveryChannel>(*this); }
 
 std::uint8_t PageDelivery::Status() {
-  if (target_.starts_with(kPdfForm)) return PdfFolderStatus(target_.substr(kPdfForm.size()));
+  StatusReading read = target_.starts_with(kPdfForm) ? PdfFolderStatus(target_.substr(kPdfForm.size()))
+                                                     : QueueStatus();
+  reason_ = read.status == kPrinterReady ? std::string() : std::move(read.reason);
+  return read.status;
+}
+
+// tbprint --status says the byte on its standard output and why it is not ready on its
+// standard error.
+StatusReading PageDelivery::QueueStatus() const {
+  const std::string what = "tbprint --status " + target_;
   try {
-    PrinterProcess run(DeliveryProgram(searchPath_), {"--status", target_}, "tbprint (" + target_ + ")",
+    PrinterProcess run(DeliveryProgram(searchPath_), {"--status", target_}, what,
                        PrinterProcess::Output::Keep);
     const int status = run.Finish(statusLimit_);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return kNoPrinter;
-    const std::string said = Said(run);
+    const std::vector<std::string> said = run.Messages();
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
+      return {kNoPrinter, what + " gave no answer within " +
+                              std::to_string(statusLimit_.count() / 1000) + " s"};
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      return {kNoPrinter, said.empty() ? what + " failed" : said.back()};
+    }
+    const std::string byte = Said(run);
     unsigned value = 0;
-    auto [end, problem] = std::from_chars(said.data(), said.data() + said.size(), value);
-    if (problem != std::errc() || end != said.data() + said.size() || value > 255) return kNoPrinter;
-    return static_cast<std::uint8_t>(value);
-  } catch (const Error&) {
-    return kNoPrinter;  // no tbprint to ask: nothing answers
+    auto [end, problem] = std::from_chars(byte.data(), byte.data() + byte.size(), value);
+    if (problem != std::errc() || end != byte.data() + byte.size() || value > 255) {
+      return {kNoPrinter, what + " said \"" + byte + "\""};
+    }
+    return {static_cast<std::uint8_t>(value), said.empty() ? std::string() : said.back()};
+  } catch (const Error& e) {
+    return {kNoPrinter, e.what()};  // no tbprint to ask: nothing answers
   }
 }
 

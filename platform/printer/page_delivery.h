@@ -20,9 +20,15 @@ namespace tb {
 // True for the TB_LPT1 forms of a printer of pages: "pdf:DIR", "cups:QUEUE", "cups:".
 bool IsPagePrinterTarget(std::string_view target);
 
+// A status byte read, and why it is not ready when it is not.
+struct StatusReading {
+  std::uint8_t status;
+  std::string reason;
+};
+
 // A pdf:DIR folder reads ready (223) while it is a directory the program may write in, 255
-// otherwise.
-std::uint8_t PdfFolderStatus(const std::string& dir);
+// otherwise ("pdf:DIR does not exist").
+StatusReading PdfFolderStatus(const std::string& dir);
 
 // What became of the last job closed, for whoever keeps a record of printing.
 struct PrintJobOutcome {
@@ -32,7 +38,8 @@ struct PrintJobOutcome {
   std::string failure;      // why it failed; empty when it did not
 };
 
-// How long a queue's status may take before it reads as no printer answering (255).
+// How long tbprint may take to tell a queue's status (it gives up on a scheduler that does
+// not answer sooner) before the queue reads as no printer answering (255).
 inline constexpr std::chrono::milliseconds kPageStatusLimit{10000};
 
 class PageDelivery : public Printer {
@@ -50,15 +57,20 @@ class PageDelivery : public Printer {
   // pdf: as PdfFolderStatus; cups: the queue's state as the status byte, 255 when tbprint
   // cannot tell it within the status limit.
   std::uint8_t Status() override;
+  // pdf: the folder's trouble; cups: what tbprint said of the queue (its state and reasons,
+  // a scheduler that did not answer), or why tbprint could not tell.
+  std::string StatusReason() const override { return reason_; }
   const PrintJobOutcome& LastJob() const { return lastJob_; }
 
  private:
   friend class DeliveryChannel;
+  StatusReading QueueStatus() const;
   std::string target_;
   std::string program_;
   std::string searchPath_;
   std::chrono::milliseconds statusLimit_;
   PrintJobOutcome lastJob_;
+  std::string reason_;
 };
 
 }  // namespace tb

@@ -27,6 +27,10 @@ class Printer {
   virtual std::unique_ptr<PrinterChannel> Open() = 0;
   // The parallel port status register byte; 223 (DFh) is a ready printer.
   virtual std::uint8_t Status() = 0;
+  // Why the last status read was not ready, in a few words for the station log (a pdf:
+  // folder that does not exist, a queue's state and reasons, the device's error); empty when
+  // it was ready or there is nothing to say.
+  virtual std::string StatusReason() const { return {}; }
 };
 
 // How printed text ends its lines and its pages, whichever program prints it.

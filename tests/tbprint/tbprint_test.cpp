@@ -109,6 +109,7 @@ TEST(Tbprint, APdfOfTheWholeStreamToAFileOrStandardOutput) {
 
 TEST(Tbprint, PngPagesInAFolder) {
   StationDir station;
+  std::filesystem::create_directory(station.Path() / "pages");
   EXPECT_EQ(Tbprint({"--png", (station.Path() / "pages").string()}, kCapture).status, 0);
   EXPECT_EQ(station.Read("pages/page-001.png").substr(1, 3), "PNG");
   EXPECT_TRUE(station.Has("pages/page-002.png"));
