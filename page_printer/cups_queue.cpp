@@ -101,6 +101,7 @@ class CupsQueue::Scheduler {
   explicit Scheduler(std::chrono::milliseconds limit) : limit_(limit), server_(cupsServer()) {
     http_ = httpConnect2(server_.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                          static_cast<int>(limit.count()), nullptr);
+    if (!server_.starts_with('/')) server_ += ":" + std::to_string(ippPort());
     if (!http_) {
       silent_ = errno == ETIMEDOUT;
       return;
@@ -113,7 +114,9 @@ class CupsQueue::Scheduler {
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
 
+  // A connection, and one to a scheduler that has not been silent.
   http_t* http() const { return http_; }
+  bool answering() const { return http_ && !silent_; }
   // Why the last request failed: the scheduler that did not answer, or what libcups says.
   std::string Failure() const {
     if (silent_) {
@@ -137,6 +140,29 @@ class CupsQueue::Scheduler {
 
 namespace {
 
+// "cups:QUEUE: ", or "cups: " for the default destination, before what is said of it.
+std::string Named(const std::string& queue) { return "cups:" + queue + (queue.empty() ? " " : ": "); }
+
+std::string PrinterUri(const std::string& queue) {
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                   "/printers/%s", queue.c_str());
+  return uri;
+}
+
+// The job made on the connection given (libcups' own cupsCreateJob asks again, and without
+// bound, on a connection of its own when the scheduler does not answer); 0 when refused.
+int CreateJob(http_t* http, const std::string& queue, const std::string& title) {
+  ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, PrinterUri(queue).c_str());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
+  Response response(cupsDoRequest(http, request, ("/printers/" + queue).c_str()), &ippDelete);
+  if (!response || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) return 0;
+  ipp_attribute_t* id = ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER);
+  return id ? ippGetInteger(id, 0) : 0;
+}
+
 [[noreturn]] void RaiseSubmission(const std::string& queue, std::string_view step,
                                   const std::string& why) {
   throw Error(err::DeviceFault, "cups:" + queue + " " + std::string(step) + ": " + why);
@@ -144,7 +170,8 @@ namespace {
 
 }  // namespace
 
-CupsQueue::CupsQueue(std::string queue) : queue_(std::move(queue)) {}
+CupsQueue::CupsQueue(std::string queue, std::chrono::milliseconds jobLimit)
+    : queue_(std::move(queue)), jobLimit_(jobLimit) {}
 
 CupsQueue::~CupsQueue() = default;
 
@@ -159,23 +186,20 @@ std::optional<std::string> CupsQueue::Name(const Scheduler& scheduler) const {
 std::uint8_t CupsQueue::Status() {
   const Scheduler scheduler(kStatusLimit);
   const std::optional<std::string> name = Name(scheduler);
-  if (!scheduler.http() || !name) {
-    reason_ = !scheduler.http() || !queue_.empty() ? "cups:" + queue_ + ": " + scheduler.Failure()
-                                                   : "cups: there is no default destination";
+  if (!scheduler.answering() || !name) {
+    reason_ = !scheduler.answering() || !queue_.empty() ? Named(queue_) + scheduler.Failure()
+                                                        : "cups: there is no default destination";
     return queue_status::kNoPrinter;
   }
-  char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                   "/printers/%s", name->c_str());
   ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, PrinterUri(*name).c_str());
   static const char* const kWanted[] = {"printer-state", "printer-state-reasons",
                                         "printer-is-accepting-jobs"};
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                 static_cast<int>(std::size(kWanted)), nullptr, kWanted);
   Response response(cupsDoRequest(scheduler.http(), request, "/"), &ippDelete);
   if (!response || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
-    reason_ = "cups:" + *name + ": " + scheduler.Failure();
+    reason_ = Named(*name) + scheduler.Failure();
     return queue_status::kNoPrinter;
   }
 
@@ -193,19 +217,21 @@ std::uint8_t CupsQueue::Status() {
 }
 
 std::string CupsQueue::Deliver(const PrintJob& job) {
-  const Scheduler scheduler(kJobLimit);
+  const Scheduler scheduler(jobLimit_);
   const std::optional<std::string> name = Name(scheduler);
-  if (!scheduler.http()) RaiseSubmission(queue_, "refused the job", scheduler.Failure());
+  if (!scheduler.answering()) RaiseSubmission(queue_, "refused the job", scheduler.Failure());
   if (!name) throw Error(err::DeviceFault, "cups: there is no default destination");
   http_t* http = scheduler.http();
   const std::string title = IppName(job.title);
-  const int id = cupsCreateJob(http, name->c_str(), title.c_str(), 0, nullptr);
+  const int id = CreateJob(http, *name, title);
   if (id == 0) RaiseSubmission(*name, "refused the job", scheduler.Failure());
   if (cupsStartDocument(http, name->c_str(), id, title.c_str(), CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE ||
       cupsWriteRequestData(http, job.pdf.data(), job.pdf.size()) != HTTP_STATUS_CONTINUE) {
     const std::string why = scheduler.Failure();
-    cupsFinishDocument(http, name->c_str());
-    cupsCancelJob2(http, name->c_str(), id, 0);
+    if (scheduler.answering()) {
+      cupsFinishDocument(http, name->c_str());
+      cupsCancelJob2(http, name->c_str(), id, 0);
+    }
     RaiseSubmission(*name, "did not take the document", why);
   }
   if (cupsFinishDocument(http, name->c_str()) > IPP_STATUS_OK_EVENTS_COMPLETE) {

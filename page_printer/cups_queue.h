@@ -26,7 +26,7 @@ inline constexpr std::chrono::milliseconds kJobLimit{20000};
 
 class CupsQueue : public PageDestination {
  public:
-  explicit CupsQueue(std::string queue);
+  explicit CupsQueue(std::string queue, std::chrono::milliseconds jobLimit = kJobLimit);
   ~CupsQueue() override;
   // Accepting and idle or printing reads ready (223); stopped, rejecting jobs or a reason such
   // as media-empty, offline or door-open the matching not-ready byte; a queue that does not
@@ -43,6 +43,7 @@ class CupsQueue : public PageDestination {
   // The queue's name: the one given, or the default destination's.
   std::optional<std::string> Name(const Scheduler& scheduler) const;
   std::string queue_;
+  std::chrono::milliseconds jobLimit_;
   std::string reason_;
 };
 

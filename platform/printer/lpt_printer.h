@@ -50,6 +50,9 @@ class LptPrinter : public Printer {
   // A device's status register byte (255, as from a port without a printer, when the device
   // cannot be opened); the fallback status for a file, a command or a device without one.
   std::uint8_t Status() override;
+  // The device's error or the bits of its status that are not ready, a printer of pages'
+  // reason, or the fallback status that a file or a command reads.
+  std::string StatusReason() const override { return reason_; }
 
   // For a printer of pages, what became of its last job; none for the other forms.
   const PrintJobOutcome* LastPageJob() const { return pages_ ? &pages_->LastJob() : nullptr; }

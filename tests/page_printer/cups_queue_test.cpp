@@ -69,6 +69,29 @@ TEST_F(CupsQueueTest, TheStatusByteFollowsTheQueue) {
   EXPECT_EQ(BiosPrinterStatus(queue_status::kPaperOut), 0xB8);
 }
 
+// What the station log is told of a queue that is not ready, through tbprint --status as the
+// programs ask.
+TEST_F(CupsQueueTest, AQueueNotReadySaysItsStateAndReasons) {
+  struct Case {
+    const char* target;
+    std::string reason;
+  } cases[] = {
+      {"cups:office", ""},
+      {"cups:lowtoner", ""},
+      {"cups:stopped", "cups:stopped is stopped"},
+      {"cups:rejecting", "cups:rejecting is idle, not accepting jobs"},
+      {"cups:nopaper", "cups:nopaper is idle; reasons: media-empty-error"},
+      {"cups:dooropen", "cups:dooropen is idle; reasons: door-open-warning"},
+      {"cups:no-such-queue", "cups:no-such-queue: "},
+  };
+  for (const Case& c : cases) {
+    LptPrinter printer(c.target, 223, testing::ProgramPath());
+    printer.Status();
+    EXPECT_TRUE(printer.StatusReason().starts_with(c.reason) && c.reason.empty() == printer.StatusReason().empty())
+        << c.target << ": " << printer.StatusReason();
+  }
+}
+
 TEST_F(CupsQueueTest, AQueueStoppedAndStartedAgainIsNotReadyThenReady) {
   LptPrinter printer("cups:toggled", 223, testing::ProgramPath());
   ASSERT_TRUE(scheduler_->Command("cupsdisable toggled"));

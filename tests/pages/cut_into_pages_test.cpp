@@ -100,3 +100,48 @@ TEST(FirstLine, IsTheFirstLineWithTextItsBlanksMadeOne) {
 
 }  // namespace
 }  // namespace tb::pages
+
+namespace tb::pages {
+namespace {
+
+// The pages a stream given in pieces of `size` bytes makes, and how many had been handed on
+// before the stream ended.
+std::vector<Sheet> SheetsInPieces(const std::string& stream, std::size_t size, int* beforeTheEnd) {
+  std::vector<Sheet> sheets;
+  PageCutter cutter([&](const Page& page) { sheets.push_back({LinesOf(page, Cp437Glyph), page.end}); });
+  for (std::size_t at = 0; at < stream.size(); at += size) cutter.Feed(std::string_view(stream).substr(at, size));
+  *beforeTheEnd = static_cast<int>(sheets.size());
+  cutter.Finish();
+  return sheets;
+}
+
+TEST(PageCutter, PiecesOfAnySizeMakeTheSamePagesEachHandedOnAsItEnds) {
+  const std::string stream = "one\r\n\f\ftwo\r\n" + Lines(1, 70) + "a\tb\b\r_";
+  const std::vector<Sheet> whole = SheetsOf(stream);
+  ASSERT_EQ(whole.size(), 4u);
+  for (std::size_t size : {std::size_t{1}, std::size_t{2}, std::size_t{7}, stream.size()}) {
+    int beforeTheEnd = 0;
+    EXPECT_EQ(SheetsInPieces(stream, size, &beforeTheEnd), whole) << size;
+    EXPECT_EQ(beforeTheEnd, 3) << size;  // the last page waits for the end of the stream
+  }
+}
+
+TEST(PageCutter, AFloodOfBlankSheetsIsRefusedPastTheBound) {
+  const std::string bound(kMaxBlankSheetsInARow, '\f');
+  // The bound itself, after a page and between pages; the run starts again at each page.
+  EXPECT_EQ(CutIntoPages("x\f" + bound).size(), 1u + kMaxBlankSheetsInARow);
+  EXPECT_EQ(CutIntoPages(bound + "x\f" + bound + "y").size(), 2u * kMaxBlankSheetsInARow + 2);
+  // Full forms of line ends are blank sheets too.
+  EXPECT_EQ(CutIntoPages(std::string(kLinesPerPage * kMaxBlankSheetsInARow, '\n')).size(),
+            static_cast<std::size_t>(kMaxBlankSheetsInARow));
+  for (const std::string& flood : {"x\f" + bound + "\f", std::string(1 << 20, '\f'),
+                                   std::string(kLinesPerPage * (kMaxBlankSheetsInARow + 1), '\n')}) {
+    int pages = 0;
+    PageCutter cutter([&](const Page&) { ++pages; });
+    EXPECT_THROW(cutter.Feed(flood), RunawayFeed);
+    EXPECT_LE(pages, kMaxBlankSheetsInARow + 1);
+  }
+}
+
+}  // namespace
+}  // namespace tb::pages

@@ -161,5 +161,48 @@ TEST(DrawPngs, APageIsThePaperSizeAndNotBlank) {
   EXPECT_EQ(inked[1], 0);  // the blank sheet of the second form feed
 }
 
+// The runs of inked rows (or columns) of a page drawn as an image: where glyphs meet, one run.
+std::vector<std::pair<int, int>> InkRuns(const std::string& stream, bool rows) {
+  const std::string png = DrawPng(CutIntoPages(stream).at(0), PaperNamed("a4"), Cp437Glyph, 150);
+  std::string_view rest = png;
+  cairo_surface_t* image = cairo_image_surface_create_from_png_stream(ReadFrom, &rest);
+  const int width = cairo_image_surface_get_width(image);
+  const int height = cairo_image_surface_get_height(image);
+  const unsigned char* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  std::vector<std::pair<int, int>> runs;
+  for (int i = 0; i < (rows ? height : width); ++i) {
+    bool inked = false;
+    for (int j = 0; j < (rows ? width : height) && !inked; ++j) {
+      inked = data[(rows ? i : j) * stride + 4 * (rows ? j : i)] < 128;
+    }
+    if (!inked) continue;
+    if (runs.empty() || runs.back().second != i - 1) runs.push_back({i, i});
+    runs.back().second = i;
+  }
+  cairo_surface_destroy(image);
+  return runs;
+}
+
+TEST(DrawPng, EachGlyphStaysInItsLineAndBoxLinesMeet) {
+  // A full block fills its cell: one line of the 6 lines per inch (25 dots at 150, the grid
+  // at 97 % on A4), and blocks on lines one after the other meet without overlapping.
+  const double line = 25 * 0.971;
+  const auto block = InkRuns("\xDB", true);
+  ASSERT_EQ(block.size(), 1u);
+  EXPECT_NEAR(block[0].second - block[0].first + 1, line, 2);
+  const auto blocks = InkRuns("\xDB\r\n\xDB\r\n\xDB", true);
+  ASSERT_EQ(blocks.size(), 1u);
+  EXPECT_NEAR(blocks[0].second - blocks[0].first + 1, 3 * line, 2);
+  // A descender ends in its own line: the underscore over a 2 leaves a gap.
+  const auto underscore = InkRuns("_", true);
+  ASSERT_EQ(underscore.size(), 1u);
+  EXPECT_LE(underscore[0].second, block[0].second);
+  EXPECT_EQ(InkRuns("_\r\n2", true).size(), 2u);
+  // Box lines meet their neighbours down and across.
+  EXPECT_EQ(InkRuns("\xB3\r\n\xB3\r\n\xB3", true).size(), 1u);
+  EXPECT_EQ(InkRuns("\xC4\xC4\xC4\xC5\xC4", false).size(), 1u);
+}
+
 }  // namespace
 }  // namespace tb::pages

@@ -1,6 +1,8 @@
 // The printer wait before printing, driven by a status that changes between reads.
 #include "tests/pickprt/pickprt_fixture.h"
 
+#include "platform/printer/not_ready.h"
+
 namespace tb::testing {
 namespace {
 
@@ -33,6 +35,17 @@ TEST_F(PrinterWaitTest, PromptsWithTheBellUntilCrFindsThePrinterReady) {
   EXPECT_EQ(console.BellCount(), 3);
   EXPECT_EQ(Row(25), std::string(80, ' '));
   EXPECT_EQ(printer.output, kOneListPage);
+}
+
+TEST_F(PrinterWaitTest, EachFailedTestIsNoted) {
+  station.Write("A-MON.LST", Cart("1000"));
+  printer.statusQueue = {kBusy, kPaperOut, kPrinterReady};
+  std::vector<int> noted;
+  SetNotReadyListener([&](std::uint8_t status, const std::string&) { noted.push_back(status); });
+  WatchingKeyboard keys(console, {'\r', '\r'});
+  RunWith(keys);
+  SetNotReadyListener(nullptr);
+  EXPECT_EQ(noted, (std::vector<int>{kBusy, kPaperOut}));
 }
 
 TEST_F(PrinterWaitTest, AReadyPrinterIsNotPromptedFor) {

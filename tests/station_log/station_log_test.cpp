@@ -17,6 +17,7 @@
 
 #include "platform/core/error.h"
 #include "platform/printer/lpt_printer.h"
+#include "platform/printer/not_ready.h"
 #include "platform/terminal/terminal_restore.h"
 #include "station_log/log_line.h"
 #include "tests/support/fakes.h"
@@ -202,6 +203,27 @@ TEST_F(StationLogTest, PrintJobsAreNotedWhateverThePrinterAndACommandsErrorsStay
   EXPECT_EQ(events[6],
             "print job 0 bytes to /dev/tb-no-such-printer failed: Device unavailable (error 68): "
             "/dev/tb-no-such-printer");
+}
+
+TEST_F(StationLogTest, AFailedReadinessTestIsNotedWithThePrintersReason) {
+  station_log::Start("tbutil", log_);
+  LptPrinter gone("pdf:" + (station_.Path() / "gone").string(), kPrinterReady, testing::ProgramPath());
+  NoteNotReady(gone, gone.Status());
+  testing::MemoryPrinter silent;
+  NoteNotReady(silent, 0);
+  station_log::End(68);
+  station_log::Start("tbutil", log_);
+  NoteNotReady(gone, gone.Status());  // once ended, and started again
+  station_log::End(0);
+  EXPECT_EQ(Events(), (std::vector<std::string>{
+                          "start",
+                          "printer not ready (status 255): pdf:" + (station_.Path() / "gone").string() + " does not exist",
+                          "printer not ready (status 0)",
+                          "end status 68 (Device unavailable)",
+                          "start",
+                          "printer not ready (status 255): pdf:" + (station_.Path() / "gone").string() + " does not exist",
+                          "end status 0",
+                      }));
 }
 
 TEST_F(StationLogTest, ALogThatCannotBeWrittenIsLeftOutAndSaidOnceAtTheEnd) {

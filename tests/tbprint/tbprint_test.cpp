@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/pages.h"
 #include "platform/core/error.h"
 #include "tests/support/fakes.h"
 #include "tests/support/printed_pdf.h"
@@ -114,6 +115,62 @@ TEST(Tbprint, PngPagesInAFolder) {
   EXPECT_EQ(station.Read("pages/page-001.png").substr(1, 3), "PNG");
   EXPECT_TRUE(station.Has("pages/page-002.png"));
   EXPECT_FALSE(station.Has("pages/page-003.png"));
+}
+
+// One rule for every output folder: it must stand; none is made, nothing is written.
+TEST(Tbprint, AnOutputFolderThatDoesNotStandIsRefusedAndNothingIsMade) {
+  StationDir station;
+  station.Write("plain.txt", "");
+  const std::string no = (station.Path() / "no").string();
+  const std::string plain = (station.Path() / "plain.txt").string();
+  struct Case {
+    std::vector<std::string> args;
+    std::string folder;
+  } cases[] = {
+      {{"--png", no + "/pages"}, no + "/pages"},
+      {{"--png", plain}, plain},
+      {{"--pdf", no + "/day.pdf"}, no},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = Tbprint(c.args, kCapture);
+    EXPECT_EQ(o.status, err::PathNotFound) << c.folder;
+    EXPECT_EQ(o.err, "tbprint: Path not found (error 76): " + c.folder + " is no folder\n");
+  }
+  EXPECT_EQ(station.Files(), std::vector<std::string>{"plain.txt"});
+}
+
+// A flood of form feeds makes no document of empty pages: refused at the blank page past the
+// bound, the file not written, a printer's job not delivered.
+TEST(Tbprint, AFloodOfBlankPagesIsRefused) {
+  StationDir station;
+  const std::string bound(pages::kMaxBlankSheetsInARow, '\f');
+  const Outcome atTheBound = Tbprint({"--text"}, "x\f" + bound);
+  EXPECT_EQ(atTheBound.status, 0);
+  EXPECT_NE(atTheBound.out.find("\npage 101 ="), std::string::npos);
+  EXPECT_EQ(atTheBound.out.find("\npage 102 ="), std::string::npos);
+
+  const std::string flood = "x\f" + std::string(1 << 20, '\f');
+  const std::string pdf = (station.Path() / "day.pdf").string();
+  const Outcome refused = Tbprint({"--pdf", pdf}, flood);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "tbprint: more than 100 blank pages in a row: a flood of form feeds, not drawn\n");
+  EXPECT_FALSE(station.Has("day.pdf"));
+
+  std::filesystem::create_directory(station.Path() / "pdf");
+  const Outcome job = Tbprint({"--deliver", "tbutil", "pdf:" + (station.Path() / "pdf").string()}, flood);
+  EXPECT_EQ(job.status, err::DeviceFault);
+  EXPECT_EQ(job.out, "more than 100 blank pages in a row: a flood of form feeds, not drawn\n");
+  EXPECT_TRUE(std::filesystem::is_empty(station.Path() / "pdf"));
+}
+
+// Drawn page by page, the document still takes its title from the first line printed.
+TEST(Tbprint, APdfIsTitledByTheFirstLinePrinted) {
+  StationDir station;
+  const std::string pdf = (station.Path() / "day.pdf").string();
+  ASSERT_EQ(Tbprint({"--pdf", pdf}, "\f\r\n  KVMZ   Pull List\r\n\f" + kCapture).status, 0);
+  const std::string info = testing::OutputOf("pdfinfo '" + pdf + "'");
+  EXPECT_NE(info.find("Title:           KVMZ Pull List\n"), std::string::npos) << info;
+  EXPECT_EQ(testing::ReadPrintedPdf(station.Read("day.pdf")).pages.size(), 4u);
 }
 
 // --deliver and --status: the work a printing program's pdf: or cups: printer hands over (the
