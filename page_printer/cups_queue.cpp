@@ -3,7 +3,6 @@
 #include <cups/cups.h>
 
 #include <array>
-#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <string_view>
@@ -99,11 +98,14 @@ std::string QueueState(const std::string& queue, ipp_attribute_t* state, ipp_att
 class CupsQueue::Scheduler {
  public:
   explicit Scheduler(std::chrono::milliseconds limit) : limit_(limit), server_(cupsServer()) {
+    const auto start = std::chrono::steady_clock::now();
     http_ = httpConnect2(server_.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                          static_cast<int>(limit.count()), nullptr);
     if (!server_.starts_with('/')) server_ += ":" + std::to_string(ippPort());
     if (!http_) {
-      silent_ = errno == ETIMEDOUT;
+      // libcups keeps no reason of its own for a connection that failed: one that took the
+      // whole limit was not answered, any other was refused.
+      silent_ = std::chrono::steady_clock::now() - start >= limit;
       return;
     }
     httpSetTimeout(http_, static_cast<double>(limit.count()) / 1000, GiveUp, this);
@@ -123,6 +125,7 @@ class CupsQueue::Scheduler {
       return "the CUPS scheduler (" + server_ + ") did not answer within " +
              std::to_string(limit_.count() / 1000) + " s";
     }
+    if (!http_) return "the CUPS scheduler (" + server_ + ") cannot be reached";
     return cupsLastErrorString();
   }
 

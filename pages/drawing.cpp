@@ -194,13 +194,18 @@ PdfDrawing::PdfDrawing(Write write, const Paper& paper, GlyphOf glyph, const Doc
   };
   buffer_.reserve(kWriteSize + 4096);
   parts_->surface.reset(cairo_pdf_surface_create_for_stream(pass, this, paper.width, paper.height));
-  Check();
-  SetTitle(info.title);
-  if (!info.creator.empty()) {
-    cairo_pdf_surface_set_metadata(parts_->surface.get(), CAIRO_PDF_METADATA_CREATOR, info.creator.c_str());
+  try {
+    Check();
+    SetTitle(info.title);
+    if (!info.creator.empty()) {
+      cairo_pdf_surface_set_metadata(parts_->surface.get(), CAIRO_PDF_METADATA_CREATOR, info.creator.c_str());
+    }
+    parts_->pen = std::make_unique<Pen>(parts_->surface.get(), paper, glyph, 1);
+    Check();
+  } catch (...) {
+    write_ = nullptr;  // what cairo writes while the surface goes is dropped
+    throw;
   }
-  parts_->pen = std::make_unique<Pen>(parts_->surface.get(), paper, glyph, 1);
-  Check();
 }
 
 // Left unfinished (an error on the way), the document is dropped, not written on.

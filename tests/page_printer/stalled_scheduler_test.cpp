@@ -1,5 +1,5 @@
 // A CUPS scheduler that takes the connection and never answers: the status and the job give
-// up on it within their bounds and say so.
+// up on it within their bounds and say so; one that cannot be reached is said to be so.
 #include <arpa/inet.h>
 #include <cups/cups.h>
 #include <netinet/in.h>
@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "page_printer/cups_queue.h"
@@ -22,10 +23,12 @@ namespace tb {
 namespace {
 
 // A socket listening on the loopback that accepts nothing itself: the kernel completes each
-// connection and keeps what is sent, and no answer ever comes. CUPS_SERVER names it meanwhile.
+// connection and keeps what is sent, and no answer ever comes; or, not listening, a port that
+// refuses every connection. CUPS_SERVER names it meanwhile.
 class SilentScheduler {
  public:
-  SilentScheduler() {
+  // `listen`: false leaves the port bound and refusing every connection.
+  explicit SilentScheduler(bool listen = true) {
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -33,7 +36,7 @@ class SilentScheduler {
     socklen_t length = sizeof address;
     const bool listening = fd_ >= 0 &&
                            ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                           ::listen(fd_, 16) == 0 &&
+                           (!listen || ::listen(fd_, 16) == 0) &&
                            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0;
     EXPECT_TRUE(listening);
     server_ = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
@@ -75,6 +78,13 @@ TEST(StalledScheduler, AJobIsADeviceFaultSayingTheSchedulerDidNotAnswer) {
   EXPECT_EQ(testing::ErrorOf([&] { channel->Close(); }), err::DeviceFault);
   EXPECT_EQ(printer.LastJob().failure, "Device fault (error 25): cups:office refused the job: the CUPS scheduler (" +
                                            silent.server() + ") did not answer within 1 s");
+}
+
+TEST(StalledScheduler, ASchedulerThatCannotBeReachedIsSaidSo) {
+  SilentScheduler refusing(false);
+  CupsQueue queue("office");
+  EXPECT_EQ(queue.Status(), queue_status::kNoPrinter);
+  EXPECT_EQ(queue.StatusReason(), "cups:office: the CUPS scheduler (" + refusing.server() + ") cannot be reached");
 }
 
 }  // namespace
