@@ -19,6 +19,7 @@
 #include "play_counts/count_plays.h"
 #include "play_counts/kept_asrun_log.h"
 #include "play_counts/play_counts.h"
+#include "play_counts/records_lock.h"
 
 namespace {
 
@@ -96,16 +97,24 @@ int main(int argc, char** argv) {
 
   dos::WriteAll(drives, asrun::kLogFile, FullLog());
   NullPrinter printer;
-  double printout = MedianMs(runs, [&] {
+  auto print = [&] {
     asrun::AsRunLog log = asrun::ReadAsRunLog(settings);
     PlayCounts table;
     asrun::CountPlays(log.records, table);
     asrun::PrintAsRunLog(printer, log.records);
-  });
+  };
+  double printout = MedianMs(runs, print);
   Report("as-run printout, 600 records", printout, "a plain copy",
          MedianMs(runs, [&] {
            dos::WriteAll(drives, "B:COPY.LOG", dos::ReadAll(drives, asrun::kLogFile));
          }));
+  // The printout takes the records' lock twice: for its count and for its usage block.
+  Report("as-run printout, records locked", MedianMs(runs, [&] {
+           { RecordsLock lock(settings, "bench", [](const std::string&) {}); }
+           print();
+           RecordsLock lock(settings, "bench", [](const std::string&) {});
+         }),
+         "the printout alone", printout);
 
   std::filesystem::remove_all(dir);
   return 0;
