@@ -108,6 +108,10 @@ int main(int argc, char** argv) {
          MedianMs(runs, [&] {
            dos::WriteAll(drives, "B:COPY.LOG", dos::ReadAll(drives, asrun::kLogFile));
          }));
+  Report("records' lock, taken and let go", MedianMs(runs, [&] {
+           RecordsLock lock(settings, "bench", [](const std::string&) {});
+         }),
+         "the printout alone", printout);
   // The printout takes the records' lock twice: for its count and for its usage block.
   Report("as-run printout, records locked", MedianMs(runs, [&] {
            { RecordsLock lock(settings, "bench", [](const std::string&) {}); }

@@ -12,12 +12,11 @@ namespace {
 
 FileLock Take(const Settings& settings, std::string_view program,
               const std::function<void(const std::string& line)>& waiting) {
-  const RecordFile file{kLockFile, dos::Resolve(settings.drives, kLockFile)};
-  RequireFiles({file});
+  const std::filesystem::path path = dos::InStation(settings.drives.current, kLockFile);
   const std::string holder = std::string(program) + "[" + std::to_string(OwnProcessId()) + "]";
   const unsigned seconds = settings.recordsWait;
   try {
-    return FileLock::Take(file.path, kLockFile, holder, std::chrono::seconds(seconds),
+    return FileLock::Take(path, kLockFile, holder, std::chrono::seconds(seconds),
                           [&](const std::string& other) {
                             waiting("Waiting for the records, in use by " + other + " (up to " +
                                     Counted(seconds, "second") + ")...");
@@ -25,6 +24,9 @@ FileLock Take(const Settings& settings, std::string_view program,
   } catch (const LockTaken& taken) {
     throw ExplainedError(err::PermissionDenied, "The records are in use by " + taken.holder(),
                          "Nothing was changed. Try again later.");
+  } catch (const FileRefused&) {
+    RequireFiles({{kLockFile, path}});  // names what stands there
+    throw;
   }
 }
 

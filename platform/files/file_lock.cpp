@@ -41,6 +41,7 @@ std::string Holder(const UniqueFd& fd) {
   for (ssize_t i = 0; i < n && bytes[i] != '\n'; ++i) {
     if (bytes[i] >= 0x20 && bytes[i] < 0x7F) holder += bytes[i];
   }
+  holder.erase(holder.find_last_not_of(' ') + 1);
   return holder.empty() ? "another program" : holder;
 }
 
@@ -68,9 +69,12 @@ FileLock FileLock::Take(const std::filesystem::path& path, const std::string& wh
       if (TryLock(fd, what)) break;
     }
   }
-  // Who holds it, for whoever waits next; a lock file opened read-only says nothing new.
-  const std::string line = std::string(holder) + "\n";
-  if (::ftruncate(fd.Get(), 0) == 0) (void)!::pwrite(fd.Get(), line.data(), line.size(), 0);
+  // Who holds it, for whoever waits next, over the last holder's line in place: a line of one
+  // width needs no truncation. A lock file opened read-only says nothing new.
+  std::string line(holder.substr(0, kHolderLimit - 1));
+  line.resize(kHolderLimit - 1, ' ');
+  line += '\n';
+  (void)!::pwrite(fd.Get(), line.data(), line.size(), 0);
   return FileLock(std::move(fd));
 }
 

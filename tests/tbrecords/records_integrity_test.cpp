@@ -231,6 +231,7 @@ TEST(RecordFiles, OneThatIsNoFileStopsTheChangeBeforeTheJournal) {
       {"TB_USAGE.RPT", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }, "a FIFO"},
       {"ASRUN/LEDGER.TXT", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }, "a symbolic link"},
       {"RECORDS.JNL", [](const fs::path& p) { fs::create_directory(p); }, "a directory"},
+      {"RECORDS.LCK", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }, "a FIFO"},
   };
   for (const auto& c : cases) {
     Station s;
@@ -241,8 +242,13 @@ TEST(RecordFiles, OneThatIsNoFileStopsTheChangeBeforeTheJournal) {
     const std::string file = fs::path(c.name).filename().string();
 
     Station::Result check = s.Tool({"check"});
-    EXPECT_EQ(check.status, 1) << c.name;
-    EXPECT_TRUE(Has(check.out, "NOT WHOLE: " + file + " is " + c.kind + ", not a file")) << check.out;
+    if (c.name == "RECORDS.LCK") {  // no check without the lock: it ends naming it
+      EXPECT_EQ(check.status, err::PathFileAccessError);
+      EXPECT_TRUE(Has(check.err, "RECORDS.LCK is a FIFO, not a file: Nothing was changed.")) << check.err;
+    } else {
+      EXPECT_EQ(check.status, 1) << c.name;
+      EXPECT_TRUE(Has(check.out, "NOT WHOLE: " + file + " is " + c.kind + ", not a file")) << check.out;
+    }
 
     Station::Printout p = s.Print(kTuesday);
     EXPECT_TRUE(Has(p.row11, file + " is " + c.kind + ", not a file!")) << c.name << ": " << p.row11;
