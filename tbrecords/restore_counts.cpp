@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "archive/ledger.h"
 #include "archive/log_identity.h"
@@ -30,17 +31,19 @@ int RestoreCounts(const Settings& settings, std::istream& in, std::ostream& out)
     return 1;
   }
   archive::Ledger ledger = archive::ReadLedger(settings.archive);
-  // The entries the last save counted: at the ledger's end, counted then, from these counts.
+  // The entries the last save counted: the last counted ones (logs waiting since stand after
+  // them), counted at one moment, from these counts.
   const std::string counts = archive::Sha256Hex(previous).substr(0, archive::kNameHashDigits);
-  std::size_t undone = 0;
-  while (undone < ledger.size()) {
-    const archive::LedgerEntry& e = ledger[ledger.size() - 1 - undone];
-    if (e.waiting || e.counts != counts || e.when != ledger.back().when) break;
-    ++undone;
+  std::vector<std::size_t> undone;
+  for (std::size_t i = ledger.size(); i-- > 0;) {
+    const archive::LedgerEntry& e = ledger[i];
+    if (e.waiting) continue;
+    if (e.counts != counts || (!undone.empty() && e.when != ledger[undone.front()].when)) break;
+    undone.insert(undone.begin(), i);
   }
 
   out << kPreviousCountFile << " holds the play counts as they were before the last save.\n";
-  for (std::size_t i = ledger.size() - undone; i < ledger.size(); ++i) {
+  for (std::size_t i : undone) {
     const archive::LedgerEntry& e = ledger[i];
     out << "That save counted the as-run log of " << e.date << " ("
         << e.hash.substr(0, archive::kNameHashDigits) << ", " << Counted(e.plays, "play") << ", on " << e.when
@@ -57,8 +60,8 @@ int RestoreCounts(const Settings& settings, std::istream& in, std::ostream& out)
   RecordsChange change;
   change.Put(dos::Resolve(drives, kPlayCountFile), previous);
   PutCountsHash(settings, change, previous);
-  if (undone > 0) {
-    ledger.resize(ledger.size() - undone);
+  if (!undone.empty()) {
+    for (auto i = undone.rbegin(); i != undone.rend(); ++i) ledger.erase(ledger.begin() + *i);
     change.Put(archive::LedgerPath(settings.archive), archive::LedgerText(ledger));
   }
   change.Commit(settings);

@@ -358,3 +358,38 @@ TEST(WaitingCount, EveryWaitingLogIsCountedOnceTheFileIsWhole) {
 
 }  // namespace
 }  // namespace tb::records_tool
+
+namespace tb::records_tool {
+namespace {
+
+// A restore after a count and a log left waiting since undoes the count; the waiting log
+// still waits.
+TEST(WaitingCount, ARestoreUndoesTheLastCountPastTheLogsWaitingSince) {
+  Station s;
+  s.Print(kMonday);
+  const std::string afterMonday = s.Counts();
+  s.Print(kTuesday);
+  const std::string afterTuesday = s.Counts();
+  s.dir.Write("cassette.rpt", afterTuesday.substr(0, 100));
+  s.Print(kWednesday);  // waits
+  s.dir.Write("cassette.rpt", afterTuesday);
+  Station::Result restored = s.Tool({"restore-counts"}, "y\n");
+  EXPECT_EQ(restored.status, 0) << restored.out;
+  EXPECT_TRUE(Has(restored.out, "That save counted the as-run log of 2026-12-29")) << restored.out;
+  EXPECT_EQ(s.Counts(), afterMonday);
+  const archive::Ledger ledger = archive::ReadLedger(s.dir.Path() / "ASRUN");
+  ASSERT_EQ(ledger.size(), 2u);
+  EXPECT_EQ(ledger[0].hash, archive::Sha256Hex(kMonday));
+  EXPECT_EQ(ledger[1].hash, archive::Sha256Hex(kWednesday));
+  EXPECT_TRUE(ledger[1].waiting);
+  EXPECT_EQ(s.Tool({"count"}).status, 0);
+  s.Print(kTuesday);
+  Station straight;
+  straight.Print(kMonday);
+  straight.Print(kTuesday);
+  straight.Print(kWednesday);
+  EXPECT_EQ(s.Counts(), straight.Counts());
+}
+
+}  // namespace
+}  // namespace tb::records_tool
