@@ -8,7 +8,7 @@ namespace tb {
 
 namespace {
 
-constexpr int kWaitRow = 17;
+constexpr int kWaitRow = 22;
 
 }  // namespace
 

@@ -156,9 +156,9 @@ TEST(RecordsLock, TbutilShowsWhatItWaitsFor) {
   station.keyboard.Type("PY");
   EXPECT_THROW(AsRunPrintout(station.app), ExplainedError);
   EXPECT_EQ(station.app.trap, ErrorTrap::General) << "for the error window";
-  EXPECT_TRUE(Has(station.console.RowText(17), "Waiting for the records, in use by " + other.Name() +
+  EXPECT_TRUE(Has(station.console.RowText(22), "Waiting for the records, in use by " + other.Name() +
                                                    " (up to 1 second)..."))
-      << station.console.RowText(17);
+      << station.console.RowText(22);
 }
 
 // Two printouts of two logs, the second waiting for the first: both logs' plays counted.
