@@ -46,13 +46,17 @@ LogSource LogAt(const dos::Drives& drives, const std::string& path) {
 }
 
 std::vector<Record> ReadLog(const LogSource& source) {
+  return SplitLog(ReadLogBytes(source), source.name);
+}
+
+std::string ReadLogBytes(const LogSource& source) {
   std::string bytes;
   try {
     bytes = ReadRegularFile(source.path, kMaxLogRecords * kRecordSize, source.device, source.name);
   } catch (const FileTooLarge&) {
     RequireRoom(kMaxLogRecords * kRecordSize + 1, kMaxLogRecords, source.name);
   }
-  return SplitLog(bytes, source.name);
+  return bytes;
 }
 
 std::vector<Record> SplitLog(std::string_view bytes, const std::string& name) {

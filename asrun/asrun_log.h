@@ -37,6 +37,8 @@ inline constexpr std::size_t kMaxLogRecords = 100000;
 // A whole log, with no 600-record table. Raises the PC error of the file, 62 for a partial
 // last record and 9 past kMaxLogRecords.
 std::vector<Record> ReadLog(const LogSource& source);
+// The bytes of a whole log, as ReadLog reads them.
+std::string ReadLogBytes(const LogSource& source);
 // The records of a log's bytes, as ReadLog takes them; `name` is for the messages.
 std::vector<Record> SplitLog(std::string_view bytes, const std::string& name);
 

@@ -2,6 +2,7 @@
 
 #include "archive/asrun_archive.h"
 #include "asrun/asrun_log.h"
+#include "history/station_history.h"
 #include "platform/files/dos_files.h"
 
 namespace tb::asrun {
@@ -11,6 +12,7 @@ AsRunLog ReadAsRunLog(const Settings& settings) {
   // would be full before a partial record at the end showed.
   RequireRoom(dos::FileSize(settings.drives, kLogFile), kMaxRecords, "ASRUN.LOG");
   archive::KeptLog kept = archive::KeepDriveBLog(settings, kMaxRecords * kRecordSize);
+  history::KeepAsRunLog(settings, kept.id.date, kept.bytes);
   return {kept.id, SplitRecords(kept.bytes)};
 }
 

@@ -7,6 +7,7 @@
 
 #include "archive/asrun_archive.h"
 #include "days/day_table.h"
+#include "history/station_history.h"
 #include "platform/core/error.h"
 #include "platform/core/program_end.h"
 #include "platform/files/dos_files.h"
@@ -134,6 +135,7 @@ void RequireBuiltLists(const dos::Drives& drives, const std::string& day) {
     }
     RequireSucceeded(copied, "tb3.bat");
     RequireCopiedToDriveB(app.settings.drives, day);
+    history::KeepDailyJob(app.settings, day, app.dev.clock.Now());
     StopIfInterrupted();
   } catch (const ShowMainMenu&) {
     throw;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "days/day_argument.h"
+#include "history/iso_date.h"
 #include "standard_options/standard_options.h"
 
 namespace tb::reconcile {
@@ -34,6 +35,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       line.csv = value();
     } else if (arg == "--no-print") {
       line.print = false;
+    } else if (history::ParseIsoDate(arg) && line.day.empty()) {
+      line.day = arg;
+      line.airDate = true;
     } else {
       common::TakeDayArgument(arg, line.day);
     }

@@ -1,5 +1,5 @@
 #pragma once
-// RECONCILE <day> [--log FILE] [--late SECONDS] [--csv FILE] [--no-print]
+// RECONCILE <day> | YYYY-MM-DD [--log FILE] [--late SECONDS] [--csv FILE] [--no-print]
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,7 +7,8 @@
 namespace tb::reconcile {
 
 struct CommandLine {
-  std::string day;                // upper-cased: the lists are ?-<day>.LST
+  std::string day;                // upper-cased: the lists are ?-<day>.LST; or the air date
+  bool airDate = false;           // day is an air date: its lists and log from the day archive
   std::optional<std::string> log;  // none: B:ASRUN.LOG
   int tolerance = 10;             // seconds a break's start may be off
   std::optional<std::string> csv;  // none: RECON-<day>.CSV in the station directory
@@ -15,10 +16,12 @@ struct CommandLine {
 };
 
 inline constexpr const char* kUsage =
-    "usage: RECONCILE <day> [--log FILE] [--late SECONDS] [--csv FILE] [--no-print]\n"
+    "usage: RECONCILE <day> | YYYY-MM-DD [--log FILE] [--late SECONDS] [--csv FILE] [--no-print]\n"
     "Compares the day's playlists ?-<day>.LST with an as-run log (B:ASRUN.LOG unless --log),\n"
-    "writes RECON-<day>.CSV (or --csv FILE) and prints the exceptions on LPT1. A break that\n"
-    "starts more than --late seconds (default 10) off its time is late or early.\n"
+    "or an air date's current lists with its as-run log from the day archive, writes\n"
+    "RECON-<day>.CSV (or --csv FILE), keeps it in the day archive and prints the exceptions\n"
+    "on LPT1. A break that starts more than --late seconds (default 10) off its time is\n"
+    "late or early.\n"
     "Exit status: 0 all aired, 1 exceptions, 2 a wrong command line, else the error number.\n"
     "  --help     show this usage and end\n"
     "  --version  show the version and end\n";

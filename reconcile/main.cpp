@@ -9,6 +9,6 @@ int main(int argc, char** argv) {
                            [](const tb::program::Context& run, const CommandLine& line) {
                              tb::LptPrinter printer(run.settings.lpt1, run.settings.lpt1Status,
                                                     run.settings.programPath);
-                             return Reconcile(run.settings.drives, line, printer, run.out, run.err);
+                             return Reconcile(run.settings, line, printer, run.out, run.err);
                            });
 }

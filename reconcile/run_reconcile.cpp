@@ -2,10 +2,15 @@
 
 #include <ostream>
 
+#include "archive/log_identity.h"
 #include "asrun/asrun_log.h"
+#include "history/day_archive.h"
+#include "history/day_files.h"
+#include "history/station_history.h"
 #include "platform/core/error.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/file_replacement.h"
+#include "platform/files/folder.h"
 #include "printout/printer_ready.h"
 #include "reconcile/command_line.h"
 #include "reconcile/day_reconciliation.h"
@@ -26,14 +31,70 @@ std::string Summary(const DayReconciliation& d) {
   return text;
 }
 
+struct Inputs {
+  std::vector<ScheduledCart> schedule;
+  std::string log;
+  std::string logName;  // for messages
+  std::string date;     // the air date it is kept under
+  bool logArchived = false;
+};
+
+// The weekday's lists in the station directory, and the log given or the machine's, dated as
+// the as-run archive dates it.
+Inputs StationInputs(const dos::Drives& drives, const CommandLine& line) {
+  Inputs in;
+  in.schedule = ReadSchedule(drives, line.day);
+  asrun::LogSource source = line.log ? asrun::LogAt(drives, *line.log) : asrun::MachineLog(drives);
+  in.log = asrun::ReadLogBytes(source);
+  in.logName = source.name;
+  in.date = archive::LogDate(in.log, ModificationTime(source.path, source.name));
+  return in;
+}
+
+// The air date's current lists and its as-run logs (or the log given) from the day archive.
+Inputs ArchiveInputs(const Settings& settings, const CommandLine& line) {
+  Inputs in;
+  in.date = line.day;
+  const std::optional<history::Manifest> manifest = history::CurrentManifest(settings.history, line.day);
+  const history::DayFiles files = manifest ? history::CurrentFiles(*manifest) : history::DayFiles{};
+  if (files.lists.empty()) {
+    throw Error(err::FileNotFound, "no playlists of " + line.day + " in the day archive");
+  }
+  for (const std::string& name : files.lists) {
+    AddList(history::ListLetter(name), history::ReadDayFile(settings.history, line.day, name), name,
+            in.schedule);
+  }
+  if (line.log) {
+    const asrun::LogSource source = asrun::LogAt(settings.drives, *line.log);
+    in.log = asrun::ReadLogBytes(source);
+    in.logName = source.name;
+    return in;
+  }
+  in.logName = "the as-run log of " + line.day;
+  for (const std::string& log : history::DayAsRunLogs(settings.history, *manifest)) in.log += log;
+  if (files.asRunLogs.empty()) {
+    throw Error(err::FileNotFound, "no as-run log of " + line.day + " in the day archive");
+  }
+  in.logArchived = true;
+  return in;
+}
+
 }  // namespace
 
 int Reconcile(const dos::Drives& drives, const CommandLine& line, Printer& printer,
               std::ostream& out, std::ostream& err) {
-  std::vector<ScheduledCart> schedule = ReadSchedule(drives, line.day);
-  asrun::LogSource source = line.log ? asrun::LogAt(drives, *line.log) : asrun::MachineLog(drives);
-  DayReconciliation d =
-      ReconcileDay(line.day, line.tolerance, std::move(schedule), asrun::ReadLog(source));
+  Settings settings = settings::Read([](const std::string&) { return std::nullopt; },
+                                     drives.current);
+  settings.drives = drives;
+  return Reconcile(settings, line, printer, out, err);
+}
+
+int Reconcile(const Settings& settings, const CommandLine& line, Printer& printer,
+              std::ostream& out, std::ostream& err) {
+  const dos::Drives& drives = settings.drives;
+  Inputs in = line.airDate ? ArchiveInputs(settings, line) : StationInputs(drives, line);
+  DayReconciliation d = ReconcileDay(line.day, line.tolerance, std::move(in.schedule),
+                                     asrun::SplitLog(in.log, in.logName));
   if (d.otherDay) {
     err << "RECONCILE: the log is dated " << *d.otherDay << " " << d.logDate.Plain() << ", not "
         << d.day << "; compared all the same\n";
@@ -45,6 +106,8 @@ int Reconcile(const dos::Drives& drives, const CommandLine& line, Printer& print
   } else {
     dos::ReplaceAtomically(drives, csvName, csv);
   }
+  history::KeepReconciliation(settings, in.date, csv,
+                              in.logArchived ? std::nullopt : std::optional(std::move(in.log)));
   std::string done = Summary(d) + "; " + csvName + " written";
   if (line.print) {
     try {

@@ -6,6 +6,7 @@
 #include "numbers/number_form.h"
 #include "numbers/numeric_value.h"
 #include "platform/core/ascii_case.h"
+#include "history/station_history.h"
 #include "play_counts/play_counts.h"
 #include "play_counts/counts_hash.h"
 #include "play_counts/record_files.h"
@@ -82,6 +83,7 @@ void PlayCountQuery(App& app) {
     // Read again under the lock: plays counted since the query are kept.
     RecordsLock lock = LockRecords(app);
     counts = LoadPlayCounts(app);
+    const int was = counts.Get(*cassette);
     counts.Set(*cassette, 0);
     // A record file that is no file is named in the error window; the save itself runs
     // untrapped.
@@ -89,6 +91,9 @@ void PlayCountQuery(App& app) {
     RequireRecordFiles(app.settings);
     app.trap = ErrorTrap::None;
     SavePlayCounts(app.settings, counts);
+    history::RecordChange(app.settings, app.dev.clock.Now(),
+                          "play count of cassette " + std::to_string(*cassette) + " (entry C)",
+                          std::to_string(was), "0");
   }
 }
 

@@ -8,6 +8,7 @@
 #include "archive/ledger.h"
 #include "archive/log_identity.h"
 #include "archive/sha256.h"
+#include "history/station_history.h"
 #include "platform/core/ascii_case.h"
 #include "platform/files/dos_files.h"
 #include "play_counts/counts_hash.h"
@@ -17,7 +18,8 @@
 
 namespace tb::records_tool {
 
-int RestoreCounts(const Settings& settings, std::istream& in, std::ostream& out) {
+int RestoreCounts(const Settings& settings, const DateTime& now, std::istream& in,
+                  std::ostream& out) {
   const dos::Drives& drives = settings.drives;
   if (!dos::Exists(drives, kPreviousCountFile)) {
     out << "There is no " << kPreviousCountFile << " to put back: nothing was changed.\n";
@@ -25,7 +27,9 @@ int RestoreCounts(const Settings& settings, std::istream& in, std::ostream& out)
   }
   ReadPlayCountFile(drives, kPreviousCountFile);  // a damaged one is refused, naming it
   const std::string previous = dos::ReadAll(drives, kPreviousCountFile);
-  if (dos::Exists(drives, kPlayCountFile) && dos::ReadAll(drives, kPlayCountFile) == previous) {
+  const bool hasCounts = dos::Exists(drives, kPlayCountFile);
+  const std::string current = hasCounts ? dos::ReadAll(drives, kPlayCountFile) : "";
+  if (hasCounts && current == previous) {
     out << kPlayCountFile << " already holds the counts of " << kPreviousCountFile
         << ": nothing to restore, nothing was changed.\n";
     return 1;
@@ -65,6 +69,12 @@ int RestoreCounts(const Settings& settings, std::istream& in, std::ostream& out)
     change.Put(archive::LedgerPath(settings.archive), archive::LedgerText(ledger));
   }
   change.Commit(settings);
+  const auto digits = [](std::string_view bytes) {
+    return archive::Sha256Hex(bytes).substr(0, archive::kNameHashDigits);
+  };
+  history::RecordChange(settings, now, "play counts (" + std::string(kPlayCountFile) + ")",
+                        "counts " + digits(current), "counts " + digits(previous) + " from " +
+                                                         kPreviousCountFile);
   out << kPlayCountFile << " is back as it was before the last save.\n";
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "play_counts/records_change.h"
 #include "play_counts/records_lock.h"
 #include "tbrecords/count_waiting.h"
+#include "tbrecords/history_commands.h"
 #include "tbrecords/records_check.h"
 #include "tbrecords/records_list.h"
 #include "tbrecords/restore_counts.h"
@@ -18,14 +19,16 @@ namespace tb::records_tool {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tbrecords check | list | count | restore-counts\n"
+    "usage: tbrecords check | list | count | restore-counts | prune\n"
     "The station's records, in the station directory:\n"
-    "  check           says whether cassette.rpt, cassette.bak, the as-run archive and its\n"
-    "                  ledger are whole (status 0), or what is wrong (status 1)\n"
+    "  check           says whether cassette.rpt, cassette.bak, the as-run archive, its\n"
+    "                  ledger and the day archive's files and chain are whole (status 0),\n"
+    "                  or what is wrong (status 1)\n"
     "  list            lists the archived as-run logs: date, log, plays, when counted\n"
     "  count           counts the logs whose plays wait (printed while cassette.rpt could\n"
     "                  not be used)\n"
     "  restore-counts  puts cassette.bak back as cassette.rpt, after asking\n"
+    "  prune           removes the days older than TB_KEEP_DAYS from the day archive\n"
     "  --help          show this usage and end\n"
     "  --version       show the version and end\n";
 
@@ -46,6 +49,7 @@ int Check(const program::Context& run) {
     journal = Reason(e);
   }
   CheckReport report = CheckRecords(run.settings);
+  AddHistoryCheck(run.settings, report);
   if (!journal.empty()) {
     report.problems.insert(report.problems.begin(),
                            journal + " (the change it holds was not made; see docs/records.md)");
@@ -69,13 +73,18 @@ std::string ParseCommand(const program::Args& args) {
   if (args.size() != 1) throw std::invalid_argument("one command is needed");
   const std::string& command = args[0];
   if (command != "check" && command != "list" && command != "count" &&
-      command != "restore-counts") {
+      command != "restore-counts" && command != "prune") {
     throw std::invalid_argument("unknown command " + command);
   }
   return command;
 }
 
 int RunCommand(const program::Context& run, const std::string& command) {
+  SystemClock clock;
+  return RunCommandAt(run, command, clock);
+}
+
+int RunCommandAt(const program::Context& run, const std::string& command, Clock& clock) {
   // One program at a time reads or changes the records.
   RecordsLock lock(run.settings, run.name, [&](const std::string& line) {
     run.err << run.name << ": " << line << "\n" << std::flush;
@@ -83,11 +92,12 @@ int RunCommand(const program::Context& run, const std::string& command) {
   if (command == "check") return Check(run);
   FinishInterrupted(run);
   if (command == "list") {
-    run.out << ListText(run.settings.archive);
+    run.out << ListText(run.settings.archive) << KeptDaysText(run.settings, clock.Now());
     return 0;
   }
   if (command == "count") return CountWaiting(run.settings, run.out);
-  return RestoreCounts(run.settings, run.in, run.out);
+  if (command == "prune") return PruneHistory(run.settings, clock.Now(), run.out);
+  return RestoreCounts(run.settings, clock.Now(), run.in, run.out);
 }
 
 }  // namespace tb::records_tool

@@ -24,7 +24,8 @@ struct NumericSetting {
 
 constexpr NumericSetting kLpt1Status{"TB_LPT1_STATUS", 0, 255, 223};
 constexpr NumericSetting kRecordsWait{"TB_RECORDS_WAIT", 0, 3600, 30};
-constexpr std::array kNumericSettings{kLpt1Status, kRecordsWait};
+constexpr NumericSetting kKeepDays{"TB_KEEP_DAYS", 1, 36500, 730};
+constexpr std::array kNumericSettings{kLpt1Status, kRecordsWait, kKeepDays};
 
 std::optional<unsigned> DecimalIn(std::string_view text, const NumericSetting& setting) {
   if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
@@ -143,7 +144,9 @@ Settings Read(const Environment& environment, const std::filesystem::path& stati
   s.recordsWait = Numeric(environment, kRecordsWait);
   s.passwordFile = path("TB_PASSWORD_FILE", "TBUTIL.PWD");
   s.archive = path("TB_ARCHIVE", "ASRUN");
+  s.history = path("TB_HISTORY", "HISTORY");
   s.log = path("TB_LOG", "TBUTIL.LOG");
+  s.keepDays = static_cast<int>(Numeric(environment, kKeepDays));
   s.terminal.colours = Get(environment, "TB_COLOURS", "pc");
   s.terminal.type = Get(environment, "TERM", "");
   s.terminal.colorterm = Get(environment, "COLORTERM", "");

@@ -54,8 +54,12 @@ struct Settings {
   // The folder keeping every as-run log seen and the ledger of those counted (TB_ARCHIVE,
   // default ASRUN).
   std::filesystem::path archive;
+  // The day archive, every broadcast day's files by air date (TB_HISTORY, default HISTORY).
+  std::filesystem::path history;
   // The station log, one line per event (TB_LOG, default TBUTIL.LOG).
   std::filesystem::path log;
+  // How many days the day archive keeps a day (TB_KEEP_DAYS, default 730: two years).
+  int keepDays = 730;
   // The terminal, for the terminal session.
   TerminalSettings terminal;
   // The folders a program this one starts is looked for in after the running binary's own
@@ -76,8 +80,8 @@ std::string StationName(const std::filesystem::path& station, const std::filesys
 using Environment = std::function<std::optional<std::string>(const std::string& name)>;
 
 // A numeric setting holds a decimal number in its range, digits only (TB_LPT1_STATUS: 0 to
-// 255). The one line that names the first one that does not and its value; nothing when all
-// hold.
+// 255; TB_KEEP_DAYS: 1 to 36500). The one line that names the first one that does not and
+// its value; nothing when all hold.
 std::optional<std::string> NumericSettingProblem(const Environment& environment);
 
 // The line naming the first setting that does not hold: a numeric one, or TB_COLOURS that is
