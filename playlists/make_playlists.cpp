@@ -89,12 +89,17 @@ void RequireBuiltLists(const dos::Drives& drives, const std::string& day) {
   } catch (...) {
   }
   if (signal == 0) signal = DeferredSignals::Take();  // a failure that a signal brought about
+  std::string back = day + "'s previous files are back";
   try {
     PutDayBack(app, day, stage, mode);
-  } catch (const Error&) {
+  } catch (const Error& e) {
     // The failure that stopped the job is the one to report.
+    back = day + "'s files were not all put back: " + e.what();
   }
-  if (signal != 0) throw ProgramEnd{128 + signal};
+  // Said below the restored screen: the job's screen is gone with the program.
+  if (signal != 0) {
+    throw ProgramEnd{128 + signal, SignalName(signal) + " stopped the daily job; " + back};
+  }
   if (!job) std::rethrow_exception(failure);
   throw *job;
 }

@@ -54,4 +54,14 @@ void StopIfInterrupted() {
   if (int sig = DeferredSignals::Take()) throw Interrupted{sig};
 }
 
+std::string SignalName(int sig) {
+  switch (sig) {
+    case SIGINT: return "Ctrl-C (SIGINT)";
+    case SIGTERM: return "SIGTERM";
+    case SIGHUP: return "SIGHUP";
+    case SIGQUIT: return "SIGQUIT";
+    default: return "signal " + std::to_string(sig);
+  }
+}
+
 }  // namespace tb

@@ -38,4 +38,7 @@ struct Interrupted : Exit {
 // Throws Interrupted with the signal taken, when one is pending.
 void StopIfInterrupted();
 
+// The signal as an operator knows it: "Ctrl-C (SIGINT)", "SIGTERM", "SIGHUP" ...
+std::string SignalName(int sig);
+
 }  // namespace tb

@@ -29,6 +29,8 @@ while_receiving() {  # run [VAR=VALUE...]
 while_receiving sigterm-receiving
 kill -TERM "$(tbutil_pid sigterm-receiving)"
 job_check sigterm-receiving "$before" 143
+# Said below the restored screen: what stopped the job, and that the day is as it was.
+wait_for sigterm-receiving "tbutil: SIGTERM stopped the daily job; MON's previous files are back"
 job_stop sigterm-receiving
 
 # As a terminal closing is seen from a shell's job: SIGHUP, then no terminal any more.
@@ -47,6 +49,7 @@ job_stop terminal-gone
 while_receiving ctrl-c-receiving
 press ctrl-c-receiving C-c
 job_check ctrl-c-receiving "$before" 130
+wait_for ctrl-c-receiving "tbutil: Ctrl-C (SIGINT) stopped the daily job; MON's previous files are back"
 job_stop ctrl-c-receiving
 
 # Traffic's side goes away: a failed reception (57), not an endless wait.

@@ -126,6 +126,37 @@ TEST_P(JobFault, PutsTheDayBackAndSaysSo) {
 INSTANTIATE_TEST_SUITE_P(Pipeline, JobFault, ::testing::ValuesIn(kFaults),
                          testing::CaseName());
 
+// A signal that stopped the job is said once the terminal is restored: which signal, and that
+// the day's previous files are back (a line that fits 80 columns with "tbutil: " before it).
+TEST(Pipeline, ASignalThatStoppedTheJobIsSaid) {
+  struct Case {
+    const char* script;
+    int signal;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"tb1.bat", SIGINT, "Ctrl-C (SIGINT) stopped the daily job; MON's previous files are back"},
+      {"tb2.bat", SIGTERM, "SIGTERM stopped the daily job; MON's previous files are back"},
+      {"tb1.bat", SIGHUP, "SIGHUP stopped the daily job; MON's previous files are back"},
+  };
+  for (const Case& c : cases) {
+    PipelineStation p;
+    p.LayEarlierFiles();
+    p.FeedLog();
+    RaiseAt(p, c.script, c.signal);
+    p.station.keyboard.Type("AY");
+    try {
+      MakePlaylists(p.station.app);
+      ADD_FAILURE() << c.said << ": the job was not stopped";
+    } catch (const ProgramEnd& end) {
+      EXPECT_EQ(end.Status(), 128 + c.signal);
+      EXPECT_TRUE(end.Reported()) << c.said;
+      EXPECT_EQ(end.what(), c.said);
+      EXPECT_LE(std::string("tbutil: ").size() + c.said.size(), 80u);
+    }
+  }
+}
+
 // A program of a script that failed is named in the error window with its exit status, which
 // is no PC error number; the job's own failures keep theirs.
 TEST(Pipeline, AFailedProgramIsNamedWithItsExitStatus) {
