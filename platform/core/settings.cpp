@@ -150,6 +150,9 @@ Settings Read(const Environment& environment, const std::filesystem::path& stati
   s.terminal.colours = Get(environment, "TB_COLOURS", "pc");
   s.terminal.type = Get(environment, "TERM", "");
   s.terminal.colorterm = Get(environment, "COLORTERM", "");
+  // A terminal of another family inside an xterm (screen, tmux) keeps its own entry's word.
+  s.terminal.xterm =
+      environment("XTERM_VERSION").has_value() && s.terminal.type.starts_with("xterm");
   s.terminal.screenOwned = environment(kScreenOwned).has_value();
   s.programPath = Get(environment, "PATH", "");
   s.scriptReport = Descriptor(Get(environment, kScriptReport, ""));

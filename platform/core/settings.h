@@ -31,6 +31,9 @@ struct TerminalSettings {
   std::string type;
   // What the terminal promises of its colours beyond terminfo (COLORTERM: "truecolor" ...).
   std::string colorterm;
+  // A real xterm runs the program (XTERM_VERSION set, TERM of the xterm family): it takes
+  // direct colours whatever TERM's entry says (Debian's xterm starts with TERM=xterm).
+  bool xterm = false;
   // A full-screen program that runs this one owns the screen (TB_SCREEN_OWNED set at all).
   bool screenOwned = false;
 };

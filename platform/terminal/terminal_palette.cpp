@@ -57,9 +57,9 @@ int Nearest256(int pcColour) {
 }
 
 TerminalPalette TerminalPalette::For(const TerminalCaps& caps, std::string_view setting,
-                                     std::string_view colorterm) {
+                                     std::string_view colorterm, bool xterm) {
   if (setting == "terminal") return TerminalPalette(Kind::Terminal);
-  const bool truecolor = colorterm == "truecolor" || colorterm == "24bit";
+  const bool truecolor = colorterm == "truecolor" || colorterm == "24bit" || xterm;
   if (caps.Colours() < 256 && !truecolor) return TerminalPalette(Kind::Terminal);
   if (caps.CanRedefineColours()) return TerminalPalette(Kind::Redefined);
   if (truecolor || !caps.RgbForeground(0, 0, 0).empty()) return TerminalPalette(Kind::Rgb);

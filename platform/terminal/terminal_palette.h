@@ -25,9 +25,10 @@ class TerminalPalette {
   TerminalPalette() = default;
   explicit TerminalPalette(Kind kind) : kind_(kind) {}
   // The palette TB_COLOURS asks for ("pc" or "terminal") on this terminal; `colorterm` is
-  // COLORTERM (empty when unset).
+  // COLORTERM (empty when unset); `xterm`: a real xterm runs us (XTERM_VERSION), which takes
+  // direct colours under any TERM of the xterm family.
   static TerminalPalette For(const TerminalCaps& caps, std::string_view setting,
-                             std::string_view colorterm);
+                             std::string_view colorterm, bool xterm = false);
 
   Kind kind() const { return kind_; }
   // A bright foreground is shown as bold (a terminal of eight colours, its own palette).

@@ -175,7 +175,7 @@ TerminalSession::TerminalSession(Mode mode, const TerminalSettings& terminal)
   }
   if (s.caps) {
     const TerminalPalette palette =
-        TerminalPalette::For(*s.caps, terminal.colours, terminal.colorterm);
+        TerminalPalette::For(*s.caps, terminal.colours, terminal.colorterm, terminal.xterm);
     s.sink.emplace(*s.caps, size.ws_row ? size.ws_row : kRows, size.ws_col ? size.ws_col : kCols,
                    [this](std::string_view bytes) {
                      // The undo learns of a colour change before the terminal sees it, and an

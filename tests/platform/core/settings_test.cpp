@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -85,6 +87,26 @@ TEST(Settings, TheTerminalAndTheProgramSearchPathAreReadWithThem) {
   EXPECT_EQ(given.terminal.colorterm, "truecolor");
   EXPECT_TRUE(given.terminal.screenOwned) << "set at all, even empty";
   EXPECT_EQ(given.programPath, "/opt/tb/bin:/usr/bin");
+}
+
+// XTERM_VERSION says a real xterm runs the program, but only under a TERM of its family: a
+// screen or tmux inside an xterm inherits the variable.
+TEST(Settings, ARealXtermIsKnownByItsVersionUnderAnXtermTerm) {
+  struct Case {
+    std::map<std::string, std::string> variables;
+    bool xterm;
+  };
+  const Case cases[] = {
+      {{{"TERM", "xterm"}, {"XTERM_VERSION", "XTerm(379)"}}, true},
+      {{{"TERM", "xterm-256color"}, {"XTERM_VERSION", "XTerm(379)"}}, true},
+      {{{"TERM", "xterm"}}, false},
+      {{{"TERM", "screen"}, {"XTERM_VERSION", "XTerm(379)"}}, false},
+      {{{"TERM", "tmux-256color"}, {"XTERM_VERSION", "XTerm(379)"}}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(settings::Read(Variables(c.variables), ".").terminal.xterm, c.xterm)
+        << c.variables.begin()->second;
+  }
 }
 
 // Defaults and relative paths lie in the station directory; in "." (a program's own current

@@ -324,6 +324,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "\x1b[1m\x1b[33m\x1b[43m", ""}),
     testing::CaseName());
 
+// Debian's xterm starts with TERM=xterm, an entry of eight colours: known by XTERM_VERSION,
+// it is sent the PC's colours themselves (the WARNING box's yellow on brown stays readable).
+TEST(TerminalPalette, ARealXtermUnderTermXtermTakesThePcsColours) {
+  TerminalCaps caps = *TerminalCaps::Load("xterm");
+  ASSERT_LT(caps.Colours(), 256);
+  TerminalPalette own = TerminalPalette::For(caps, "pc", "");
+  EXPECT_EQ(own.kind(), TerminalPalette::Kind::Terminal);
+  TerminalPalette xterm = TerminalPalette::For(caps, "pc", "", true);
+  EXPECT_EQ(xterm.kind(), TerminalPalette::Kind::Rgb);
+  EXPECT_EQ(xterm.Foreground(caps, 14) + xterm.Background(caps, 6),
+            "\x1b[38;2;255;255;85m\x1b[48;2;170;85;0m");
+  EXPECT_FALSE(xterm.BrightAsBold(caps));
+  EXPECT_EQ(TerminalPalette::For(caps, "terminal", "", true).kind(),
+            TerminalPalette::Kind::Terminal)
+      << "TB_COLOURS=terminal still keeps the terminal's own";
+}
+
 TEST(TerminalPalette, TheNearestOf256ColoursToEachPcColour) {
   const int expected[16] = {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231};
   for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(Nearest256(pc), expected[pc]) << pc;
