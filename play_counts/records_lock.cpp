@@ -10,6 +10,10 @@ namespace tb {
 
 namespace {
 
+// A holder as the lock file names it, short enough for the window and the waiting line
+// whatever the file holds.
+std::string Shown(const std::string& holder) { return holder.substr(0, 20); }
+
 FileLock Take(const Settings& settings, std::string_view program,
               const std::function<void(const std::string& line)>& waiting) {
   const std::filesystem::path path = dos::InStation(settings.drives.current, kLockFile);
@@ -18,11 +22,11 @@ FileLock Take(const Settings& settings, std::string_view program,
   try {
     return FileLock::Take(path, kLockFile, holder, std::chrono::seconds(seconds),
                           [&](const std::string& other) {
-                            waiting("Waiting for the records, in use by " + other + " (up to " +
+                            waiting("Waiting for the records, in use by " + Shown(other) + " (up to " +
                                     Counted(seconds, "second") + ")...");
                           });
   } catch (const LockTaken& taken) {
-    throw ExplainedError(err::PermissionDenied, "The records are in use by " + taken.holder(),
+    throw ExplainedError(err::PermissionDenied, "The records are in use by " + Shown(taken.holder()),
                          "Nothing was changed. Try again later.");
   } catch (const FileRefused&) {
     RequireFiles({{kLockFile, path}});  // names what stands there

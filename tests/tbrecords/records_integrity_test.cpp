@@ -393,3 +393,23 @@ TEST(WaitingCount, ARestoreUndoesTheLastCountPastTheLogsWaitingSince) {
 
 }  // namespace
 }  // namespace tb::records_tool
+
+namespace tb::records_tool {
+namespace {
+
+// Whatever a lock file says of its holder, the window and the waiting line show a short line
+// of printable characters.
+TEST(RecordsLock, AHolderLineOfAnyBytesIsShownShortAndPrintable) {
+  Station s;
+  s.wait = 0;
+  OtherHolder other(s.StationSettings());
+  std::string hostile = "\x1b[2J" + std::string(200, 'x');
+  s.dir.Write("RECORDS.LCK", hostile);  // the other still holds it: the lock is on the file
+  Station::Result check = s.Tool({"check"});
+  EXPECT_EQ(check.status, err::PermissionDenied);
+  EXPECT_TRUE(Has(check.err, "in use by [2J" + std::string(17, 'x') + ":")) << check.err;
+  EXPECT_EQ(check.err.find('\x1b'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tb::records_tool
