@@ -112,11 +112,13 @@ int main(int argc, char** argv) {
            RecordsLock lock(settings, "bench", [](const std::string&) {});
          }),
          "the printout alone", printout);
-  // The printout takes the records' lock twice: for its count and for its usage block.
+  // The printout holds the records' lock for its count, lets it go while it prints and takes
+  // it again for its usage block.
   Report("as-run printout, records locked", MedianMs(runs, [&] {
-           { RecordsLock lock(settings, "bench", [](const std::string&) {}); }
-           print();
            RecordsLock lock(settings, "bench", [](const std::string&) {});
+           lock.LetGo();
+           print();
+           lock.TakeAgain([](const std::string&) {});
          }),
          "the printout alone", printout);
 

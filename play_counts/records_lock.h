@@ -23,8 +23,14 @@ class RecordsLock {
   RecordsLock(const Settings& settings, std::string_view program,
               const std::function<void(const std::string& line)>& waiting);
 
+  // Lets the records go for a while (a printout, while another may use them).
+  void LetGo();
+  // Takes them again as the constructor does.
+  void TakeAgain(const std::function<void(const std::string& line)>& waiting);
+
  private:
   FileLock lock_;
+  unsigned seconds_;
 };
 
 }  // namespace tb

@@ -61,8 +61,8 @@ void AsRunPrintout(App& app) {
   ShowStatus(console, " Reading the CASSETTE USAGE REPORT... ");
   std::optional<ExplainedError> refusal;
   asrun::AsRunLog log;
+  RecordsLock lock = LockRecords(app);
   {
-    RecordsLock lock = LockRecords(app);
     std::optional<PlayCounts> counts = LoadCountsUnlessRefused(app, refusal);
 
     ShowStatus(console, "  Reading the AS-RUN log...           ");
@@ -82,11 +82,10 @@ void AsRunPrintout(App& app) {
     }
     if (!countedBefore) ShowStatus(console, "  Now printing the AS-RUN LOG....     ");
   }
+  lock.LetGo();  // another program may use the records while the log prints
   const std::string usageBlock = asrun::PrintAsRunLog(app.dev.printer, log.records);
-  {
-    RecordsLock lock = LockRecords(app);
-    AddUsageBlock(app.settings, usageBlock, log.id.hash);
-  }
+  LockAgain(app, lock);
+  AddUsageBlock(app.settings, usageBlock, log.id.hash);
   if (refusal) throw *refusal;
   EndProgram(app);
 }

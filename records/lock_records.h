@@ -12,4 +12,7 @@ namespace tb {
 // error window.
 RecordsLock LockRecords(App& app);
 
+// Takes a lock let go (RecordsLock::LetGo) again, as LockRecords takes it.
+void LockAgain(App& app, RecordsLock& lock);
+
 }  // namespace tb

@@ -59,23 +59,35 @@ LockTaken::LockTaken(const std::string& what, std::string holder)
 FileLock FileLock::Take(const std::filesystem::path& path, const std::string& what,
                         std::string_view holder, std::chrono::milliseconds wait,
                         const std::function<void(const std::string& holder)>& waiting) {
-  UniqueFd fd = Open(path, what);
-  if (!TryLock(fd, what)) {
-    waiting(Holder(fd));
-    const auto until = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-      if (std::chrono::steady_clock::now() >= until) throw LockTaken(what, Holder(fd));
-      std::this_thread::sleep_for(kRetry);
-      if (TryLock(fd, what)) break;
-    }
-  }
-  // Who holds it, for whoever waits next, over the last holder's line in place: a line of one
-  // width needs no truncation. A lock file opened read-only says nothing new.
+  // The holder's line is of one width, so that it goes over the last holder's in place.
   std::string line(holder.substr(0, kHolderLimit - 1));
   line.resize(kHolderLimit - 1, ' ');
   line += '\n';
-  (void)!::pwrite(fd.Get(), line.data(), line.size(), 0);
-  return FileLock(std::move(fd));
+  FileLock lock(Open(path, what), what, std::move(line));
+  lock.Acquire(wait, waiting);
+  return lock;
+}
+
+void FileLock::LetGo() { ::flock(fd_.Get(), LOCK_UN); }
+
+void FileLock::TakeAgain(std::chrono::milliseconds wait,
+                         const std::function<void(const std::string& holder)>& waiting) {
+  Acquire(wait, waiting);
+}
+
+void FileLock::Acquire(std::chrono::milliseconds wait,
+                       const std::function<void(const std::string& holder)>& waiting) {
+  if (!TryLock(fd_, what_)) {
+    waiting(Holder(fd_));
+    const auto until = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+      if (std::chrono::steady_clock::now() >= until) throw LockTaken(what_, Holder(fd_));
+      std::this_thread::sleep_for(kRetry);
+      if (TryLock(fd_, what_)) break;
+    }
+  }
+  // Who holds it, for whoever waits next; a lock file opened read-only says nothing new.
+  (void)!::pwrite(fd_.Get(), line_.data(), line_.size(), 0);
 }
 
 }  // namespace tb

@@ -34,9 +34,21 @@ class FileLock {
                        std::string_view holder, std::chrono::milliseconds wait,
                        const std::function<void(const std::string& holder)>& waiting);
 
+  // Lets the lock go for a while, the file kept open.
+  void LetGo();
+  // Takes it again as Take does.
+  void TakeAgain(std::chrono::milliseconds wait,
+                 const std::function<void(const std::string& holder)>& waiting);
+
  private:
-  explicit FileLock(UniqueFd fd) : fd_(std::move(fd)) {}
+  FileLock(UniqueFd fd, std::string what, std::string line)
+      : fd_(std::move(fd)), what_(std::move(what)), line_(std::move(line)) {}
+  void Acquire(std::chrono::milliseconds wait,
+               const std::function<void(const std::string& holder)>& waiting);
+
   UniqueFd fd_;
+  std::string what_;
+  std::string line_;  // the holder's, as the file keeps it
 };
 
 }  // namespace tb
