@@ -4,14 +4,13 @@
 
 #include "archive/log_identity.h"
 #include "asrun/asrun_log.h"
-#include "history/day_archive.h"
-#include "history/day_files.h"
 #include "history/station_history.h"
 #include "platform/core/error.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/file_replacement.h"
 #include "platform/files/folder.h"
 #include "printout/printer_ready.h"
+#include "reconcile/archived_day.h"
 #include "reconcile/command_line.h"
 #include "reconcile/day_reconciliation.h"
 #include "reconcile/reconcile_csv.h"
@@ -53,28 +52,24 @@ Inputs StationInputs(const dos::Drives& drives, const CommandLine& line) {
 
 // The air date's current lists and its as-run logs (or the log given) from the day archive.
 Inputs ArchiveInputs(const Settings& settings, const CommandLine& line) {
-  Inputs in;
-  in.date = line.day;
-  const std::optional<history::Manifest> manifest = history::CurrentManifest(settings.history, line.day);
-  const history::DayFiles files = manifest ? history::CurrentFiles(*manifest) : history::DayFiles{};
-  if (files.lists.empty()) {
+  ArchivedDay day = ReadArchivedDay(settings.history, line.day);
+  if (day.lists == 0) {
     throw Error(err::FileNotFound, "no playlists of " + line.day + " in the day archive");
   }
-  for (const std::string& name : files.lists) {
-    AddList(history::ListLetter(name), history::ReadDayFile(settings.history, line.day, name), name,
-            in.schedule);
-  }
+  Inputs in;
+  in.date = line.day;
+  in.schedule = std::move(day.schedule);
   if (line.log) {
     const asrun::LogSource source = asrun::LogAt(settings.drives, *line.log);
     in.log = asrun::ReadLogBytes(source);
     in.logName = source.name;
     return in;
   }
-  in.logName = "the as-run log of " + line.day;
-  for (const std::string& log : history::DayAsRunLogs(settings.history, *manifest)) in.log += log;
-  if (files.asRunLogs.empty()) {
+  if (day.logs == 0) {
     throw Error(err::FileNotFound, "no as-run log of " + line.day + " in the day archive");
   }
+  in.log = std::move(day.log);
+  in.logName = "the as-run log of " + line.day;
   in.logArchived = true;
   return in;
 }
