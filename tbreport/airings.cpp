@@ -1,0 +1,73 @@
+#include "tbreport/airings.h"
+
+#include <algorithm>
+
+#include "asrun/asrun_fields.h"
+#include "asrun/asrun_log.h"
+#include "asruncsv/csv_fields.h"
+#include "history/day_archive.h"
+#include "history/iso_date.h"
+#include "reconcile/archived_day.h"
+#include "reconcile/day_reconciliation.h"
+
+namespace tb::report {
+
+namespace {
+
+Airing FromPlay(const Station& station, const std::string& date, const asrun::Record& play,
+                reconcile::Status status, std::string list, std::size_t record) {
+  Airing a;
+  a.station = station.name;
+  a.date = date;
+  a.time = csv::Time(asrun::TimeAt(play, asrun::kActualSeconds));
+  a.cassette = csv::Cassette(play);
+  a.title = csv::Title(play);
+  a.duration = asrun::DurationText(play);
+  a.vtr = csv::Vtr(play);
+  a.status = reconcile::StatusWord(status);
+  a.list = std::move(list);
+  a.record = record;
+  return a;
+}
+
+void AddDay(const Station& station, const std::string& date,
+            const std::function<bool(const Airing&)>& wanted, const std::string& hint,
+            std::vector<Airing>& airings) {
+  reconcile::ArchivedDay day = reconcile::ReadArchivedDay(station.history, date);
+  if (day.logs == 0 || (!hint.empty() && day.log.find(hint) == std::string::npos)) return;
+  reconcile::DayReconciliation d =
+      reconcile::ReconcileDay(date, reconcile::kDefaultTolerance, std::move(day.schedule),
+                              asrun::SplitLog(day.log, date + " as-run log"));
+  auto add = [&](Airing a) {
+    if (!wanted || wanted(a)) airings.push_back(std::move(a));
+  };
+  for (std::size_t c = 0; c < d.schedule.size(); ++c) {
+    const reconcile::CartOutcome& outcome = d.result.carts[c];
+    if (!outcome.play) continue;
+    add(FromPlay(station, date, d.log[*outcome.play], outcome.status,
+                 std::string(1, d.schedule[c].list), static_cast<std::size_t>(d.schedule[c].record)));
+  }
+  for (std::size_t r : d.result.unscheduled) {
+    add(FromPlay(station, date, d.log[r], reconcile::Status::Unscheduled, "", r + 1));
+  }
+}
+
+}  // namespace
+
+std::vector<Airing> Airings(const std::vector<Station>& stations, const Span& span,
+                            const std::function<bool(const Airing&)>& wanted,
+                            const std::string& hint) {
+  const std::string from = history::IsoDate(span.from), to = history::IsoDate(span.to);
+  std::vector<Airing> airings;
+  for (const Station& station : stations) {
+    for (const std::string& date : history::Days(station.history)) {
+      if (date >= from && date <= to) AddDay(station, date, wanted, hint, airings);
+    }
+  }
+  std::stable_sort(airings.begin(), airings.end(), [](const Airing& a, const Airing& b) {
+    return std::tie(a.date, a.station, a.time) < std::tie(b.date, b.station, b.time);
+  });
+  return airings;
+}
+
+}  // namespace tb::report

@@ -1,0 +1,179 @@
+#include "tbreport/run_tbreport.h"
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <ostream>
+
+#include "asruncsv/csv_row.h"
+#include "history/iso_date.h"
+#include "platform/core/ascii_case.h"
+#include "platform/core/error.h"
+#include "platform/files/dos_files.h"
+#include "platform/files/file_replacement.h"
+#include "printout/closing_form_feed.h"
+#include "printout/paged_printout.h"
+#include "printout/printer_ready.h"
+#include "printout/printer_text.h"
+#include "tbreport/airings.h"
+
+namespace tb::report {
+
+namespace {
+
+constexpr int kDefaultDays = 31;
+
+struct Table {
+  std::vector<std::string> titleLines;
+  std::string heading;
+  std::vector<std::string> lines;    // printed
+  std::string csv;
+  std::vector<std::string> closing;  // printed after the lines
+  std::size_t rows = 0;
+};
+
+std::string Fixed(const std::string& text, std::size_t width) {
+  std::string safe = PrinterSafe(text).substr(0, width);
+  return safe + std::string(width - safe.size(), ' ');
+}
+
+std::string Trimmed(std::string line) {
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
+}
+
+std::string SpanText(const Span& span) {
+  return "from " + history::IsoDate(span.from) + " to " + history::IsoDate(span.to);
+}
+
+Table AiringsTable(const std::vector<Station>& stations, const Span& span, const CommandLine& line) {
+  const bool manyStations = stations.size() > 1;
+  std::string hint;
+  std::function<bool(const Airing&)> wanted;
+  std::string what;
+  if (line.cart) {
+    hint = *line.cart + "    ";  // the cassette field: four digits, four blanks
+    wanted = [cart = *line.cart](const Airing& a) { return a.cassette == cart; };
+    what = "Cassette " + *line.cart;
+  } else {
+    wanted = [title = UpperAscii(*line.title)](const Airing& a) {
+      return UpperAscii(a.title).find(title) != std::string::npos;
+    };
+    what = "Title \"" + *line.title + "\"";
+  }
+  const std::vector<Airing> airings = Airings(stations, span, wanted, hint);
+  Table t;
+  t.titleLines = {"AFFIDAVIT OF PERFORMANCE", what + ", " + SpanText(span)};
+  t.heading = "Date       Time     Cassette Title            Duration    VTR Status      L  Rec";
+  std::vector<std::string> columns = {"date", "time", "cassette", "title", "duration",
+                                      "vtr",  "status", "list", "record"};
+  if (manyStations) columns.insert(columns.begin(), "station");
+  csv::AppendRow(t.csv, columns);
+  std::string station;
+  for (const Airing& a : airings) {
+    if (manyStations && a.station != station) {
+      station = a.station;
+      t.lines.push_back("Station " + PrinterSafe(station));
+    }
+    char record[16];
+    std::snprintf(record, sizeof record, "%4zu", a.record);
+    t.lines.push_back(Trimmed(a.date + " " + Fixed(a.time, 8) + " " + Fixed(a.cassette, 8) + " " +
+                              Fixed(a.title, 16) + " " + Fixed(a.duration, 11) + " " +
+                              Fixed(a.vtr, 3) + " " + Fixed(a.status, 11) + " " +
+                              Fixed(a.list, 1) + " " + record));
+    std::vector<std::string> row = {a.date, a.time, a.cassette, a.title, a.duration, a.vtr,
+                                    a.status, a.list, std::to_string(a.record)};
+    if (manyStations) row.insert(row.begin(), a.station);
+    csv::AppendRow(t.csv, row);
+  }
+  t.rows = airings.size();
+  t.closing = {"", std::to_string(airings.size()) + (airings.size() == 1 ? " airing." : " airings."),
+               "",
+               "I certify that the above was broadcast as the station's logs record it.",
+               "",
+               "Signed: ________________________________   Date: ______________"};
+  return t;
+}
+
+Table PlaysTable(const std::vector<Station>& stations, const Span& span) {
+  struct Count {
+    std::string title;
+    int plays = 0;
+    std::string first, last;
+  };
+  std::map<std::pair<std::string, std::string>, Count> counts;  // by station and cassette
+  for (const Airing& a : Airings(stations, span, {}, "")) {
+    Count& c = counts[{a.station, a.cassette}];
+    if (c.plays++ == 0) c.first = a.date;
+    c.title = a.title;
+    c.last = a.date;
+  }
+  const bool manyStations = stations.size() > 1;
+  Table t;
+  t.titleLines = {"PLAYS PER CASSETTE", SpanText(span)};
+  t.heading = "Cassette Title            Plays First      Last";
+  std::vector<std::string> columns = {"cassette", "title", "plays", "first", "last"};
+  if (manyStations) columns.insert(columns.begin(), "station");
+  csv::AppendRow(t.csv, columns);
+  std::string station;
+  for (const auto& [key, c] : counts) {
+    if (manyStations && key.first != station) {
+      station = key.first;
+      t.lines.push_back("Station " + PrinterSafe(station));
+    }
+    char plays[16];
+    std::snprintf(plays, sizeof plays, "%5d", c.plays);
+    t.lines.push_back(Fixed(key.second, 8) + " " + Fixed(c.title, 16) + " " + plays + " " +
+                      c.first + " " + c.last);
+    std::vector<std::string> row = {key.second, c.title, std::to_string(c.plays), c.first, c.last};
+    if (manyStations) row.insert(row.begin(), key.first);
+    csv::AppendRow(t.csv, row);
+  }
+  t.rows = counts.size();
+  t.closing = {"", std::to_string(counts.size()) + " cassettes."};
+  return t;
+}
+
+void Print(Printer& printer, const Table& t) {
+  RequirePrinterReady(printer);
+  std::unique_ptr<PrinterChannel> channel = printer.Open();
+  PagedPrintout page(*channel, t.heading);
+  page.PrintFirstPageHeader(t.titleLines);
+  for (const std::string& line : t.lines) page.PrintCounted({line});
+  page.KeepTogether(static_cast<int>(t.closing.size()));
+  for (const std::string& line : t.closing) page.PrintLine(line);
+  channel->Close();
+  SendClosingFormFeed(printer);
+}
+
+}  // namespace
+
+int RunReport(const Settings& settings, const CommandLine& line, Printer& printer,
+              std::chrono::sys_days today, std::ostream& out, std::ostream& err) {
+  Span span{line.from.value_or(line.to.value_or(today) - std::chrono::days{kDefaultDays - 1}),
+            line.to.value_or(today)};
+  if (span.from > span.to) span.to = span.from;
+  std::vector<Station> stations;
+  stations.push_back({line.archives.empty() ? "" : settings::StationName(settings.drives.current, settings.history),
+                      settings.history});
+  for (const std::string& archive : line.archives) {
+    stations.push_back({archive, dos::InStation(settings.drives.current, archive)});
+  }
+  Table table;
+  try {
+    table = line.kind == Kind::Airings ? AiringsTable(stations, span, line) : PlaysTable(stations, span);
+  } catch (const Error& e) {
+    err << "tbreport: " << e.what() << "\n";
+    return 2;
+  }
+  if (line.csv == "-") {
+    out << table.csv;
+  } else if (line.csv) {
+    ReplaceFile(dos::InStation(settings.drives.current, *line.csv), table.csv, Device::File, *line.csv);
+  } else {
+    Print(printer, table);
+  }
+  return table.rows > 0 ? 0 : 1;
+}
+
+}  // namespace tb::report
