@@ -19,6 +19,7 @@ std::chrono::sys_days Date(const std::string& option, const std::string& text) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   if (args.empty()) throw std::invalid_argument("which report? (airings or plays)");
+  if (args[0].starts_with("-")) throw std::invalid_argument("unknown option " + args[0]);
   CommandLine line;
   if (args[0] == "airings") {
     line.kind = Kind::Airings;
