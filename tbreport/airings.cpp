@@ -8,7 +8,6 @@
 #include "history/day_archive.h"
 #include "history/iso_date.h"
 #include "reconcile/archived_day.h"
-#include "reconcile/day_reconciliation.h"
 
 namespace tb::report {
 
@@ -30,40 +29,46 @@ Airing FromPlay(const Station& station, const std::string& date, const asrun::Re
   return a;
 }
 
-void AddDay(const Station& station, const std::string& date,
-            const std::function<bool(const Airing&)>& wanted, const std::string& hint,
-            std::vector<Airing>& airings) {
-  reconcile::ArchivedDay day = reconcile::ReadArchivedDay(station.history, date);
-  if (day.logs == 0 || (!hint.empty() && day.log.find(hint) == std::string::npos)) return;
-  reconcile::DayReconciliation d =
-      reconcile::ReconcileDay(date, reconcile::kDefaultTolerance, std::move(day.schedule),
-                              asrun::SplitLog(day.log, date + " as-run log"));
-  auto add = [&](Airing a) {
-    if (!wanted || wanted(a)) airings.push_back(std::move(a));
-  };
-  for (std::size_t c = 0; c < d.schedule.size(); ++c) {
-    const reconcile::CartOutcome& outcome = d.result.carts[c];
-    if (!outcome.play) continue;
-    add(FromPlay(station, date, d.log[*outcome.play], outcome.status,
-                 std::string(1, d.schedule[c].list), static_cast<std::size_t>(d.schedule[c].record)));
-  }
-  for (std::size_t r : d.result.unscheduled) {
-    add(FromPlay(station, date, d.log[r], reconcile::Status::Unscheduled, "", r + 1));
+}  // namespace
+
+void ForEachReconciledDay(
+    const std::vector<Station>& stations, const Span& span, const std::string& hint,
+    const std::function<void(const Station&, const std::string& date,
+                             const reconcile::DayReconciliation&)>& take) {
+  const std::string from = history::IsoDate(span.from), to = history::IsoDate(span.to);
+  for (const Station& station : stations) {
+    for (const std::string& date : history::Days(station.history)) {
+      if (date < from || date > to) continue;
+      reconcile::ArchivedDay day = reconcile::ReadArchivedDay(station.history, date);
+      if (day.lists == 0 && day.logs == 0) continue;
+      if (!hint.empty() && day.log.find(hint) == std::string::npos) continue;
+      take(station, date,
+           reconcile::ReconcileDay(date, reconcile::kDefaultTolerance, std::move(day.schedule),
+                                   asrun::SplitLog(day.log, date + " as-run log")));
+    }
   }
 }
-
-}  // namespace
 
 std::vector<Airing> Airings(const std::vector<Station>& stations, const Span& span,
                             const std::function<bool(const Airing&)>& wanted,
                             const std::string& hint) {
-  const std::string from = history::IsoDate(span.from), to = history::IsoDate(span.to);
   std::vector<Airing> airings;
-  for (const Station& station : stations) {
-    for (const std::string& date : history::Days(station.history)) {
-      if (date >= from && date <= to) AddDay(station, date, wanted, hint, airings);
+  ForEachReconciledDay(stations, span, hint, [&](const Station& station, const std::string& date,
+                                                 const reconcile::DayReconciliation& d) {
+    auto add = [&](Airing a) {
+      if (!wanted || wanted(a)) airings.push_back(std::move(a));
+    };
+    for (std::size_t c = 0; c < d.schedule.size(); ++c) {
+      const reconcile::CartOutcome& outcome = d.result.carts[c];
+      if (!outcome.play) continue;
+      add(FromPlay(station, date, d.log[*outcome.play], outcome.status,
+                   std::string(1, d.schedule[c].list),
+                   static_cast<std::size_t>(d.schedule[c].record)));
     }
-  }
+    for (std::size_t r : d.result.unscheduled) {
+      add(FromPlay(station, date, d.log[r], reconcile::Status::Unscheduled, "", r + 1));
+    }
+  });
   std::stable_sort(airings.begin(), airings.end(), [](const Airing& a, const Airing& b) {
     return std::tie(a.date, a.station, a.time) < std::tie(b.date, b.station, b.time);
   });

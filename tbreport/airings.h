@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "reconcile/day_reconciliation.h"
+
 namespace tb::report {
 
 struct Station {
@@ -32,6 +34,13 @@ struct Airing {
 struct Span {
   std::chrono::sys_days from, to;
 };
+
+// Each date of the span that the stations' archives hold, reconciled, in date order per
+// station; a date whose logs do not hold `hint` (when given) is skipped unread.
+void ForEachReconciledDay(
+    const std::vector<Station>& stations, const Span& span, const std::string& hint,
+    const std::function<void(const Station&, const std::string& date,
+                             const reconcile::DayReconciliation&)>& take);
 
 // The airings in date and time order, of those cassettes that `wanted` takes (none: all).
 // `hint` is text a wanted play's record must hold, so days without it are skipped unread.

@@ -18,13 +18,15 @@ std::chrono::sys_days Date(const std::string& option, const std::string& text) {
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
-  if (args.empty()) throw std::invalid_argument("which report? (airings or plays)");
+  if (args.empty()) throw std::invalid_argument("which report? (airings, plays or exceptions)");
   if (args[0].starts_with("-")) throw std::invalid_argument("unknown option " + args[0]);
   CommandLine line;
   if (args[0] == "airings") {
     line.kind = Kind::Airings;
   } else if (args[0] == "plays") {
     line.kind = Kind::Plays;
+  } else if (args[0] == "exceptions") {
+    line.kind = Kind::Exceptions;
   } else {
     throw std::invalid_argument("unknown report " + args[0]);
   }

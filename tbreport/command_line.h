@@ -1,6 +1,6 @@
 #pragma once
 // tbreport airings (--cart N | --title TEXT) | plays  [--from DATE] [--to DATE]
-//          [--csv FILE] [--archive DIR]...
+//          [--csv FILE] [--archive DIR]...    (plays and exceptions likewise)
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -9,7 +9,7 @@
 
 namespace tb::report {
 
-enum class Kind { Airings, Plays };
+enum class Kind { Airings, Plays, Exceptions };
 
 struct CommandLine {
   Kind kind = Kind::Airings;
@@ -23,12 +23,13 @@ struct CommandLine {
 inline constexpr const char* kUsage =
     "usage: tbreport airings (--cart N | --title TEXT) [--from DATE] [--to DATE] [--csv FILE]\n"
     "                [--archive DIR]...\n"
-    "       tbreport plays [--from DATE] [--to DATE] [--csv FILE] [--archive DIR]...\n"
+    "       tbreport plays | exceptions [--from DATE] [--to DATE] [--csv FILE] [--archive DIR]...\n"
     "Reports over the day archive, dates YYYY-MM-DD, both inclusive (default: the last 31\n"
     "days), printed on LPT1, or as CSV with --csv FILE (- for standard output):\n"
     "  airings  every airing of a cassette or a title, with its status, and the count: the\n"
     "           affidavit of performance\n"
     "  plays    the plays of every cassette over the dates, from the archived as-run logs\n"
+    "  exceptions  every late, early, fault, missed and unscheduled item per date\n"
     "  --archive DIR  another station's day archive (repeatable), with a station column\n"
     "Exit status: 0 results, 1 none, 2 an error (a bad date, an unreadable archive).\n"
     "  --help     show this usage and end\n"

@@ -15,6 +15,9 @@
 #include "printout/paged_printout.h"
 #include "printout/printer_ready.h"
 #include "printout/printer_text.h"
+#include "asrun/asrun_fields.h"
+#include "asruncsv/csv_fields.h"
+#include "reconcile/reconcile_csv.h"
 #include "tbreport/airings.h"
 
 namespace tb::report {
@@ -134,6 +137,58 @@ Table PlaysTable(const std::vector<Station>& stations, const Span& span) {
   return t;
 }
 
+// RECONCILE's rows of every item not aired, the date (and station) first.
+Table ExceptionsTable(const std::vector<Station>& stations, const Span& span) {
+  const bool manyStations = stations.size() > 1;
+  Table t;
+  t.titleLines = {"EXCEPTIONS: THE MAKE-GOOD LIST", SpanText(span)};
+  t.heading = "Date       Status      L  Rec Cassette Title            Scheduled Aired    Error";
+  // The leading fields, then RECONCILE's row as it writes it.
+  auto lead = [&](std::vector<std::string> fields) {
+    if (!manyStations) fields.erase(fields.begin());
+    std::string row = csv::Row(fields);
+    return row.substr(0, row.size() - 2) + ",";
+  };
+  t.csv = lead({"station", "date"}) + reconcile::ReconciliationCsv({}, {}, {});
+  ForEachReconciledDay(stations, span, "", [&](const Station& s, const std::string& date,
+                                               const reconcile::DayReconciliation& d) {
+    const std::string csv = reconcile::ReconciliationCsv(d.schedule, d.log, d.result);
+    const std::string before = lead({s.name, date});
+    for (std::size_t start = csv.find("\r\n") + 2, end; start < csv.size(); start = end + 2) {
+      end = csv.find("\r\n", start);
+      const std::string row = csv.substr(start, end + 2 - start);
+      if (row.starts_with("aired,")) continue;
+      t.csv += before + row;
+      ++t.rows;
+    }
+    for (std::size_t c = 0; c < d.schedule.size(); ++c) {
+      const reconcile::CartOutcome& o = d.result.carts[c];
+      if (o.status == reconcile::Status::Aired) continue;
+      const reconcile::ScheduledCart& cart = d.schedule[c];
+      const asrun::Record* play = o.play ? &d.log[*o.play] : nullptr;
+      char record[16];
+      std::snprintf(record, sizeof record, "%4d", cart.record);
+      t.lines.push_back(Trimmed(
+          date + " " + Fixed(std::string(reconcile::StatusWord(o.status)), 11) + " " +
+          std::string(1, cart.list) + " " + record + " " + Fixed(csv::Text(cart.cassette), 8) + " " +
+          Fixed(csv::Text(cart.title), 16) + " " + Fixed(csv::Time(cart.scheduled), 9) + " " +
+          Fixed(play ? csv::Time(asrun::TimeAt(*play, asrun::kActualSeconds)) : "", 8) + " " +
+          (play ? asrun::ErrorWords((*play)[asrun::kError1], (*play)[asrun::kError2]) : "")));
+    }
+    for (std::size_t r : d.result.unscheduled) {
+      const asrun::Record& play = d.log[r];
+      char record[16];
+      std::snprintf(record, sizeof record, "%4zu", r + 1);
+      t.lines.push_back(Trimmed(date + " " + Fixed("unscheduled", 11) + "   " + record + " " +
+                                Fixed(csv::Cassette(play), 8) + " " + Fixed(csv::Title(play), 16) +
+                                " " + Fixed(csv::Time(asrun::TimeAt(play, asrun::kScheduledSeconds)), 9) +
+                                " " + Fixed(csv::Time(asrun::TimeAt(play, asrun::kActualSeconds)), 8)));
+    }
+  });
+  t.closing = {"", std::to_string(t.rows) + (t.rows == 1 ? " exception." : " exceptions.")};
+  return t;
+}
+
 void Print(Printer& printer, const Table& t) {
   RequirePrinterReady(printer);
   std::unique_ptr<PrinterChannel> channel = printer.Open();
@@ -161,7 +216,9 @@ int RunReport(const Settings& settings, const CommandLine& line, Printer& printe
   }
   Table table;
   try {
-    table = line.kind == Kind::Airings ? AiringsTable(stations, span, line) : PlaysTable(stations, span);
+    table = line.kind == Kind::Airings ? AiringsTable(stations, span, line)
+            : line.kind == Kind::Plays ? PlaysTable(stations, span)
+                                       : ExceptionsTable(stations, span);
   } catch (const Error& e) {
     err << "tbreport: " << e.what() << "\n";
     return 2;

@@ -102,3 +102,23 @@ TEST(Tbreport, ExitStatuses) {
 
 }  // namespace
 }  // namespace tb::report
+
+namespace tb::report {
+namespace {
+
+TEST(TbreportExceptions, EveryItemNotAiredPerDateInReconcilesColumns) {
+  Station s;
+  EXPECT_EQ(s.Run({"exceptions", "--from", "2026-12-28", "--csv", "-"}), 0) << s.err.str();
+  EXPECT_EQ(s.out.str(),
+            "date,status,list,record,cassette,title,scheduled,aired,offset_s,duration,vtr,error\r\n"
+            "2026-12-28,unscheduled,,4,5286,NEWS OPEN,,09:00:00,,00:00:30:00,2,SKIPPED\r\n"
+            "2026-12-29,unscheduled,,2,5286,NEWS OPEN,,10:00:00,,00:00:30:00,2,\r\n");
+  EXPECT_EQ(s.Run({"exceptions", "--from", "2026-12-28"}), 0);
+  EXPECT_NE(s.printer.output.find("2 exceptions."), std::string::npos) << s.printer.output;
+  EXPECT_EQ(s.Run({"exceptions", "--from", "2026-12-30", "--csv", "-"}), 1);
+  EXPECT_EQ(s.out.str(),
+            "date,status,list,record,cassette,title,scheduled,aired,offset_s,duration,vtr,error\r\n");
+}
+
+}  // namespace
+}  // namespace tb::report
