@@ -49,6 +49,12 @@ void ForEachReconciledDay(
   }
 }
 
+void SortAirings(std::vector<Airing>& airings) {
+  std::stable_sort(airings.begin(), airings.end(), [](const Airing& a, const Airing& b) {
+    return std::tie(a.date, a.station, a.time) < std::tie(b.date, b.station, b.time);
+  });
+}
+
 std::vector<Airing> Airings(const std::vector<Station>& stations, const Span& span,
                             const std::function<bool(const Airing&)>& wanted,
                             const std::string& hint) {
@@ -69,9 +75,7 @@ std::vector<Airing> Airings(const std::vector<Station>& stations, const Span& sp
       add(FromPlay(station, date, d.log[r], reconcile::Status::Unscheduled, "", r + 1));
     }
   });
-  std::stable_sort(airings.begin(), airings.end(), [](const Airing& a, const Airing& b) {
-    return std::tie(a.date, a.station, a.time) < std::tie(b.date, b.station, b.time);
-  });
+  SortAirings(airings);
   return airings;
 }
 

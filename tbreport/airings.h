@@ -42,6 +42,9 @@ void ForEachReconciledDay(
     const std::function<void(const Station&, const std::string& date,
                              const reconcile::DayReconciliation&)>& take);
 
+// Puts airings in date, station and time order.
+void SortAirings(std::vector<Airing>& airings);
+
 // The airings in date and time order, of those cassettes that `wanted` takes (none: all).
 // `hint` is text a wanted play's record must hold, so days without it are skipped unread.
 std::vector<Airing> Airings(const std::vector<Station>& stations, const Span& span,

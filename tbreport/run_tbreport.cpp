@@ -19,6 +19,7 @@
 #include "asruncsv/csv_fields.h"
 #include "reconcile/reconcile_csv.h"
 #include "tbreport/airings.h"
+#include "tbreport/airings_index.h"
 
 namespace tb::report {
 
@@ -64,7 +65,18 @@ Table AiringsTable(const std::vector<Station>& stations, const Span& span, const
     };
     what = "Title \"" + *line.title + "\"";
   }
-  const std::vector<Airing> airings = Airings(stations, span, wanted, hint);
+  std::vector<Airing> airings;
+  if (line.cart) {
+    // A cassette's airings come from each archive's index, or its files when it has none.
+    for (const Station& station : stations) {
+      std::optional<std::vector<Airing>> found = IndexedAirings(station, span, *line.cart);
+      if (!found) found = Airings({station}, span, wanted, hint);
+      airings.insert(airings.end(), found->begin(), found->end());
+    }
+    SortAirings(airings);
+  } else {
+    airings = Airings(stations, span, wanted, hint);
+  }
   Table t;
   t.titleLines = {"AFFIDAVIT OF PERFORMANCE", what + ", " + SpanText(span)};
   t.heading = "Date       Time     Cassette Title            Duration    VTR Status      L  Rec";

@@ -122,3 +122,30 @@ TEST(TbreportExceptions, EveryItemNotAiredPerDateInReconcilesColumns) {
 
 }  // namespace
 }  // namespace tb::report
+
+namespace tb::report {
+namespace {
+
+TEST(TbreportIndex, IsRebuiltFromTheFilesOnceTheArchiveMovedOn) {
+  Station s;
+  const std::vector<std::string> args = {"airings", "--cart", "5286", "--from", "2026-12-01",
+                                         "--csv", "-"};
+  EXPECT_EQ(s.Run(args), 0);
+  const std::string before = s.out.str();
+  ASSERT_TRUE(s.dir.Has("HISTORY/history.sqlite"));
+  {
+    history::HistoryWriter writer(s.dir.Settings().history);
+    writer.Add("2026-12-30", {{"ASRUN-000000000003.LOG",
+                               LogBytes({DateRecord(0x12, 0x30, 0x26),
+                                         Aired("5286", {}, Time{11, 0, 0})})}});
+  }
+  EXPECT_EQ(s.Run(args), 0);
+  EXPECT_EQ(s.out.str(), before + "2026-12-30,11:00:00,5286,NEWS OPEN,00:00:30:00,2,unscheduled,,2\r\n");
+  std::filesystem::remove(s.dir.Path() / "HISTORY/history.sqlite");
+  EXPECT_EQ(s.Run(args), 0);
+  EXPECT_EQ(s.out.str(), before + "2026-12-30,11:00:00,5286,NEWS OPEN,00:00:30:00,2,unscheduled,,2\r\n")
+      << "an index rebuilt from the files is the index kept";
+}
+
+}  // namespace
+}  // namespace tb::report
