@@ -105,8 +105,16 @@ void RequireBuiltLists(const dos::Drives& drives, const std::string& day) {
 }
 
 [[noreturn]] void RunPipeline(App& app, PullLists mode) {
+  RunDailyJob(app, ChooseDay(app, mode), {.mode = mode, .reception = {}});
+  EndProgram(app);
+}
+
+}  // namespace
+
+void RunDailyJob(App& app, const Day& chosen, const DailyJobOptions& options) {
   Console& console = app.dev.console;
-  std::string day(ChooseDay(app, mode).code);
+  const PullLists mode = options.mode;
+  const std::string day(chosen.code);
 
   // From the backup on, a signal only stops the job where the day can be put back.
   DeferredSignals signals;
@@ -116,7 +124,7 @@ void RequireBuiltLists(const dos::Drives& drives, const std::string& day) {
     inHand.emplace(app.settings.drives, day);
     console.SetColor(0, 3);
     RunStep(app, "tb1.bat", BackupScript(day, mode));
-    if (ReceiveProgramLog(app, day)) {
+    if (ReceiveProgramLog(app, day, options.reception)) {
       PutDayBack(app, day, stage, mode);
       StopIfInterrupted();
       throw ShowMainMenu{};
@@ -149,10 +157,7 @@ void RequireBuiltLists(const dos::Drives& drives, const std::string& day) {
   } catch (...) {
     StopShort(app, day, stage, mode);
   }
-  EndProgram(app);
 }
-
-}  // namespace
 
 void MakePlaylists(App& app) {
   if (!PrinterReady(app.dev.printer)) PrinterProblemDialog(app);

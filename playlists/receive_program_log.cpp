@@ -69,10 +69,31 @@ bool AbortRequested(Keyboard& keyboard, bool& keyRead) {
   return key == keys::AltQ;
 }
 
+// Raises 57 once the reception has taken longer than its limit.
+class Deadline {
+ public:
+  Deadline(Clock& clock, const ReceptionLimit& limit)
+      : clock_(clock), limit_(limit), start_(SecondsOf(clock.Now())) {}
+  void Check() {
+    if (limit_.seconds && SecondsOf(clock_.Now()) - start_ >= *limit_.seconds) {
+      const int n = *limit_.seconds;
+      throw Error(err::DeviceIoError, "COM1: no end of the program log within " +
+                                          (n % 60 == 0 ? std::to_string(n / 60) + " minutes"
+                                                       : std::to_string(n) + " seconds"));
+    }
+  }
+
+ private:
+  Clock& clock_;
+  ReceptionLimit limit_;
+  long long start_;
+};
+
 // Lines until "END OF LOG" stands at columns 103 to 112 or the operator aborts. The keyboard
 // is read after every line end and whenever no received byte is waiting. The screen goes to
 // the terminal at most once a frame, and within a frame of the line falling quiet.
-Ending Listen(App& app, SerialPort& port, LogReception& reception, dos::OutputFile& log) {
+Ending Listen(App& app, SerialPort& port, LogReception& reception, dos::OutputFile& log,
+              Deadline& deadline) {
   Console& console = app.dev.console;
   FramePace frames;
   bool undrawn = false;  // a line ended since the last frame
@@ -84,6 +105,7 @@ Ending Listen(App& app, SerialPort& port, LogReception& reception, dos::OutputFi
   };
   for (;;) {
     StopIfInterrupted();
+    deadline.Check();
     bool keyRead = false;
     if (AbortRequested(app.dev.keyboard, keyRead)) return Ending::Aborted;
     bool lineEnded = false;
@@ -142,7 +164,7 @@ void Aborted(App& app, dos::OutputFile& log, OpenCom1& com1) {
 
 }  // namespace
 
-bool ReceiveProgramLog(App& app, std::string_view dayCode) {
+bool ReceiveProgramLog(App& app, std::string_view dayCode, const ReceptionLimit& limit) {
   LogReception reception;
   const std::string fileName = "LOG-" + std::string(dayCode) + ".DAT";
   auto note = [&](std::string_view ending) {
@@ -153,7 +175,8 @@ bool ReceiveProgramLog(App& app, std::string_view dayCode) {
     app.dev.console.Flush();
     OpenCom1 com1(app.dev.com1);
     dos::OutputFile log(app.settings.drives, fileName, dos::OutputFile::Mode::Create);
-    if (Listen(app, *com1, reception, log) == Ending::EndOfLog) {
+    Deadline deadline(app.dev.clock, limit);
+    if (Listen(app, *com1, reception, log, deadline) == Ending::EndOfLog) {
       Received(app, reception, log, com1);
       note("END OF LOG");
       return false;

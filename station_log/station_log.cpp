@@ -10,6 +10,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/error.h"
+#include "platform/core/write_bytes.h"
 #include "platform/files/append_record.h"
 #include "platform/printer/lpt_printer.h"
 #include "platform/printer/not_ready.h"
@@ -20,6 +21,8 @@
 namespace tb::station_log {
 
 namespace {
+
+constexpr int kStandardError = 2;
 
 // Fixed storage, for the signal path that notes the end.
 struct State {
@@ -32,11 +35,16 @@ struct State {
   int failure = 0;  // errno of the first line that could not be written
   unsigned skipped = 0;
   std::string endMeaning;  // what the coming end's status is, when not the error of its number
+  bool onStandardError = false;  // every line also there, for a program nobody watches
 };
 
 State state;
 
 void Append(std::string_view record) {
+  if (state.onStandardError) {
+    std::string_view rest = record;
+    (void)WriteBytes(kStandardError, rest);  // nobody to tell when even that fails
+  }
   int failure = AppendRecord(state.path.data(), record);
   if (failure == 0) return;
   if (state.skipped++ == 0) state.failure = failure;
@@ -89,7 +97,7 @@ void NoteSignalEnd(int sig) {
   if (!name) name = "a signal";
   put(name, std::strlen(name));
   put(")\n", 2);
-  AppendRecord(state.path.data(), std::string_view(line, n));
+  Append(std::string_view(line, n));
 }
 
 void NotePrintJob(const PrintJobReport& job) {
@@ -156,6 +164,8 @@ int End(int status) {
   return status;
 }
 
+void AlsoOnStandardError() { state.onStandardError = true; }
+
 void TaskChosen(std::string_view task) { Write("task " + std::string(task)); }
 
 void Reception(std::string_view file, std::string_view ending, int lines, std::uint64_t bytes) {
@@ -175,6 +185,14 @@ void ErrorShown(int number, std::string_view meaning) {
 }
 
 void EndMeans(std::string_view meaning) { state.endMeaning = meaning; }
+
+void AlertRan(std::string_view event, std::string_view outcome) {
+  Write("alert " + std::string(event) + " " + std::string(outcome));
+}
+
+void MetricsNotWritten(std::string_view why) {
+  Write("metrics not written: " + std::string(why));
+}
 
 void PasswordRefused() { Write("password refused"); }
 

@@ -23,6 +23,10 @@ std::string Arguments(const std::vector<std::string>& args);
 // lines could not be written.
 int End(int status);
 
+// From now on every line is written to standard error as well: a program that runs where
+// nobody watches a screen (a service's journal, cron's mail) says there what it did.
+void AlsoOnStandardError();
+
 // A main menu entry chosen.
 void TaskChosen(std::string_view task);
 // A reception of the program log into `file`: how it ended ("END OF LOG", "aborted", the
@@ -37,6 +41,11 @@ void ErrorShown(int number, std::string_view meaning = {});
 // The program is about to end with a status that is no error number of the table though it
 // may look like one (a failed program's exit status): the end line says `meaning` instead.
 void EndMeans(std::string_view meaning);
+// An alert of `event` handed to the alert command (TB_ALERT), and how that ended ("sent",
+// or how the command failed).
+void AlertRan(std::string_view event, std::string_view outcome);
+// The metrics file (TB_METRICS) could not be replaced, and why.
+void MetricsNotWritten(std::string_view why);
 // An engineering password entry refused; the entry itself is never written anywhere.
 void PasswordRefused();
 

@@ -1,6 +1,7 @@
 #pragma once
 // The program-wide state of tbutil: its devices, its settings and the one error trap setting.
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,6 +48,8 @@ struct App {
   Devices dev;
   Settings settings;
   ErrorTrap trap = ErrorTrap::None;
+  // Told of each error the error window shows, once it is on the screen (the alerts).
+  std::function<void(const Error&)> errorShown = nullptr;
 };
 
 // Thrown to abandon the running task: the main menu is drawn afresh. Only the main menu

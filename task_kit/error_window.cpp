@@ -89,6 +89,8 @@ void ErrorWindow(App& app, const Error& error) {
   CenterText(console, first, 11, 0);
   CenterText(console, second, 13, 0);
   console.SetColor(7, 0);
+  console.Flush();
+  if (app.errorShown) app.errorShown(error);
   for (;;) {
     console.Flush();
     const Key key = app.dev.keyboard.Wait();

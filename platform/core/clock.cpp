@@ -19,6 +19,13 @@ std::string DosTime(const DateTime& t) {
   return text;
 }
 
+long long SecondsOf(const DateTime& t) {
+  using namespace std::chrono;
+  const sys_days date{year{t.year} / month{static_cast<unsigned>(t.month)} /
+                      day{static_cast<unsigned>(t.day)}};
+  return date.time_since_epoch().count() * 86400LL + t.hour * 3600LL + t.minute * 60LL + t.second;
+}
+
 namespace {
 
 std::tm LocalParts(std::time_t moment) {

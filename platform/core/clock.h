@@ -32,6 +32,10 @@ std::string DosDate(const DateTime& t);
 // TIME$: "hh:mm:ss", 24-hour.
 std::string DosTime(const DateTime& t);
 
+// The time as a count of seconds (days since 1970-01-01 and the time of day, as the clock
+// shows them): the span between two readings of one clock.
+long long SecondsOf(const DateTime& t);
+
 // A moment (seconds since 1970) as the system's time zone shows it.
 DateTime LocalTime(std::time_t moment);
 // The system's local time's offset from UTC at that moment, in seconds.

@@ -147,6 +147,10 @@ Settings Read(const Environment& environment, const std::filesystem::path& stati
   s.history = path("TB_HISTORY", "HISTORY");
   s.log = path("TB_LOG", "TBUTIL.LOG");
   s.keepDays = static_cast<int>(Numeric(environment, kKeepDays));
+  s.alert = Get(environment, "TB_ALERT", "");
+  if (const std::string metrics = Get(environment, "TB_METRICS", ""); !metrics.empty()) {
+    s.metrics = dos::InStation(station, metrics);
+  }
   s.terminal.colours = Get(environment, "TB_COLOURS", "pc");
   s.terminal.type = Get(environment, "TERM", "");
   s.terminal.colorterm = Get(environment, "COLORTERM", "");

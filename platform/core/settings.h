@@ -63,6 +63,12 @@ struct Settings {
   std::filesystem::path log;
   // How many days the day archive keeps a day (TB_KEEP_DAYS, default 730: two years).
   int keepDays = 730;
+  // The command run once for each failure and recovery event (TB_ALERT; none when empty):
+  // the engineer's own command line, run by /bin/sh.
+  std::string alert;
+  // The file of the station's metrics in the Prometheus text format (TB_METRICS; none when
+  // empty).
+  std::filesystem::path metrics;
   // The terminal, for the terminal session.
   TerminalSettings terminal;
   // The folders a program this one starts is looked for in after the running binary's own
