@@ -1,6 +1,7 @@
 #include "metrics/metrics.h"
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -107,6 +108,11 @@ Samples Parse(std::string_view text) {
 double Timestamp(const DateTime& local) {
   const long long shown = SecondsOf(local);
   return static_cast<double>(shown - UtcOffset(static_cast<std::time_t>(shown)));
+}
+
+double Now() {
+  using namespace std::chrono;
+  return static_cast<double>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
 }
 
 void Update(const std::filesystem::path& file, const Samples& fresh) {

@@ -45,6 +45,9 @@ Samples Parse(std::string_view text);
 // Seconds since 1970 (UTC) of a reading of the station's clock, which shows local time.
 double Timestamp(const DateTime& local);
 
+// Seconds since 1970 (UTC) now, for the programs without the station's clock.
+double Now();
+
 // Reads `file` back (a missing or unreadable one holds nothing), puts `fresh` over its
 // samples and replaces it whole. Nothing when `file` is empty (TB_METRICS not set). A file
 // that cannot be written never stops the work: it is noted in the station log.

@@ -11,6 +11,22 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/copyright.in ${CMAKE_BINARY_DIR}/pa
                @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The systemd units of the unattended daily job, installed disabled. Their ExecStart names
+# the installed tbutil, so they are written at install time, for the prefix installed into
+# (make install PREFIX=..., the package's /usr).
+set(tb_units_source ${CMAKE_SOURCE_DIR}/packaging/systemd)
+set(tb_units_built ${CMAKE_BINARY_DIR}/packaging/systemd)
+install(CODE "
+  set(TB_BINDIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+  foreach(unit tapebank-daily@.service tapebank-alert@.service)
+    configure_file(\"${tb_units_source}/\${unit}.in\" \"${tb_units_built}/\${unit}\" @ONLY)
+  endforeach()
+  configure_file(\"${tb_units_source}/tapebank-daily@.timer\" \"${tb_units_built}/tapebank-daily@.timer\" COPYONLY)
+  file(INSTALL \"${tb_units_built}/tapebank-daily@.service\" \"${tb_units_built}/tapebank-daily@.timer\"
+               \"${tb_units_built}/tapebank-alert@.service\"
+       DESTINATION \"\${CMAKE_INSTALL_PREFIX}/lib/systemd/system\" FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+")
+
 # The changelog in Debian's form, its newest entry carrying the project's version.
 configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog
                @ONLY)

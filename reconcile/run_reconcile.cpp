@@ -14,6 +14,7 @@
 #include "reconcile/command_line.h"
 #include "reconcile/day_reconciliation.h"
 #include "reconcile/reconcile_csv.h"
+#include "reconcile/reconciliation_told.h"
 #include "reconcile/report.h"
 
 namespace tb::reconcile {
@@ -103,6 +104,7 @@ int Reconcile(const Settings& settings, const CommandLine& line, Printer& printe
   }
   history::KeepReconciliation(settings, in.date, csv,
                               in.logArchived ? std::nullopt : std::optional(std::move(in.log)));
+  TellOfReconciliation(settings, d, printer);
   std::string done = Summary(d) + "; " + csvName + " written";
   if (line.print) {
     try {

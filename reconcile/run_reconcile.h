@@ -9,6 +9,7 @@
 #include "platform/printer/printer.h"
 #include "program/program.h"
 #include "reconcile/command_line.h"
+#include "reconcile/day_reconciliation.h"
 
 namespace tb::reconcile {
 
@@ -24,6 +25,7 @@ int Reconcile(const Settings& settings, const CommandLine& line, Printer& printe
               std::ostream& out, std::ostream& err);
 // The same on a station whose archive is the default one in its directory.
 int Reconcile(const dos::Drives& drives, const CommandLine& line, Printer& printer,
-              std::ostream& out, std::ostream& err);
+              std::ostream& out, std::ostream& err,
+              const std::function<void(const DayReconciliation&)>& reconciled = {});
 
 }  // namespace tb::reconcile

@@ -27,6 +27,7 @@
 #include "station_log/station_log.h"
 #include "unattended/command_line.h"
 #include "unattended/daily_job.h"
+#include "unattended/menu_metrics.h"
 #include "unattended/night_outcome.h"
 #include "unattended/readiness_check.h"
 
@@ -74,7 +75,12 @@ int Menu(tb::App& app) {
                            FormatDisk};
   // A run that a power cut ended left its record and its day renamed: put back first.
   PutBackInterruptedDay(app);
-  StartTbutil(app, tasks);
+  try {
+    StartTbutil(app, tasks);
+  } catch (...) {
+    unattended::UpdateMenuMetrics(app);
+    throw;
+  }
   return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "tbrecords/count_waiting.h"
 #include "tbrecords/history_commands.h"
 #include "tbrecords/records_check.h"
+#include "tbrecords/records_check_told.h"
 #include "tbrecords/records_list.h"
 #include "tbrecords/restore_counts.h"
 
@@ -54,6 +55,7 @@ int Check(const program::Context& run) {
     report.problems.insert(report.problems.begin(),
                            journal + " (the change it holds was not made; see docs/records.md)");
   }
+  TellOfRecordsCheck(run.settings, report);
   std::ostream& out = run.out;
   for (const std::string& fact : report.facts) out << fact << "\n";
   for (const std::string& problem : report.problems) out << "NOT WHOLE: " << problem << "\n";

@@ -128,7 +128,7 @@ int ReportReadiness(App& app, std::ostream& out) {
   const std::vector<ReadinessLine> lines = CheckReadiness(app);
   const ReadinessLine* first = nullptr;
   for (const ReadinessLine& line : lines) {
-    out << line.what << ": " << (line.ready ? "ready" : "NOT READY") << " (" << line.says
+    out << line.what << " " << (line.ready ? "ready" : "NOT READY") << " (" << line.says
         << ")\n";
     if (!line.ready && !first) first = &line;
   }

@@ -29,7 +29,7 @@ std::string PrinterStatusMeaning(std::uint8_t status);
 // Each piece in turn; they are all looked at, whatever the first one says.
 std::vector<ReadinessLine> CheckReadiness(App& app);
 
-// The lines on `out` ("COM1: ready (/dev/ttyS0 opens)"), and the metrics. 0 when all are
+// The lines on `out` ("COM1 ready (/dev/ttyS0 opens)"), and the metrics. 0 when all are
 // ready; 1, with a last line naming the first that is not, otherwise.
 int ReportReadiness(App& app, std::ostream& out);
 

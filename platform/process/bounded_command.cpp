@@ -74,7 +74,7 @@ BoundedCommandResult RunBoundedCommand(const std::string& commandLine,
   const Clock::time_point end = Clock::now() + limit;
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return {};
-  const UniqueFd readEnd(fds[0]);
+  UniqueFd readEnd(fds[0]);
   UniqueFd writeEnd(fds[1]);
   ::fcntl(writeEnd.Get(), F_SETFL, O_NONBLOCK);
 
@@ -101,6 +101,7 @@ BoundedCommandResult RunBoundedCommand(const std::string& commandLine,
                                vectors.Environment());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
+  readEnd.Reset();  // the command's alone, so that its end shows at the writing end
   if (rc != 0) return {};
 
   Feed(writeEnd.Get(), input, end);

@@ -4,11 +4,14 @@
 
 # The files an installation holds, relative to its prefix: every program of the build's
 # bin/, every man page of man/ compressed in its section, the README, the guides of docs/,
-# the changelog and the copyright file.
+# the changelog and the copyright file, the systemd units of the unattended daily job.
 expected_files() {  # source-dir build-dir
   (
     cd "$2/bin" && for p in *; do echo "bin/$p"; done
     cd "$1/man" && for page in *.[1-8]; do echo "share/man/man${page##*.}/$page.gz"; done
+    for unit in tapebank-daily@.service tapebank-daily@.timer tapebank-alert@.service; do
+      echo "lib/systemd/system/$unit"
+    done
     echo share/doc/tapebank-utils/README.md
     echo share/doc/tapebank-utils/changelog.gz
     echo share/doc/tapebank-utils/copyright
