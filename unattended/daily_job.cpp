@@ -46,7 +46,7 @@ void RunDaily(App& app, const DailyCommand& command) {
   NoteJobStarted(app);
   PullLists mode = PullLists::Printed;
   try {
-    PutBackInterruptedDays(app);
+    PutBackInterruptedDay(app);
     mode = ModeFor(app, command.printerDown);
     try {
       RunDailyJob(app, day, {.mode = mode, .reception = {command.waitSeconds}});
