@@ -14,6 +14,7 @@
 #include "platform/process/deferred_signals.h"
 #include "playlists/copied_to_drive_b.h"
 #include "playlists/copy_screen.h"
+#include "playlists/daily_job_metrics.h"
 #include "playlists/day_confirmation.h"
 #include "playlists/day_script.h"
 #include "playlists/job_record.h"
@@ -105,7 +106,14 @@ void RequireBuiltLists(const dos::Drives& drives, const std::string& day) {
 }
 
 [[noreturn]] void RunPipeline(App& app, PullLists mode) {
-  RunDailyJob(app, ChooseDay(app, mode), {.mode = mode, .reception = {}});
+  const Day& day = ChooseDay(app, mode);
+  try {
+    RunDailyJob(app, day, {.mode = mode, .reception = {}});
+  } catch (...) {
+    NoteDailyJobMetrics(app, std::string(day.code), EndingOfCurrentException().status, mode);
+    throw;
+  }
+  NoteDailyJobMetrics(app, std::string(day.code), 0, mode);
   EndProgram(app);
 }
 

@@ -4,18 +4,15 @@
 #include <vector>
 
 #include "alerts/alert.h"
-#include "metrics/metrics.h"
 #include "platform/core/error.h"
 #include "platform/files/dos_files.h"
-#include "printout/printer_ready.h"
-#include "record_layouts/playlist_record.h"
+#include "playlists/daily_job_metrics.h"
 
 namespace tb::unattended {
 
 namespace {
 
 constexpr std::size_t kLongestState = 256;
-constexpr std::size_t kLongestList = 16u << 20;
 
 constexpr const char* kRunning = "running";
 constexpr const char* kRunningAfterFailure = "running-after-failure";
@@ -50,54 +47,6 @@ std::string When(App& app) {
   return DosDate(now) + " " + DosTime(now);
 }
 
-// Lines of a text file (CR LF each), 0 when it cannot be read.
-int LinesOf(App& app, const std::string& name) {
-  try {
-    const std::string text = dos::ReadAll(app.settings.drives, name, kLongestList);
-    int lines = 0;
-    for (char c : text) lines += c == '\n';
-    return lines;
-  } catch (const Error&) {
-    return 0;
-  }
-}
-
-// The day's lists that hold records, and their cart records.
-std::pair<int, int> ListsAndCarts(App& app, const std::string& day) {
-  int lists = 0;
-  int carts = 0;
-  for (const std::string& name : dos::Match(app.settings.drives, "?-" + day + ".LST")) {
-    try {
-      const std::string bytes = dos::ReadAll(app.settings.drives, name, kLongestList);
-      if (bytes.empty()) continue;
-      ++lists;
-      for (std::size_t at = 0; at + kPlaylistRecordSize <= bytes.size();
-           at += kPlaylistRecordSize) {
-        carts += static_cast<std::uint8_t>(bytes[at]) == playlist::kCartKind;
-      }
-    } catch (const Error&) {
-    }
-  }
-  return {lists, carts};
-}
-
-void UpdateMetrics(App& app, const std::string& day, int status, bool pullListsPrinted) {
-  namespace name = metrics::name;
-  const double now = metrics::Timestamp(app.dev.clock.Now());
-  metrics::Samples samples{{name::kDailyLastRun, now},
-                           {name::kDailyLastStatus, status},
-                           {name::kPrinterStatus, PrinterStatus(app.dev.printer)}};
-  if (status == 0) {
-    const auto [lists, carts] = ListsAndCarts(app, day);
-    samples[name::kDailyLastSuccess] = now;
-    samples[name::kLogLines] = LinesOf(app, "LOG-" + day + ".DAT");
-    samples[name::kListsBuilt] = lists;
-    samples[name::kCartsBuilt] = carts;
-    samples[name::kPullListsPrinted] = pullListsPrinted ? lists : 0;
-  }
-  metrics::Update(app.settings.metrics, samples);
-}
-
 std::string Account(App& app, const std::string& what, const std::string& message) {
   return "tbutil on " + When(app) + ": " + what + (message.empty() ? "" : " (" + message + ")") +
          ". The station log " + app.settings.log.string() + " tells the run step by step.";
@@ -116,7 +65,8 @@ void NoteJobEnded(App& app, const std::string& day, const JobEnd& end) {
   const int status = end.status;
   const std::string& message = end.message;
   const bool failedBefore = LastJobFailed(app);
-  UpdateMetrics(app, day, status, end.pullListsPrinted);
+  NoteDailyJobMetrics(app, day, status,
+                      end.pullListsPrinted ? PullLists::Printed : PullLists::NotPrinted);
   if (status == 0) {
     SetState(app, "");
     if (failedBefore) {

@@ -87,11 +87,16 @@ PY
 e2e_step="entry M"
 job_lay menu
 if command -v tmux >/dev/null 2>&1; then
-  job_start menu TB_LPT1_STATUS=223
+  job_start menu TB_LPT1_STATUS=223 TB_METRICS="$(job_dir menu)/tapebank.prom"
   keys menu M
   wait_for menu "Insert TapeBank disk" && keys menu A &&
     wait_for menu "Make Playlists for MONDAY......" && keys menu Y
   [ "$(job_status menu 60)" = 0 ] || fail "entry M ended with $(job_status menu)"
+  # Entry M's run counts as the daily job in the metrics too: the heartbeat is any success.
+  has '^tapebank_daily_last_status 0$' "$(job_dir menu)/tapebank.prom" &&
+    has '^tapebank_daily_last_success_timestamp_seconds [0-9]' "$(job_dir menu)/tapebank.prom" ||
+    fail "entry M left no daily job in the metrics"
+  metrics_hold menu
   job_stop menu
 else
   leave_out "the comparison with entry M: tmux is not installed"
