@@ -149,10 +149,13 @@ fi
 e2e_step="SIGTERM"
 before=$(day_files night); had=$(events night)
 sim night slow --rate 400 --delay 100
+logged=$(wc -l < "$dir/TBUTIL.LOG")
+this_run() { tail -n +$((logged + 1)) "$dir/TBUTIL.LOG" | has -F "$1"; }  # text
 night night TB_COM1="$dir/slow" tbutil --daily MON &
 job=$!
-wait_until 20 has -F 'script tb1.bat status 0' "$dir/TBUTIL.LOG" &&
-  wait_until 20 test -s "$dir/station/LOG-MON.DAT" || fail "the reception never began"
+# The backup has run and traffic-sim is sending.
+wait_until 20 this_run 'script tb1.bat status 0' &&
+  wait_until 20 has -F 'sending' "$dir/slow.log" || fail "the reception never began"
 pkill -TERM -P "$job" -x tbutil 2>/dev/null || kill -TERM "$job"
 wait "$job"; echo $? > "$dir/status"
 expect_failure night 143 daily-interrupted "$before" "$had"
