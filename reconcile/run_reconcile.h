@@ -9,7 +9,6 @@
 #include "platform/printer/printer.h"
 #include "program/program.h"
 #include "reconcile/command_line.h"
-#include "reconcile/day_reconciliation.h"
 
 namespace tb::reconcile {
 
@@ -25,7 +24,6 @@ int Reconcile(const Settings& settings, const CommandLine& line, Printer& printe
               std::ostream& out, std::ostream& err);
 // The same on a station whose archive is the default one in its directory.
 int Reconcile(const dos::Drives& drives, const CommandLine& line, Printer& printer,
-              std::ostream& out, std::ostream& err,
-              const std::function<void(const DayReconciliation&)>& reconciled = {});
+              std::ostream& out, std::ostream& err);
 
 }  // namespace tb::reconcile
