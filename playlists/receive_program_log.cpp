@@ -1,5 +1,6 @@
 #include "playlists/receive_program_log.h"
 
+#include <array>
 #include <chrono>
 #include <string>
 
@@ -61,7 +62,7 @@ void DrawReceiveScreen(Console& console) {
 bool AbortRequested(Keyboard& keyboard, bool& keyRead) {
   std::optional<Key> key;
   try {
-    key = keyboard.Poll();
+    key = keyboard.PollKeepingScreen();  // the reception draws at its own pace
   } catch (const InputEnded&) {
     return true;
   }
@@ -97,6 +98,9 @@ Ending Listen(App& app, SerialPort& port, LogReception& reception, dos::OutputFi
   Console& console = app.dev.console;
   FramePace frames;
   bool undrawn = false;  // a line ended since the last frame
+  // Bytes are taken from the port a piece at a time and looked at one by one.
+  std::array<std::uint8_t, 4096> piece;
+  std::size_t at = 0, have = 0;
   auto drawIfDue = [&] {
     if (undrawn && frames.Take(std::chrono::steady_clock::now())) {
       console.Flush();
@@ -109,8 +113,14 @@ Ending Listen(App& app, SerialPort& port, LogReception& reception, dos::OutputFi
     bool keyRead = false;
     if (AbortRequested(app.dev.keyboard, keyRead)) return Ending::Aborted;
     bool lineEnded = false;
-    while (!lineEnded && port.DataWaiting()) {
-      std::uint8_t byte = port.ReadByte();
+    while (!lineEnded) {
+      if (at == have) {
+        if (!port.DataWaiting()) break;
+        have = port.ReadBytes(piece.data(), piece.size());
+        at = 0;
+        if (have == 0) break;
+      }
+      std::uint8_t byte = piece[at++];
       ++reception.bytesReceived;
       if (byte < 32) {
         FilterLogLine(reception, log, console);

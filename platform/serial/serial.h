@@ -54,6 +54,13 @@ class SerialPort {
   virtual bool DataWaiting() = 0;
   // The oldest buffered byte; called only after DataWaiting said so.
   virtual std::uint8_t ReadByte() = 0;
+  // Some of the buffered bytes, at most `most`, oldest first, into `into`; how many (0 when
+  // none is waiting). Never blocks. A port that keeps no buffer of its own gives one.
+  virtual std::size_t ReadBytes(std::uint8_t* into, std::size_t most) {
+    if (most == 0 || !DataWaiting()) return 0;
+    *into = ReadByte();
+    return 1;
+  }
   // Restores the port as it was at the open.
   virtual void Close() = 0;
 

@@ -167,6 +167,17 @@ std::uint8_t Com1Port::ReadByte() {
   return taken.byte;
 }
 
+// One count and one flow decision for the whole piece, where ReadByte makes them per byte.
+std::size_t Com1Port::ReadBytes(std::uint8_t* into, std::size_t most) {
+  if (!fd_.IsOpen() || most == 0) return 0;
+  StartReceiving();
+  std::lock_guard<std::mutex> flow(flowMutex_);
+  SerialRing::TakenMany taken = ring_->Take(into, most);
+  if (taken.reply) SendFlowByte(taken.reply);
+  if (taken.freedRoom) Signal(receiverEvent_.Get());
+  return taken.count;
+}
+
 void Com1Port::WaitForInput(int otherFd, int timeoutMs) {
   pollfd fds[2] = {{-1, POLLIN, 0}, {otherFd, POLLIN, 0}};
   if (fd_.IsOpen()) {
@@ -234,8 +245,8 @@ void Com1Port::ReceiverLoop() {
     if (n <= 0) break;  // the line has ended
     {
       std::lock_guard<std::mutex> flow(flowMutex_);
-      for (ssize_t i = 0; i < n; ++i) {
-        if (std::uint8_t reply = ring_->Receive(chunk[i])) SendFlowByte(reply);
+      if (std::uint8_t reply = ring_->Receive(chunk, static_cast<std::size_t>(n))) {
+        SendFlowByte(reply);
       }
     }
     Signal(dataEvent_.Get());

@@ -32,6 +32,7 @@ class Com1Port : public SerialPort {
   void FlushReceive() override;
   bool DataWaiting() override;
   std::uint8_t ReadByte() override;
+  std::size_t ReadBytes(std::uint8_t* into, std::size_t most) override;
   void Close() override;
   void WaitForInput(int otherFd, int timeoutMs) override;
   bool LineEnded() override;

@@ -29,7 +29,9 @@ class SerialRing {
   // One byte from the line. With flow control, XON and XOFF from the peer are consumed here
   // (they resume and pause our own sending) and never stored. Returns the flow byte to send
   // the peer now (XOFF when the buffer has just filled past its threshold), or 0.
-  std::uint8_t Receive(std::uint8_t byte);
+  std::uint8_t Receive(std::uint8_t byte) { return Receive(&byte, 1); }
+  // The same for `n` bytes read together (at most Room()), with one count and one decision.
+  std::uint8_t Receive(const std::uint8_t* bytes, std::size_t n);
 
   // --- consumer side ---
   bool Empty() const { return count_.load(std::memory_order_acquire) == 0; }
@@ -41,6 +43,13 @@ class SerialRing {
   };
   // The oldest byte; call only when not Empty.
   Taken Take();
+  struct TakenMany {
+    std::size_t count;
+    std::uint8_t reply;  // as Taken's
+    bool freedRoom;
+  };
+  // Up to `most` of the oldest bytes into `into`, with one count and one flow decision.
+  TakenMany Take(std::uint8_t* into, std::size_t most);
   // Drops every buffered byte; returns the XON owed, or 0.
   std::uint8_t Discard();
 

@@ -93,6 +93,8 @@ class Keyboard : public KeyWait {
   // INKEY$: the next key, or nothing when none is waiting. Throws InputEnded once input has
   // ended.
   virtual std::optional<Key> Poll() = 0;
+  // Poll without first bringing the screen up to date, for a loop that draws at its own pace.
+  virtual std::optional<Key> PollKeepingScreen() { return Poll(); }
   // Waits for the next key. Throws InputEnded once input has ended.
   virtual Key Wait() = 0;
   // A descriptor that becomes readable when a key may be waiting, or -1 (tests).

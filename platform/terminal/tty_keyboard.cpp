@@ -57,6 +57,10 @@ bool TtyKeyboard::KeyReady() {
 
 std::optional<Key> TtyKeyboard::Poll() {
   console_.Flush();
+  return PollKeepingScreen();
+}
+
+std::optional<Key> TtyKeyboard::PollKeepingScreen() {
   Read(0);
   Settle();
   if (KeyReady()) return decoder_.Take();

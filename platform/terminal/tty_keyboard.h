@@ -32,6 +32,7 @@ class TtyKeyboard : public Keyboard {
       : fd_(fd), console_(console), keeper_(keeper) {}
 
   std::optional<Key> Poll() override;
+  std::optional<Key> PollKeepingScreen() override;
   Key Wait() override;
   bool WaitReady(int ms) override;
   int PollFd() const override { return fd_; }

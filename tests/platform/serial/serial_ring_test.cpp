@@ -93,6 +93,45 @@ TEST(SerialRing, TellsTheReaderWhenItFreedAFullBuffer) {
   EXPECT_FALSE(ring.Take().freedRoom);
 }
 
+// Taking a piece at a time keeps the order across the wrap, and makes the flow decisions of
+// the bytes it takes: the XON once the piece leaves fewer than kXonBelow, the room freed.
+TEST(SerialRing, APieceAtATimeKeepsOrderAndFlowAsByteByByte) {
+  SerialRing ring;
+  // The bytes sent, counting up and passing over XON and XOFF, which the ring consumes.
+  auto after = [](std::uint8_t b) {
+    do ++b; while (b == kXon || b == kXoff);
+    return b;
+  };
+  std::uint8_t sent = 0;
+  auto fill = [&](std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) ring.Receive(sent = after(sent));
+  };
+  fill(SerialRing::kSize - 100);
+  std::vector<std::uint8_t> piece(SerialRing::kSize);
+  SerialRing::TakenMany first = ring.Take(piece.data(), 100);
+  EXPECT_EQ(first.count, 100u);
+  EXPECT_EQ(first.reply, 0) << "still far above the XON threshold";
+  fill(200);  // past the end of the buffer: the wrap
+  ASSERT_TRUE(ring.XoffSent());
+  std::size_t total = 0;
+  std::uint8_t xon = 0;
+  while (!ring.Empty()) {
+    SerialRing::TakenMany taken = ring.Take(piece.data() + total, 3000);
+    total += taken.count;
+    if (taken.reply) xon = taken.reply;
+  }
+  EXPECT_EQ(total, SerialRing::kSize);
+  EXPECT_EQ(xon, kXon);
+  EXPECT_FALSE(ring.XoffSent());
+  std::uint8_t expected = 0;
+  for (int i = 0; i < 100; ++i) expected = after(expected);
+  for (std::size_t i = 0; i < total; ++i) {
+    expected = after(expected);
+    ASSERT_EQ(piece[i], expected) << "at " << i;
+  }
+  EXPECT_EQ(ring.Take(piece.data(), 10).count, 0u);
+}
+
 TEST(SerialRing, ConsumesThePeersXonAndXoff) {
   SerialRing ring;
   for (std::uint8_t b : {kXoff, std::uint8_t('a'), kXon, kXoff, std::uint8_t('b')}) ring.Receive(b);
