@@ -18,7 +18,7 @@ std::chrono::sys_days Date(const std::string& option, const std::string& text) {
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
-  if (args.empty()) throw std::invalid_argument("which report? (airings, plays or exceptions)");
+  if (args.empty()) throw std::invalid_argument("which report? (airings, plays, exceptions or wear)");
   if (args[0].starts_with("-")) throw std::invalid_argument("unknown option " + args[0]);
   CommandLine line;
   if (args[0] == "airings") {
@@ -27,6 +27,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     line.kind = Kind::Plays;
   } else if (args[0] == "exceptions") {
     line.kind = Kind::Exceptions;
+  } else if (args[0] == "wear") {
+    line.kind = Kind::Wear;
   } else {
     throw std::invalid_argument("unknown report " + args[0]);
   }
@@ -42,14 +44,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--title" && line.kind == Kind::Airings) {
       line.title = value();
       if (line.title->empty()) throw std::invalid_argument("--title needs a text");
-    } else if (arg == "--from") {
+    } else if (arg == "--limit" && line.kind == Kind::Wear) {
+      const std::optional<long> limit = options::WholeNumber(value(), 1, 32767);
+      if (!limit) throw std::invalid_argument("--limit takes a number of plays from 1 to 32767");
+      line.limit = static_cast<int>(*limit);
+    } else if (arg == "--from" && line.kind != Kind::Wear) {
       line.from = Date(arg, value());
-    } else if (arg == "--to") {
+    } else if (arg == "--to" && line.kind != Kind::Wear) {
       line.to = Date(arg, value());
     } else if (arg == "--csv") {
       line.csv = value();
       if (line.csv->empty()) throw std::invalid_argument("--csv needs a file");
-    } else if (arg == "--archive") {
+    } else if (arg == "--archive" && line.kind != Kind::Wear) {
       line.archives.push_back(value());
       if (line.archives.back().empty()) throw std::invalid_argument("--archive needs a folder");
     } else {

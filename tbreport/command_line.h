@@ -9,7 +9,7 @@
 
 namespace tb::report {
 
-enum class Kind { Airings, Plays, Exceptions };
+enum class Kind { Airings, Plays, Exceptions, Wear };
 
 struct CommandLine {
   Kind kind = Kind::Airings;
@@ -18,18 +18,22 @@ struct CommandLine {
   std::optional<std::chrono::sys_days> from, to;  // none: the last 31 days up to today
   std::optional<std::string> csv;                 // "-": standard output
   std::vector<std::string> archives;              // none: the station's own
+  std::optional<int> limit;                       // wear: none, TB_WEAR_LIMIT
 };
 
 inline constexpr const char* kUsage =
     "usage: tbreport airings (--cart N | --title TEXT) [--from DATE] [--to DATE] [--csv FILE]\n"
     "                [--archive DIR]...\n"
     "       tbreport plays | exceptions [--from DATE] [--to DATE] [--csv FILE] [--archive DIR]...\n"
+    "       tbreport wear [--limit N] [--csv FILE]\n"
     "Reports over the day archive, dates YYYY-MM-DD, both inclusive (default: the last 31\n"
     "days), printed on LPT1, or as CSV with --csv FILE (- for standard output):\n"
     "  airings  every airing of a cassette or a title, with its status, and the count: the\n"
     "           affidavit of performance\n"
     "  plays    the plays of every cassette over the dates, from the archived as-run logs\n"
     "  exceptions  every late, early, fault, missed and unscheduled item per date\n"
+    "  wear [--limit N]  cassettes by play count (cassette.rpt), their plays in the last 30\n"
+    "           days and the date each reaches the limit (TB_WEAR_LIMIT) at that rate\n"
     "  --archive DIR  another station's day archive (repeatable), with a station column\n"
     "Exit status: 0 results, 1 none, 2 an error (a bad date, an unreadable archive).\n"
     "  --help     show this usage and end\n"

@@ -18,6 +18,7 @@
 #include "asrun/asrun_fields.h"
 #include "asruncsv/csv_fields.h"
 #include "reconcile/reconcile_csv.h"
+#include "play_counts/play_counts.h"
 #include "tbreport/airings.h"
 #include "tbreport/airings_index.h"
 
@@ -201,6 +202,52 @@ Table ExceptionsTable(const std::vector<Station>& stations, const Span& span) {
   return t;
 }
 
+// The station's cassettes by their running count, with the rate of the last 30 days.
+Table WearTable(const Settings& settings, const Station& station, std::chrono::sys_days today,
+                int limit) {
+  constexpr int kRateDays = 30;
+  const PlayCounts counts = ReadPlayCountFile(settings.drives);
+  struct Recent {
+    int plays = 0;
+    std::string title;
+  };
+  std::map<std::string, Recent> recent;
+  for (const Airing& a : Airings({station}, {today - std::chrono::days{kRateDays - 1}, today}, {}, "")) {
+    Recent& r = recent[a.cassette];
+    ++r.plays;
+    r.title = a.title;
+  }
+  std::vector<std::pair<int, int>> byCount;  // plays, cassette
+  for (int c = kFirstCassette; c <= kLastCassette; ++c) {
+    if (counts.Get(c) > 0) byCount.push_back({counts.Get(c), c});
+  }
+  std::stable_sort(byCount.begin(), byCount.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  Table t;
+  t.titleLines = {"CASSETTE WEAR", "Limit " + std::to_string(limit) + " plays, rate of the " +
+                                       std::to_string(kRateDays) + " days to " + history::IsoDate(today)};
+  t.heading = "Cassette Title            Plays Last 30 days Reaches the limit";
+  csv::AppendRow(t.csv, {"cassette", "title", "plays", "last_30_days", "reaches_limit"});
+  for (const auto& [plays, cassette] : byCount) {
+    const std::string number = std::to_string(cassette);
+    const Recent r = recent.count(number) ? recent[number] : Recent{};
+    std::string reaches;  // empty: not at this rate
+    if (plays >= limit) {
+      reaches = history::IsoDate(today);
+    } else if (r.plays > 0) {
+      const long days = (static_cast<long>(limit - plays) * kRateDays + r.plays - 1) / r.plays;
+      reaches = history::IsoDate(today + std::chrono::days{days});
+    }
+    char columns[32];
+    std::snprintf(columns, sizeof columns, "%5d %12d ", plays, r.plays);
+    t.lines.push_back(Trimmed(Fixed(number, 8) + " " + Fixed(r.title, 16) + " " + columns + reaches));
+    csv::AppendRow(t.csv, {number, r.title, std::to_string(plays), std::to_string(r.plays), reaches});
+  }
+  t.rows = byCount.size();
+  t.closing = {"", std::to_string(t.rows) + " cassettes played."};
+  return t;
+}
+
 void Print(Printer& printer, const Table& t) {
   RequirePrinterReady(printer);
   std::unique_ptr<PrinterChannel> channel = printer.Open();
@@ -228,9 +275,14 @@ int RunReport(const Settings& settings, const CommandLine& line, Printer& printe
   }
   Table table;
   try {
-    table = line.kind == Kind::Airings ? AiringsTable(stations, span, line)
-            : line.kind == Kind::Plays ? PlaysTable(stations, span)
-                                       : ExceptionsTable(stations, span);
+    switch (line.kind) {
+      case Kind::Airings: table = AiringsTable(stations, span, line); break;
+      case Kind::Plays: table = PlaysTable(stations, span); break;
+      case Kind::Exceptions: table = ExceptionsTable(stations, span); break;
+      case Kind::Wear:
+        table = WearTable(settings, stations.front(), today, line.limit.value_or(settings.wearLimit));
+        break;
+    }
   } catch (const Error& e) {
     err << "tbreport: " << e.what() << "\n";
     return 2;

@@ -25,7 +25,8 @@ struct NumericSetting {
 constexpr NumericSetting kLpt1Status{"TB_LPT1_STATUS", 0, 255, 223};
 constexpr NumericSetting kRecordsWait{"TB_RECORDS_WAIT", 0, 3600, 30};
 constexpr NumericSetting kKeepDays{"TB_KEEP_DAYS", 1, 36500, 730};
-constexpr std::array kNumericSettings{kLpt1Status, kRecordsWait, kKeepDays};
+constexpr NumericSetting kWearLimit{"TB_WEAR_LIMIT", 1, 32767, 500};
+constexpr std::array kNumericSettings{kLpt1Status, kRecordsWait, kKeepDays, kWearLimit};
 
 std::optional<unsigned> DecimalIn(std::string_view text, const NumericSetting& setting) {
   if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
@@ -151,6 +152,7 @@ Settings Read(const Environment& environment, const std::filesystem::path& stati
   if (const std::string metrics = Get(environment, "TB_METRICS", ""); !metrics.empty()) {
     s.metrics = dos::InStation(station, metrics);
   }
+  s.wearLimit = static_cast<int>(Numeric(environment, kWearLimit));
   s.terminal.colours = Get(environment, "TB_COLOURS", "pc");
   s.terminal.type = Get(environment, "TERM", "");
   s.terminal.colorterm = Get(environment, "COLORTERM", "");

@@ -69,6 +69,8 @@ struct Settings {
   // The file of the station's metrics in the Prometheus text format (TB_METRICS; none when
   // empty).
   std::filesystem::path metrics;
+  // The plays a cassette is good for (TB_WEAR_LIMIT, default 500), for the wear report.
+  int wearLimit = 500;
   // The terminal, for the terminal session.
   TerminalSettings terminal;
   // The folders a program this one starts is looked for in after the running binary's own
@@ -89,7 +91,8 @@ std::string StationName(const std::filesystem::path& station, const std::filesys
 using Environment = std::function<std::optional<std::string>(const std::string& name)>;
 
 // A numeric setting holds a decimal number in its range, digits only (TB_LPT1_STATUS: 0 to
-// 255; TB_KEEP_DAYS: 1 to 36500). The one line that names the first one that does not and
+// 255; TB_KEEP_DAYS: 1 to 36500; TB_WEAR_LIMIT:
+// 1 to 32767). The one line that names the first one that does not and
 // its value; nothing when all hold.
 std::optional<std::string> NumericSettingProblem(const Environment& environment);
 

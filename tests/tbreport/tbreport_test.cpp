@@ -8,6 +8,7 @@
 
 #include "history/day_archive.h"
 #include "history/iso_date.h"
+#include "play_counts/play_counts.h"
 #include "record_layouts/asrun_record.h"
 #include "tests/reconcile/reconcile_fixture.h"
 #include "tests/support/fakes.h"
@@ -145,6 +146,30 @@ TEST(TbreportIndex, IsRebuiltFromTheFilesOnceTheArchiveMovedOn) {
   EXPECT_EQ(s.Run(args), 0);
   EXPECT_EQ(s.out.str(), before + "2026-12-30,11:00:00,5286,NEWS OPEN,00:00:30:00,2,unscheduled,,2\r\n")
       << "an index rebuilt from the files is the index kept";
+}
+
+}  // namespace
+}  // namespace tb::report
+
+namespace tb::report {
+namespace {
+
+TEST(TbreportWear, CassettesByCountWithTheDateEachReachesTheLimit) {
+  Station s;
+  PlayCounts counts;
+  counts.Set(5286, 497);  // 3 plays in the last 30 days: 1 a day in ten
+  counts.Set(1001, 600);
+  counts.Set(4000, 12);
+  s.dir.Write("cassette.rpt", PlayCountFileText(counts));
+  EXPECT_EQ(s.Run({"wear", "--csv", "-"}), 0) << s.err.str();
+  EXPECT_EQ(s.out.str(),
+            "cassette,title,plays,last_30_days,reaches_limit\r\n"
+            "1001,NEWS OPEN,600,1,2026-12-31\r\n"
+            "5286,NEWS OPEN,497,3,2027-01-30\r\n"
+            "4000,,12,0,\r\n");
+  EXPECT_EQ(s.Run({"wear", "--limit", "1000", "--csv", "-"}), 0);
+  EXPECT_NE(s.out.str().find("1001,NEWS OPEN,600,1,2059-11-08\r\n"), std::string::npos) << s.out.str();
+  EXPECT_EQ(s.Run({"wear", "--limit", "0"}), 2);
 }
 
 }  // namespace
