@@ -55,7 +55,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--csv") {
       line.csv = value();
       if (line.csv->empty()) throw std::invalid_argument("--csv needs a file");
-    } else if (arg == "--archive" && line.kind != Kind::Wear) {
+    } else if (arg == "--archive") {
       line.archives.push_back(value());
       if (line.archives.back().empty()) throw std::invalid_argument("--archive needs a folder");
     } else {

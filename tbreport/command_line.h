@@ -25,7 +25,7 @@ inline constexpr const char* kUsage =
     "usage: tbreport airings (--cart N | --title TEXT) [--from DATE] [--to DATE] [--csv FILE]\n"
     "                [--archive DIR]...\n"
     "       tbreport plays | exceptions [--from DATE] [--to DATE] [--csv FILE] [--archive DIR]...\n"
-    "       tbreport wear [--limit N] [--csv FILE]\n"
+    "       tbreport wear [--limit N] [--csv FILE] [--archive DIR]...\n"
     "Reports over the day archive, dates YYYY-MM-DD, both inclusive (default: the last 31\n"
     "days), printed on LPT1, or as CSV with --csv FILE (- for standard output):\n"
     "  airings  every airing of a cassette or a title, with its status, and the count: the\n"
@@ -34,7 +34,8 @@ inline constexpr const char* kUsage =
     "  exceptions  every late, early, fault, missed and unscheduled item per date\n"
     "  wear [--limit N]  cassettes by play count (cassette.rpt), their plays in the last 30\n"
     "           days and the date each reaches the limit (TB_WEAR_LIMIT) at that rate\n"
-    "  --archive DIR  another station's day archive (repeatable), with a station column\n"
+    "  --archive DIR  another station's day archive (repeatable), with a station column;\n"
+    "           wear reads that station's cassette.rpt from the folder holding DIR\n"
     "Exit status: 0 results, 1 none, 2 an error (a bad date, an unreadable archive).\n"
     "  --help     show this usage and end\n"
     "  --version  show the version and end\n";

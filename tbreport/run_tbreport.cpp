@@ -163,10 +163,15 @@ Table ExceptionsTable(const std::vector<Station>& stations, const Span& span) {
     return row.substr(0, row.size() - 2) + ",";
   };
   t.csv = lead({"station", "date"}) + reconcile::ReconciliationCsv({}, {}, {});
+  std::string station;
   ForEachReconciledDay(stations, span, "", [&](const Station& s, const std::string& date,
                                                const reconcile::DayReconciliation& d) {
     const std::string csv = reconcile::ReconciliationCsv(d.schedule, d.log, d.result);
     const std::string before = lead({s.name, date});
+    if (manyStations && s.name != station) {
+      station = s.name;
+      t.lines.push_back("Station " + PrinterSafe(station));
+    }
     for (std::size_t start = csv.find("\r\n") + 2, end; start < csv.size(); start = end + 2) {
       end = csv.find("\r\n", start);
       const std::string row = csv.substr(start, end + 2 - start);
@@ -202,48 +207,60 @@ Table ExceptionsTable(const std::vector<Station>& stations, const Span& span) {
   return t;
 }
 
-// The station's cassettes by their running count, with the rate of the last 30 days.
-Table WearTable(const Settings& settings, const Station& station, std::chrono::sys_days today,
-                int limit) {
+// Each station's cassettes by their running count (its cassette.rpt: the station's own, or
+// the one in the folder holding another station's archive), with the rate of the last 30 days.
+Table WearTable(const Settings& settings, const std::vector<Station>& stations,
+                std::chrono::sys_days today, int limit) {
   constexpr int kRateDays = 30;
-  const PlayCounts counts = ReadPlayCountFile(settings.drives);
-  struct Recent {
-    int plays = 0;
-    std::string title;
-  };
-  std::map<std::string, Recent> recent;
-  for (const Airing& a : Airings({station}, {today - std::chrono::days{kRateDays - 1}, today}, {}, "")) {
-    Recent& r = recent[a.cassette];
-    ++r.plays;
-    r.title = a.title;
-  }
-  std::vector<std::pair<int, int>> byCount;  // plays, cassette
-  for (int c = kFirstCassette; c <= kLastCassette; ++c) {
-    if (counts.Get(c) > 0) byCount.push_back({counts.Get(c), c});
-  }
-  std::stable_sort(byCount.begin(), byCount.end(),
-                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  const bool manyStations = stations.size() > 1;
   Table t;
   t.titleLines = {"CASSETTE WEAR", "Limit " + std::to_string(limit) + " plays, rate of the " +
                                        std::to_string(kRateDays) + " days to " + history::IsoDate(today)};
   t.heading = "Cassette Title            Plays Last 30 days Reaches the limit";
-  csv::AppendRow(t.csv, {"cassette", "title", "plays", "last_30_days", "reaches_limit"});
-  for (const auto& [plays, cassette] : byCount) {
-    const std::string number = std::to_string(cassette);
-    const Recent r = recent.count(number) ? recent[number] : Recent{};
-    std::string reaches;  // empty: not at this rate
-    if (plays >= limit) {
-      reaches = history::IsoDate(today);
-    } else if (r.plays > 0) {
-      const long days = (static_cast<long>(limit - plays) * kRateDays + r.plays - 1) / r.plays;
-      reaches = history::IsoDate(today + std::chrono::days{days});
+  std::vector<std::string> columns = {"cassette", "title", "plays", "last_30_days", "reaches_limit"};
+  if (manyStations) columns.insert(columns.begin(), "station");
+  csv::AppendRow(t.csv, columns);
+  for (const Station& station : stations) {
+    const dos::Drives drives = &station == &stations.front()
+                                   ? settings.drives
+                                   : dos::Drives{station.history.parent_path(), {}};
+    const PlayCounts counts = ReadPlayCountFile(drives);
+    struct Recent {
+      int plays = 0;
+      std::string title;
+    };
+    std::map<std::string, Recent> recent;
+    for (const Airing& a : Airings({station}, {today - std::chrono::days{kRateDays - 1}, today}, {}, "")) {
+      Recent& r = recent[a.cassette];
+      ++r.plays;
+      r.title = a.title;
     }
-    char columns[32];
-    std::snprintf(columns, sizeof columns, "%5d %12d ", plays, r.plays);
-    t.lines.push_back(Trimmed(Fixed(number, 8) + " " + Fixed(r.title, 16) + " " + columns + reaches));
-    csv::AppendRow(t.csv, {number, r.title, std::to_string(plays), std::to_string(r.plays), reaches});
+    std::vector<std::pair<int, int>> byCount;  // plays, cassette
+    for (int c = kFirstCassette; c <= kLastCassette; ++c) {
+      if (counts.Get(c) > 0) byCount.push_back({counts.Get(c), c});
+    }
+    std::stable_sort(byCount.begin(), byCount.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (manyStations && !byCount.empty()) t.lines.push_back("Station " + PrinterSafe(station.name));
+    for (const auto& [plays, cassette] : byCount) {
+      const std::string number = std::to_string(cassette);
+      const Recent r = recent.count(number) ? recent[number] : Recent{};
+      std::string reaches;  // empty: not at this rate
+      if (plays >= limit) {
+        reaches = history::IsoDate(today);
+      } else if (r.plays > 0) {
+        const long days = (static_cast<long>(limit - plays) * kRateDays + r.plays - 1) / r.plays;
+        reaches = history::IsoDate(today + std::chrono::days{days});
+      }
+      char figures[32];
+      std::snprintf(figures, sizeof figures, "%5d %12d ", plays, r.plays);
+      t.lines.push_back(Trimmed(Fixed(number, 8) + " " + Fixed(r.title, 16) + " " + figures + reaches));
+      std::vector<std::string> row = {number, r.title, std::to_string(plays), std::to_string(r.plays), reaches};
+      if (manyStations) row.insert(row.begin(), station.name);
+      csv::AppendRow(t.csv, row);
+    }
+    t.rows += byCount.size();
   }
-  t.rows = byCount.size();
   t.closing = {"", std::to_string(t.rows) + " cassettes played."};
   return t;
 }
@@ -280,7 +297,7 @@ int RunReport(const Settings& settings, const CommandLine& line, Printer& printe
       case Kind::Plays: table = PlaysTable(stations, span); break;
       case Kind::Exceptions: table = ExceptionsTable(stations, span); break;
       case Kind::Wear:
-        table = WearTable(settings, stations.front(), today, line.limit.value_or(settings.wearLimit));
+        table = WearTable(settings, stations, today, line.limit.value_or(settings.wearLimit));
         break;
     }
   } catch (const Error& e) {

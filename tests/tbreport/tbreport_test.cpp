@@ -174,3 +174,45 @@ TEST(TbreportWear, CassettesByCountWithTheDateEachReachesTheLimit) {
 
 }  // namespace
 }  // namespace tb::report
+
+namespace tb::report {
+namespace {
+
+// A second station's archive, and its counts beside it.
+void AddOtherStation(Station& s) {
+  std::filesystem::create_directories(s.dir.Path() / "OTHER");
+  history::HistoryWriter writer(s.dir.Path() / "OTHER/HISTORY");
+  writer.Add("2026-12-28", {{"ASRUN-000000000009.LOG",
+                             LogBytes({DateRecord(0x12, 0x28, 0x26), Aired("7000", {}, Time{7, 0, 0})})}});
+  PlayCounts counts;
+  counts.Set(7000, 40);
+  s.dir.Write("OTHER/cassette.rpt", PlayCountFileText(counts));
+}
+
+TEST(TbreportStations, PrintedExceptionsAndWearNameEachStation) {
+  Station s;
+  AddOtherStation(s);
+  PlayCounts counts;
+  counts.Set(5286, 497);
+  s.dir.Write("cassette.rpt", PlayCountFileText(counts));
+  for (const char* report : {"exceptions", "wear"}) {
+    s.printer.output.clear();
+    EXPECT_EQ(s.Run({report, "--archive", "OTHER/HISTORY"}), 0) << s.err.str();
+    const std::string& printed = s.printer.output;
+    const std::size_t own = printed.find("Station HISTORY");
+    const std::size_t other = printed.find("Station OTHER/HISTORY");
+    EXPECT_NE(own, std::string::npos) << report << "\n" << printed;
+    EXPECT_NE(other, std::string::npos) << report << "\n" << printed;
+    EXPECT_LT(own, printed.find("5286")) << report;
+    EXPECT_LT(other, printed.find("7000")) << report;
+    EXPECT_LT(printed.find("5286"), other) << report;
+  }
+  EXPECT_EQ(s.Run({"wear", "--archive", "OTHER/HISTORY", "--csv", "-"}), 0) << s.err.str();
+  EXPECT_EQ(s.out.str(),
+            "station,cassette,title,plays,last_30_days,reaches_limit\r\n"
+            "HISTORY,5286,NEWS OPEN,497,3,2027-01-30\r\n"
+            "OTHER/HISTORY,7000,NEWS OPEN,40,1,2064-10-12\r\n");
+}
+
+}  // namespace
+}  // namespace tb::report
