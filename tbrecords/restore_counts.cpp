@@ -8,13 +8,13 @@
 #include "archive/ledger.h"
 #include "archive/log_identity.h"
 #include "archive/sha256.h"
-#include "history/station_history.h"
 #include "platform/core/ascii_case.h"
 #include "platform/files/dos_files.h"
 #include "play_counts/counts_hash.h"
 #include "play_counts/play_counts.h"
 #include "play_counts/records_change.h"
 #include "numbers/counted.h"
+#include "tbrecords/counts_correction.h"
 
 namespace tb::records_tool {
 
@@ -69,12 +69,7 @@ int RestoreCounts(const Settings& settings, const DateTime& now, std::istream& i
     change.Put(archive::LedgerPath(settings.archive), archive::LedgerText(ledger));
   }
   change.Commit(settings);
-  const auto digits = [](std::string_view bytes) {
-    return archive::Sha256Hex(bytes).substr(0, archive::kNameHashDigits);
-  };
-  history::RecordChange(settings, now, "play counts (" + std::string(kPlayCountFile) + ")",
-                        "counts " + digits(current), "counts " + digits(previous) + " from " +
-                                                         kPreviousCountFile);
+  RecordCountsChange(settings, now, current, previous, std::string("from ") + kPreviousCountFile);
   out << kPlayCountFile << " is back as it was before the last save.\n";
   return 0;
 }

@@ -12,9 +12,11 @@
 
 #include "archive/ledger.h"
 #include "archive/sha256.h"
+#include "history/corrections.h"
 #include "platform/core/error.h"
 #include "platform/core/explained_error.h"
 #include "platform/core/program_end.h"
+#include "platform/process/login_name.h"
 #include "play_counts/records_change.h"
 #include "play_counts/records_lock.h"
 #include "records/asrun_printout.h"
@@ -409,6 +411,38 @@ TEST(RecordsLock, AHolderLineOfAnyBytesIsShownShortAndPrintable) {
   EXPECT_EQ(check.status, err::PermissionDenied);
   EXPECT_TRUE(Has(check.err, "in use by [2J" + std::string(17, 'x') + ":")) << check.err;
   EXPECT_EQ(check.err.find('\x1b'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tb::records_tool
+
+namespace tb::records_tool {
+namespace {
+
+// A re-count is a change to the records like any other: kept as a correction with the login
+// name, the counts it found and those it left, and the log it counted.
+TEST(WaitingCount, ARecountIsRecordedAsACorrection) {
+  Station s;
+  s.Print(kMonday);
+  const std::string good = s.Counts();
+  s.dir.Write("cassette.rpt", good.substr(0, 100));
+  s.Print(kTuesday);  // waits
+  s.dir.Write("cassette.rpt", good);
+  const std::size_t before = history::CorrectionTexts(s.StationSettings().history).size();
+  ASSERT_EQ(s.Tool({"count"}).status, 0);
+  const std::vector<std::string> texts = history::CorrectionTexts(s.StationSettings().history);
+  ASSERT_EQ(texts.size(), before + 1);
+  const auto digits = [](const std::string& bytes) { return archive::Sha256Hex(bytes).substr(0, 12); };
+  EXPECT_TRUE(Has(texts.back(), "\r\nBY " + LoginName() + "\r\nWHAT play counts (cassette.rpt)\r\nWAS counts " +
+                                    digits(good) + "\r\nBECAME counts " + digits(s.Counts()) +
+                                    " by the re-count (tbrecords count) of 2026-12-29 (" +
+                                    digits(kTuesday) + ") 1 play\r\n"))
+      << texts.back();
+  EXPECT_TRUE(texts.back().starts_with("WHEN ")) << texts.back();
+  EXPECT_EQ(s.Tool({"count"}).out, "No log waits to be counted.\n");
+  EXPECT_EQ(history::CorrectionTexts(s.StationSettings().history).size(), before + 1)
+      << "nothing counted, nothing recorded";
+  EXPECT_EQ(s.Tool({"check"}).status, 0) << s.Tool({"check"}).out;
 }
 
 }  // namespace
