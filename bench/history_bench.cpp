@@ -102,12 +102,13 @@ int main(int argc, char** argv) {
   std::printf("archiving a day's step: median %.2f ms, max %.2f ms\n", steps[steps.size() / 2], steps.back());
 
   std::string files = "find HISTORY -type f ! -name '*.LCK' -print0 | xargs -0 ";
-  Timing check, sha, report, grep;
+  Timing check, sha, report, grep, reindex;
   bool ok = bench::Time(runs, {"sh", "-c", "TB_HISTORY=HISTORY " + bin + "/tbrecords check"}, check, 1) &&
             bench::Time(runs, {"sh", "-c", files + "sha256sum"}, sha) &&
             bench::Time(runs, {bin + "/tbreport", "airings", "--cart", kCart, "--from", "2025-01-01",
                                "--to", "2026-12-31", "--csv", "airings.csv"}, report, 1) &&
-            bench::Time(runs, {"sh", "-c", "grep -c " + std::string(kCart) + " HISTORY/*/ASRUN-*.LOG"}, grep, 1);
+            bench::Time(runs, {"sh", "-c", "grep -c " + std::string(kCart) + " HISTORY/*/ASRUN-*.LOG"}, grep, 1) &&
+            bench::Time(1, {"sh", "-c", "TB_HISTORY=HISTORY " + bin + "/tbrecords reindex"}, reindex);
   if (!ok) {
     std::fprintf(stderr, "a program failed\n");
     return 1;
@@ -116,8 +117,10 @@ int main(int argc, char** argv) {
   bench::Report("sha256sum of the same files", sha, 34);
   bench::Report("tbreport airings, two years", report, 34);
   bench::Report("grep -c of the cassette", grep, 34);
+  bench::Report("tbrecords reindex, two years", reindex, 34);
   std::printf("check / sha256sum: %.2f (goal <= 2)\n", check.median / sha.median);
   std::printf("airings / grep -c: %.2f (goal <= 0.2), airings %.1f ms (goal <= 50)\n",
               report.median / grep.median, report.median);
+  std::printf("reindex: %.1f s (goal <= 20)\n", reindex.median / 1000);
   return 0;
 }

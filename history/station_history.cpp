@@ -8,7 +8,18 @@
 
 namespace tb::history {
 
-HistoryWriter StationWriter(const Settings& settings) { return HistoryWriter(settings.history); }
+namespace {
+AfterStep& InStep() {
+  static AfterStep after;
+  return after;
+}
+}  // namespace
+
+void KeepInStep(AfterStep after) { InStep() = std::move(after); }
+
+HistoryWriter StationWriter(const Settings& settings) {
+  return HistoryWriter(settings.history, InStep());
+}
 
 std::string KeepDailyJob(const Settings& settings, const std::string& day, const DateTime& now) {
   HistoryWriter writer = StationWriter(settings);

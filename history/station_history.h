@@ -12,6 +12,10 @@
 
 namespace tb::history {
 
+// What is kept in step with the station's day archive (the index, above this room), set
+// once by the main of each program that writes the history.
+void KeepInStep(AfterStep after);
+
 // The writer of the station's day archive (Settings::history), with what is kept in step
 // with it.
 HistoryWriter StationWriter(const Settings& settings);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "alerts/alert.h"
+#include "history/station_history.h"
 #include "platform/core/clock.h"
 #include "platform/core/settings.h"
 #include "platform/printer/lpt_printer.h"
@@ -16,6 +17,7 @@
 #include "playlists/make_playlists.h"
 #include "playlists/put_day_back.h"
 #include "program/program.h"
+#include "reconcile/day_airings.h"
 #include "records/asrun_printout.h"
 #include "records/playcount_query.h"
 #include "records/usage_report.h"
@@ -130,5 +132,6 @@ int Tbutil(const tb::program::Context& run, const Command& command) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tb::history::KeepInStep(tb::reconcile::IndexInStep);  // the daily job's and printout's steps
   return tb::program::Main(argc, argv, kProgram, tb::unattended::ParseCommandLine, Tbutil);
 }

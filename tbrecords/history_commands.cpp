@@ -5,8 +5,10 @@
 #include "history/iso_date.h"
 #include "history/retention.h"
 #include "history/station_history.h"
+#include "history_index/airings_index.h"
 #include "platform/core/error.h"
 #include "platform/process/login_name.h"
+#include "reconcile/day_airings.h"
 
 namespace tb::records_tool {
 
@@ -45,6 +47,14 @@ std::string KeptDaysText(const Settings& settings, const DateTime& now) {
             " days: its as-run log was never counted\n";
   }
   return text;
+}
+
+int ReindexHistory(const Settings& settings, std::ostream& out) {
+  history::StationWriter(settings);  // finishes or undoes a step cut short
+  const std::size_t airings = history_index::RebuildIndex(settings.history, reconcile::AllAirings);
+  out << history_index::kIndexFile << ": " << airings << (airings == 1 ? " airing" : " airings")
+      << " indexed from the day archive's files.\n";
+  return 0;
 }
 
 }  // namespace tb::records_tool

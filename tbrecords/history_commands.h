@@ -1,5 +1,5 @@
 #pragma once
-// tbrecords on the day archive: its check, its prune, and the days retention keeps.
+// tbrecords on the day archive: its check, its prune, its index, and the days retention keeps.
 #include <ostream>
 #include <string>
 
@@ -13,6 +13,8 @@ namespace tb::records_tool {
 void AddHistoryCheck(const Settings& settings, CheckReport& report);
 // Removes the days past TB_KEEP_DAYS (recorded as a correction). 0 done, 1 nothing to remove.
 int PruneHistory(const Settings& settings, const DateTime& now, std::ostream& out);
+// Rebuilds the day archive's index from its files. 0 done.
+int ReindexHistory(const Settings& settings, std::ostream& out);
 // The days past retention kept because their as-run log was never counted; empty for none.
 std::string KeptDaysText(const Settings& settings, const DateTime& now);
 

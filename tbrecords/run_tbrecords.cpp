@@ -20,7 +20,7 @@ namespace tb::records_tool {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tbrecords check | list | count | restore-counts | prune\n"
+    "usage: tbrecords check | list | count | restore-counts | prune | reindex\n"
     "The station's records, in the station directory:\n"
     "  check           says whether cassette.rpt, cassette.bak, the as-run archive, its\n"
     "                  ledger and the day archive's files and chain are whole (status 0),\n"
@@ -30,6 +30,7 @@ constexpr const char* kUsage =
     "                  not be used)\n"
     "  restore-counts  puts cassette.bak back as cassette.rpt, after asking\n"
     "  prune           removes the days older than TB_KEEP_DAYS from the day archive\n"
+    "  reindex         rebuilds the day archive's index (history.sqlite) from its files\n"
     "  --help          show this usage and end\n"
     "  --version       show the version and end\n";
 
@@ -75,7 +76,7 @@ std::string ParseCommand(const program::Args& args) {
   if (args.size() != 1) throw std::invalid_argument("one command is needed");
   const std::string& command = args[0];
   if (command != "check" && command != "list" && command != "count" &&
-      command != "restore-counts" && command != "prune") {
+      command != "restore-counts" && command != "prune" && command != "reindex") {
     throw std::invalid_argument("unknown command " + command);
   }
   return command;
@@ -87,6 +88,8 @@ int RunCommand(const program::Context& run, const std::string& command) {
 }
 
 int RunCommandAt(const program::Context& run, const std::string& command, Clock& clock) {
+  // The index is the day archive's alone, and holds up none of the records.
+  if (command == "reindex") return ReindexHistory(run.settings, run.out);
   // One program at a time reads or changes the records.
   RecordsLock lock(run.settings, run.name, [&](const std::string& line) {
     run.err << run.name << ": " << line << "\n" << std::flush;

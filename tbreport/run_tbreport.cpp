@@ -19,12 +19,19 @@
 #include "asruncsv/csv_fields.h"
 #include "reconcile/reconcile_csv.h"
 #include "play_counts/play_counts.h"
-#include "tbreport/airings.h"
-#include "tbreport/airings_index.h"
+#include "history_index/airings_index.h"
+#include "reconcile/day_airings.h"
 
 namespace tb::report {
 
 namespace {
+
+using reconcile::Airing;
+using reconcile::Airings;
+using reconcile::ForEachReconciledDay;
+using reconcile::SortAirings;
+using reconcile::Span;
+using reconcile::Station;
 
 constexpr int kDefaultDays = 31;
 
@@ -70,7 +77,8 @@ Table AiringsTable(const std::vector<Station>& stations, const Span& span, const
   if (line.cart) {
     // A cassette's airings come from each archive's index, or its files when it has none.
     for (const Station& station : stations) {
-      std::optional<std::vector<Airing>> found = IndexedAirings(station, span, *line.cart);
+      std::optional<std::vector<Airing>> found = history_index::IndexedAirings(station, span, *line.cart,
+                                                                                     reconcile::AllAirings);
       if (!found) found = Airings({station}, span, wanted, hint);
       airings.insert(airings.end(), found->begin(), found->end());
     }

@@ -9,10 +9,14 @@
 #include "archive/asrun_archive.h"
 #include "archive/ledger.h"
 #include "archive/sha256.h"
+#include "history/iso_date.h"
+#include "history/station_history.h"
+#include "history_index/airings_index.h"
 #include "platform/core/error.h"
 #include "platform/core/program_end.h"
 #include "play_counts/play_counts.h"
 #include "play_counts/records_change.h"
+#include "reconcile/day_airings.h"
 #include "records/asrun_printout.h"
 #include "tests/records/records_fixture.h"
 
@@ -234,6 +238,50 @@ TEST(Tbrecords, OneLogIsSaidInTheSingular) {
   check = s.Run({"check"});
   EXPECT_NE(check.out.find(": 2 plays, but the log has 1\n"), std::string::npos) << check.out;
   EXPECT_NE(check.out.find("\n1 problem found.\n"), std::string::npos) << check.out;
+}
+
+}  // namespace
+}  // namespace tb::records_tool
+
+namespace tb::records_tool {
+namespace {
+
+// The index read without the files: none when it would have had to be rebuilt.
+std::optional<std::vector<history_index::Airing>> IndexedOnly(const Station& s) {
+  bool rebuilt = false;
+  auto found = history_index::IndexedAirings(
+      {"", s.dir.Settings().history},
+      {*history::ParseIsoDate("2026-01-01"), *history::ParseIsoDate("2026-12-31")}, "1234",
+      [&](const history_index::Station& station, const history_index::Span& span) {
+        rebuilt = true;
+        return reconcile::AllAirings(station, span);
+      });
+  if (rebuilt) return std::nullopt;
+  return found;
+}
+
+TEST(TbrecordsReindex, RebuildsTheIndexFromTheFilesAndThePrintoutKeepsItInStep) {
+  Station s;
+  s.PrintLog(kMonday);
+  Station::Result reindexed = s.Run({"reindex"});
+  EXPECT_EQ(reindexed.status, 0) << reindexed.err;
+  EXPECT_EQ(reindexed.out, "history.sqlite: 2 airings indexed from the day archive's files.\n");
+  std::optional<std::vector<history_index::Airing>> monday = IndexedOnly(s);
+  ASSERT_TRUE(monday.has_value()) << "a reindexed index is current";
+  EXPECT_EQ(monday->size(), 1u);
+
+  history::KeepInStep(reconcile::IndexInStep);  // as tbutil's main sets it
+  s.PrintLog(kTuesday);
+  history::KeepInStep({});
+  std::optional<std::vector<history_index::Airing>> both = IndexedOnly(s);
+  ASSERT_TRUE(both.has_value()) << "the printout's step brought the index up to date";
+  ASSERT_EQ(both->size(), 2u);
+  EXPECT_EQ(both->back().date, "2026-12-29");
+
+  s.PrintLog(LogBytes({DateRecord(0x12, 0x30, 0x26), Play("1234", 4)}));  // keeps no index
+  EXPECT_FALSE(IndexedOnly(s).has_value()) << "behind the archive, it is rebuilt when read";
+  EXPECT_EQ(s.Run({"reindex"}).out, "history.sqlite: 4 airings indexed from the day archive's files.\n");
+  EXPECT_EQ(IndexedOnly(s)->size(), 3u);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tbreport/airings.h"
+#include "reconcile/day_airings.h"
 
 #include <algorithm>
 
@@ -7,14 +7,15 @@
 #include "asruncsv/csv_fields.h"
 #include "history/day_archive.h"
 #include "history/iso_date.h"
+#include "history_index/airings_index.h"
 #include "reconcile/archived_day.h"
 
-namespace tb::report {
+namespace tb::reconcile {
 
 namespace {
 
 Airing FromPlay(const Station& station, const std::string& date, const asrun::Record& play,
-                reconcile::Status status, std::string list, std::size_t record) {
+                Status status, std::string list, std::size_t record) {
   Airing a;
   a.station = station.name;
   a.date = date;
@@ -23,7 +24,7 @@ Airing FromPlay(const Station& station, const std::string& date, const asrun::Re
   a.title = csv::Title(play);
   a.duration = asrun::DurationText(play);
   a.vtr = csv::Vtr(play);
-  a.status = reconcile::StatusWord(status);
+  a.status = StatusWord(status);
   a.list = std::move(list);
   a.record = record;
   return a;
@@ -34,16 +35,16 @@ Airing FromPlay(const Station& station, const std::string& date, const asrun::Re
 void ForEachReconciledDay(
     const std::vector<Station>& stations, const Span& span, const std::string& hint,
     const std::function<void(const Station&, const std::string& date,
-                             const reconcile::DayReconciliation&)>& take) {
+                             const DayReconciliation&)>& take) {
   const std::string from = history::IsoDate(span.from), to = history::IsoDate(span.to);
   for (const Station& station : stations) {
     for (const std::string& date : history::Days(station.history)) {
       if (date < from || date > to) continue;
-      reconcile::ArchivedDay day = reconcile::ReadArchivedDay(station.history, date);
+      ArchivedDay day = ReadArchivedDay(station.history, date);
       if (day.lists == 0 && day.logs == 0) continue;
       if (!hint.empty() && day.log.find(hint) == std::string::npos) continue;
       take(station, date,
-           reconcile::ReconcileDay(date, reconcile::kDefaultTolerance, std::move(day.schedule),
+           ReconcileDay(date, kDefaultTolerance, std::move(day.schedule),
                                    asrun::SplitLog(day.log, date + " as-run log")));
     }
   }
@@ -60,23 +61,31 @@ std::vector<Airing> Airings(const std::vector<Station>& stations, const Span& sp
                             const std::string& hint) {
   std::vector<Airing> airings;
   ForEachReconciledDay(stations, span, hint, [&](const Station& station, const std::string& date,
-                                                 const reconcile::DayReconciliation& d) {
+                                                 const DayReconciliation& d) {
     auto add = [&](Airing a) {
       if (!wanted || wanted(a)) airings.push_back(std::move(a));
     };
     for (std::size_t c = 0; c < d.schedule.size(); ++c) {
-      const reconcile::CartOutcome& outcome = d.result.carts[c];
+      const CartOutcome& outcome = d.result.carts[c];
       if (!outcome.play) continue;
       add(FromPlay(station, date, d.log[*outcome.play], outcome.status,
                    std::string(1, d.schedule[c].list),
                    static_cast<std::size_t>(d.schedule[c].record)));
     }
     for (std::size_t r : d.result.unscheduled) {
-      add(FromPlay(station, date, d.log[r], reconcile::Status::Unscheduled, "", r + 1));
+      add(FromPlay(station, date, d.log[r], Status::Unscheduled, "", r + 1));
     }
   });
   SortAirings(airings);
   return airings;
 }
 
-}  // namespace tb::report
+std::vector<Airing> AllAirings(const Station& station, const Span& span) {
+  return Airings({station}, span, {}, "");
+}
+
+void IndexInStep(const std::filesystem::path& history, const history::StepDone& step) {
+  history_index::IndexStep(history, step, AllAirings);
+}
+
+}  // namespace tb::reconcile

@@ -9,38 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "history/day_archive.h"
+#include "history_index/airing.h"
 #include "reconcile/day_reconciliation.h"
 
-namespace tb::report {
+namespace tb::reconcile {
 
-struct Station {
-  std::string name;  // empty: the station's own, the only one
-  std::filesystem::path history;
-};
-
-struct Airing {
-  std::string station;
-  std::string date;
-  std::string time;  // actual, hh:mm:ss; empty when the log has none
-  std::string cassette;
-  std::string title;
-  std::string duration;
-  std::string vtr;
-  std::string status;
-  std::string list;  // empty: in no list
-  std::size_t record = 0;  // in its list, or in the day's log when unscheduled
-};
-
-struct Span {
-  std::chrono::sys_days from, to;
-};
+using history_index::Airing;
+using history_index::Span;
+using history_index::Station;
 
 // Each date of the span that the stations' archives hold, reconciled, in date order per
 // station; a date whose logs do not hold `hint` (when given) is skipped unread.
 void ForEachReconciledDay(
     const std::vector<Station>& stations, const Span& span, const std::string& hint,
     const std::function<void(const Station&, const std::string& date,
-                             const reconcile::DayReconciliation&)>& take);
+                             const DayReconciliation&)>& take);
 
 // Puts airings in date, station and time order.
 void SortAirings(std::vector<Airing>& airings);
@@ -51,4 +35,10 @@ std::vector<Airing> Airings(const std::vector<Station>& stations, const Span& sp
                             const std::function<bool(const Airing&)>& wanted,
                             const std::string& hint);
 
-}  // namespace tb::report
+// Every airing of the station over the span (the index's reading of the files).
+std::vector<Airing> AllAirings(const Station& station, const Span& span);
+
+// What a program that writes the station's history keeps in step with it: the index.
+void IndexInStep(const std::filesystem::path& history, const history::StepDone& step);
+
+}  // namespace tb::reconcile
