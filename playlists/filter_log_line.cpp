@@ -1,5 +1,6 @@
 #include "playlists/filter_log_line.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -96,6 +97,24 @@ void ReceiveLine::Append(std::uint8_t ch) {
   }
   if (ch == '*') starBeyond_ = true;
   if (ch == '"') quoteBeyond_ = true;
+}
+
+std::size_t ReceiveLine::AppendRun(std::string_view run) {
+  constexpr std::size_t kEndOfLogEnd = kEndOfLogColumn - 1 + kEndOfLog.size();
+  std::size_t taken = 0;
+  if (text_.size() < kEndOfLogEnd) {
+    // Up to the last column of the end of log, the only length at which it can stand.
+    taken = std::min(run.size(), kEndOfLogEnd - text_.size());
+    text_.append(run.substr(0, taken));
+    if (EndOfLog()) return taken;
+  }
+  std::string_view rest = run.substr(taken);
+  std::size_t stored = std::min(rest.size(), kLimit - std::min(text_.size(), kLimit));
+  text_.append(rest.substr(0, stored));
+  rest.remove_prefix(stored);
+  if (rest.find('*') != std::string_view::npos) starBeyond_ = true;
+  if (rest.find('"') != std::string_view::npos) quoteBeyond_ = true;
+  return run.size();
 }
 
 void ReceiveLine::Clear() {

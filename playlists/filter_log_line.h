@@ -19,6 +19,9 @@ class ReceiveLine {
   static constexpr std::size_t kLimit = 65536;
 
   void Append(std::uint8_t ch);
+  // Appends a run of bytes (no line end among them) as Append would one by one, stopping just
+  // after the byte that makes EndOfLog true; says how many bytes it took.
+  std::size_t AppendRun(std::string_view run);
   void Clear();
   const std::string& Text() const { return text_; }
   // Characters 103 to 112 have just become "END OF LOG".

@@ -1,5 +1,6 @@
 #include "playlists/receive_program_log.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
@@ -120,15 +121,22 @@ Ending Listen(App& app, SerialPort& port, LogReception& reception, dos::OutputFi
         at = 0;
         if (have == 0) break;
       }
-      std::uint8_t byte = piece[at++];
-      ++reception.bytesReceived;
-      if (byte < 32) {
+      const std::uint8_t* run = piece.data() + at;
+      const std::uint8_t* pieceEnd = piece.data() + have;
+      const std::uint8_t* runEnd =
+          std::find_if(run, pieceEnd, [](std::uint8_t b) { return b < 32; });
+      if (run == runEnd) {
+        ++at;
+        ++reception.bytesReceived;
         FilterLogLine(reception, log, console);
         lineEnded = true;
-      } else {
-        reception.line.Append(byte);
-        if (reception.line.EndOfLog()) return Ending::EndOfLog;
+        continue;
       }
+      std::size_t taken = reception.line.AppendRun(
+          {reinterpret_cast<const char*>(run), static_cast<std::size_t>(runEnd - run)});
+      at += taken;
+      reception.bytesReceived += taken;
+      if (reception.line.EndOfLog()) return Ending::EndOfLog;
     }
     if (lineEnded) {
       undrawn = true;

@@ -27,7 +27,35 @@ void Console::Locate(int row, int col) {
 }
 
 void Console::Print(std::string_view text) {
-  for (char c : text) PutChar(static_cast<std::uint8_t>(c));
+  while (!text.empty()) {
+    // What fits on the cursor's row before a wrap or a bell goes in as one run.
+    std::size_t run = pendingWrap_ ? 0 : std::min<std::size_t>(kCols - col_ + 1, text.size());
+    run = std::min(run, text.substr(0, run).find('\7'));
+    if (run == 0) {
+      PutChar(static_cast<std::uint8_t>(text.front()));
+      text.remove_prefix(1);
+      continue;
+    }
+    PutRun(text.substr(0, run));
+    text.remove_prefix(run);
+  }
+}
+
+void Console::PutRun(std::string_view run) {
+  const Cell blank{' ', Attribute(), !coloursChosen_};
+  Cell* cell = &cells_[(row_ - 1) * kCols + (col_ - 1)];
+  for (char c : run) {
+    *cell = blank;
+    cell++->ch = static_cast<std::uint8_t>(c);
+  }
+  const int last = col_ + static_cast<int>(run.size()) - 1;
+  Damaged(row_, col_, last);
+  if (last == kCols) {
+    col_ = kCols;
+    pendingWrap_ = true;
+  } else {
+    col_ = last + 1;
+  }
 }
 
 void Console::PutChar(std::uint8_t ch) {
@@ -69,7 +97,13 @@ void Console::Damaged(int row, int first, int last) {
   Damage& d = damage_[row - 1];
   if (d.first == 0 || first < d.first) d.first = first;
   if (last > d.last) d.last = last;
-  for (int c = first; c <= last; ++c) written_.set((row - 1) * kCols + (c - 1));
+  for (int w = 0; w < 2; ++w) {
+    const int lo = std::max(first - 1, w * 64), hi = std::min(last - 1, w * 64 + 63);
+    if (lo > hi) continue;
+    const int n = hi - lo + 1;
+    const std::uint64_t bits = n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+    written_[row - 1][w] |= bits << (lo - w * 64);
+  }
 }
 
 void Console::DamagedAll() {
@@ -123,7 +157,7 @@ void Console::Bell() {
 void Console::Flush() {
   if (sink_) sink_->Present(*this);
   damage_.fill(Damage{});
-  written_.reset();
+  written_ = {};
   cleared_ = false;
 }
 

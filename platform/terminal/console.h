@@ -3,7 +3,6 @@
 // character and an attribute byte, the current colours and the cursor. Shown on a device by a
 // ConsoleSink; with no sink it is the memory screen the tests read back.
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -84,7 +83,9 @@ class Console {
   // screen was cleared.
   int DamageFirst(int row) const { return damage_[row - 1].first; }
   int DamageLast(int row) const { return damage_[row - 1].last; }
-  bool Written(int row, int col) const { return written_[(row - 1) * kCols + (col - 1)]; }
+  bool Written(int row, int col) const {
+    return (written_[row - 1][(col - 1) / 64] >> ((col - 1) % 64)) & 1;
+  }
   bool ClearedSinceFlush() const { return cleared_; }
   // The blank the last Clear filled the screen with.
   Cell ClearedWith() const { return clearedWith_; }
@@ -96,6 +97,8 @@ class Console {
   };
 
   void PutChar(std::uint8_t ch);
+  // Characters without a bell that fit on the cursor's row, no wrap pending.
+  void PutRun(std::string_view run);
   void ScrollUp();
   void Damaged(int row, int first, int last);
   void DamagedAll();
@@ -111,7 +114,8 @@ class Console {
   bool cursorVisible_ = true;
   int bells_ = 0;
   std::array<Damage, kRows> damage_{};
-  std::bitset<kRows * kCols> written_;
+  // A bit per column, columns 1-64 in the first word.
+  std::array<std::array<std::uint64_t, 2>, kRows> written_{};
   bool cleared_ = false;
   Cell clearedWith_{};
 };

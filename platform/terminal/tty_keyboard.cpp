@@ -57,11 +57,20 @@ bool TtyKeyboard::KeyReady() {
 
 std::optional<Key> TtyKeyboard::Poll() {
   console_.Flush();
-  return PollKeepingScreen();
+  return Look(true);
 }
 
 std::optional<Key> TtyKeyboard::PollKeepingScreen() {
-  Read(0);
+  // Asked after every line a flood brings: the terminal itself is asked at most once in
+  // kAskEveryMs, which spares a system call per line and still sees a key within that.
+  const SteadyClock::time_point now = SteadyClock::now();
+  const bool ask = now >= nextAsk_;
+  if (ask) nextAsk_ = now + std::chrono::milliseconds(kAskEveryMs);
+  return Look(ask);
+}
+
+std::optional<Key> TtyKeyboard::Look(bool ask) {
+  if (ask) Read(0);
   Settle();
   if (KeyReady()) return decoder_.Take();
   if (ended_) throw InputEnded{};

@@ -1,6 +1,7 @@
 #pragma once
 // The keyboard of a terminal (in raw mode) or of plain standard input: bytes read with
 // poll(2) and decoded into PC keys; the end of the input is InputEnded, never a busy loop.
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -47,6 +48,8 @@ class TtyKeyboard : public Keyboard {
   bool Read(int ms);
   // A held Esc or sequence start: waits briefly for the rest of it.
   void Settle();
+  // The next key if one is decoded, after reading what waits when `ask`.
+  std::optional<Key> Look(bool ask);
   // The next key for the program, if one may be had now; Ctrl-L repaints instead.
   bool KeyReady();
 
@@ -55,6 +58,8 @@ class TtyKeyboard : public Keyboard {
   ScreenKeeper* keeper_;
   KeyDecoder decoder_;
   bool ended_ = false;
+  static constexpr int kAskEveryMs = 1;
+  std::chrono::steady_clock::time_point nextAsk_{};
 };
 
 }  // namespace tb
