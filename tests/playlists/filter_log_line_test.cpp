@@ -160,6 +160,36 @@ TEST(ReceiveLine, EndOfLogOnlyAtColumns103To112) {
   EXPECT_FALSE(other.EndOfLog());
 }
 
+// Runs of any length give the line, the end of log and the marks past the bound that byte
+// after byte gives, and stop just after the byte that ends the log.
+TEST(ReceiveLine, ARunTakenAtOnceEqualsItsBytesOneByOne) {
+  const std::vector<std::string> texts = {
+      Line({{103, "END OF LOG"}}) + "trailing",
+      Line({{102, "END OF LOG"}, {113, "END OF LOG"}}),
+      std::string(ReceiveLine::kLimit - 3, 'x') + "ab\"c*d",
+      "short",
+  };
+  for (const std::string& text : texts) {
+    ReceiveLine bytes;
+    std::size_t bytesTaken = 0;
+    while (bytesTaken < text.size() && !bytes.EndOfLog()) {
+      bytes.Append(static_cast<std::uint8_t>(text[bytesTaken++]));
+    }
+    for (std::size_t runLength : {std::size_t{1}, std::size_t{7}, std::size_t{112}, text.size()}) {
+      ReceiveLine runs;
+      std::size_t taken = 0;
+      while (taken < text.size() && !runs.EndOfLog()) {
+        taken += runs.AppendRun(std::string_view(text).substr(taken, runLength));
+      }
+      EXPECT_EQ(taken, bytesTaken) << "runs of " << runLength;
+      EXPECT_EQ(runs.Text(), bytes.Text()) << "runs of " << runLength;
+      EXPECT_EQ(runs.EndOfLog(), bytes.EndOfLog()) << "runs of " << runLength;
+      EXPECT_EQ(runs.StarBeyondLimit(), bytes.StarBeyondLimit()) << "runs of " << runLength;
+      EXPECT_EQ(runs.QuoteBeyondLimit(), bytes.QuoteBeyondLimit()) << "runs of " << runLength;
+    }
+  }
+}
+
 // A line that never ends: memory stays bounded, and a "*" or a double quote past the bound
 // still has its say.
 TEST(ReceiveLine, StopsStoringAtItsBoundButStillSeesStarsAndQuotes) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace tb {
 namespace {
 
@@ -38,6 +40,33 @@ TEST(Console, BellCharacterRingsInsteadOfPrinting) {
   c.WriteAt(1, 1, "a\ab");
   EXPECT_EQ(c.RowText(1).substr(0, 3), "ab ");
   EXPECT_EQ(c.BellCount(), 1);
+}
+
+// A text printed at once leaves the cells, the cursor and the marks of what was written
+// exactly as the same text printed a character at a time: across a wrap, a scroll and a bell.
+TEST(Console, PrintingAtOnceEqualsPrintingCharacterByCharacter) {
+  const std::string text = std::string(70, 'x') + "\a" + std::string(100, 'y') + "z";
+  for (int row : {3, 25}) {
+    Console whole, single;
+    for (Console* c : {&whole, &single}) {
+      c->Flush();
+      c->SetColor(14, 1);
+      c->Locate(row, 5);
+    }
+    whole.Print(text);
+    for (char ch : text) single.Print(std::string_view(&ch, 1));
+    EXPECT_EQ(whole.CursorRow(), single.CursorRow());
+    EXPECT_EQ(whole.CursorCol(), single.CursorCol());
+    EXPECT_EQ(whole.BellCount(), single.BellCount());
+    for (int r = 1; r <= kRows; ++r) {
+      EXPECT_EQ(whole.DamageFirst(r), single.DamageFirst(r)) << "row " << r;
+      EXPECT_EQ(whole.DamageLast(r), single.DamageLast(r)) << "row " << r;
+      for (int col = 1; col <= kCols; ++col) {
+        ASSERT_EQ(whole.At(r, col), single.At(r, col)) << "row " << r << " column " << col;
+        ASSERT_EQ(whole.Written(r, col), single.Written(r, col)) << "row " << r << " column " << col;
+      }
+    }
+  }
 }
 
 TEST(Console, CellsDrawnBeforeAnyColourAreInherited) {
