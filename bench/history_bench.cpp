@@ -16,6 +16,7 @@
 #include "history/iso_date.h"
 #include "record_layouts/asrun_record.h"
 #include "record_layouts/playlist_record.h"
+#include "reconcile/day_airings.h"
 
 namespace {
 
@@ -118,6 +119,20 @@ int main(int argc, char** argv) {
   bench::Report("tbreport airings, two years", report, 34);
   bench::Report("grep -c of the cassette", grep, 34);
   bench::Report("tbrecords reindex, two years", reindex, 34);
+  // A day more with the index kept in step, as tbutil keeps it.
+  std::vector<double> indexed;
+  {
+    history::HistoryWriter writer("HISTORY", tb::reconcile::IndexInStep);
+    for (int d = kDays; d < kDays + 5; ++d) {
+      const std::vector<history::NewFile> dayFiles = Day(d);
+      const auto start = std::chrono::steady_clock::now();
+      writer.Add(history::IsoDate(first + std::chrono::days{d}), dayFiles);
+      indexed.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  std::sort(indexed.begin(), indexed.end());
+  std::printf("archiving a day's step, index kept: median %.2f ms, max %.2f ms\n",
+              indexed[indexed.size() / 2], indexed.back());
   std::printf("check / sha256sum: %.2f (goal <= 2)\n", check.median / sha.median);
   std::printf("airings / grep -c: %.2f (goal <= 0.2), airings %.1f ms (goal <= 50)\n",
               report.median / grep.median, report.median);
