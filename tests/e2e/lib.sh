@@ -34,7 +34,9 @@ give_up() {  # message
 
 # The parts the test left out: a tool they need is missing, or the system does not allow them.
 e2e_left_out=()
-leave_out() {  # why
+leave_out() {  # why (said once however often the part comes up)
+  local why
+  for why in "${e2e_left_out[@]}"; do [ "$why" = "$*" ] && return 0; done
   echo "SKIPPED (part of the test): $*"
   e2e_left_out+=("$*")
 }

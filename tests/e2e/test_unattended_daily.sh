@@ -78,7 +78,7 @@ for line in open(sys.argv[1]):
     assert m and m[1] in helped and m[1] in typed, line
     float(m[3])
 PY
-  if command -v promtool >/dev/null 2>&1; then
+  if e2e_has promtool; then
     promtool check metrics < "$file" || fail "promtool refuses the metrics file"
   fi
 }
