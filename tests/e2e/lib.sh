@@ -179,6 +179,15 @@ wait_for() {  # session text [seconds]
 }
 
 # The "EXIT=n" line a shell prints after a program in it ended (not the typed "echo EXIT=$?").
+# Entry M's daily job for Monday with the printer ready: the menu's keys up to the answer Y.
+make_monday() {  # session
+  keys "$1" M
+  wait_for "$1" "Make new Playlists for..." || return 1
+  keys "$1" A
+  wait_for "$1" "Make Playlists for MONDAY......" || return 1
+  keys "$1" Y
+}
+
 exit_line() { screen_of "$1" | grep -m1 -x 'EXIT=[0-9][0-9]*'; }  # session
 exit_shows() { wait_until "${e2e_wait:-10}" exit_line "$1" >/dev/null; }  # session
 

@@ -19,11 +19,7 @@ wait_until 5 test -e com1 || give_up "traffic-sim made no serial line"
 e2e_tbutil "$work" TB_COM1="$work/com1" TB_LPT1="pdf:$work/pdf" PAPERSIZE=a4 \
   TB_DRIVE_B="$work/drive-b" || give_up "tmux did not start"
 wait_for tb "MAIN MENU"
-keys tb M
-wait_for tb "Make new Playlists for..."
-keys tb A
-wait_for tb "Make Playlists for MONDAY......"
-keys tb Y
+make_monday tb
 e2e_tbutil_ends "$work" 60
 
 lists=$(ls ?-MON.LST 2>/dev/null | wc -l)

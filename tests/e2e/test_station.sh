@@ -74,11 +74,7 @@ wait_until 5 test -e "$work/com1" || give_up "traffic-sim made no serial line"
 # ---- 1. the daily job ----
 e2e_step="entry 1, make new playlists for Monday"
 start_tbutil
-keys tb M
-wait_for tb "Make new Playlists for..."
-keys tb A
-wait_for tb "Make Playlists for MONDAY......"
-keys tb Y
+make_monday tb
 wait_for tb "Tell Traffic to SEND THE LOG!" 10
 wait_end 40
 [ "$(head -n 1 LOG-MON.DAT)" = $'MONDAY   03-15-1991\r' ] || fail "LOG-MON.DAT lacks the sign-off"

@@ -96,11 +96,7 @@ e2e_background $!
 wait_until 5 test -e com1 || give_up "traffic-sim made no serial line"
 tm new-session -d -s tb -x 80 -y 25 "$station/run-tbutil" || give_up "tmux did not start"
 wait_for tb "MAIN MENU"
-keys tb M
-wait_for tb "Make new Playlists for..."
-keys tb A
-wait_for tb "Make Playlists for MONDAY......"
-keys tb Y
+make_monday tb
 e2e_tbutil_ends "$station" 60
 lists=$(ls ?-MON.LST 2>/dev/null)
 [ -n "$lists" ] || fail "the daily job built no playlists"
