@@ -95,7 +95,13 @@ std::optional<Manifest> HistoryWriter::Add(const std::string& date,
   const std::filesystem::path incoming = archive_ / kIncoming;
   try {
     MakeFolder(incoming, kIncoming);
-    for (const NewFile* f : fresh) ReplaceFile(incoming / f->name, f->bytes, Device::File, f->name);
+    std::vector<FileReplacement> written;
+    for (const NewFile* f : fresh) {
+      written.emplace_back(incoming / f->name, Device::File, f->name);
+      written.back().Write(f->bytes);
+      written.back().StartFlush();
+    }
+    CommitTogether(written);
     // The manifest, last, is what makes the step: from here on it is finished, never undone.
     ReplaceFile(incoming / ManifestName(m.sequence), text, Device::File, ManifestName(m.sequence));
   } catch (...) {

@@ -25,9 +25,13 @@ constexpr const char* kTables =
     "CREATE TABLE IF NOT EXISTS airings(date TEXT NOT NULL, time TEXT NOT NULL,"
     " cassette TEXT NOT NULL, title TEXT NOT NULL, duration TEXT NOT NULL, vtr TEXT NOT NULL,"
     " status TEXT NOT NULL, list TEXT NOT NULL, record INTEGER NOT NULL);";
-constexpr const char* kIndexes =
-    "CREATE INDEX IF NOT EXISTS airings_by_cassette ON airings(cassette, date, time);"
-    "CREATE INDEX IF NOT EXISTS airings_by_date ON airings(date);";
+// One index, by date first: a day's rows then sit together on its pages, so that a step
+// writes few of them (the earlier index by cassette scattered them over the whole file, and
+// every commit checkpointed and synced it).
+constexpr const char* kIndexes = "CREATE INDEX airings_by_date ON airings(date, cassette, time);";
+// The layout the index is of, in `meta`; an index of another (or none: the earlier one) is
+// rebuilt by its next reader, never written into.
+constexpr const char* kLayout = "2";
 
 bool Run(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -69,16 +73,26 @@ Db Open(const std::filesystem::path& history, bool create, int waitMs) {
   return db;
 }
 
+std::string Meta(sqlite3* db, const char* key) {
+  Statement s = Prepare(db, "SELECT value FROM meta WHERE key = ?1");
+  if (!s) return "";
+  Bind(s.get(), 1, key);
+  return sqlite3_step(s.get()) == SQLITE_ROW ? Column(s.get(), 0) : "";
+}
+
+// The chain's mark the index was built at; empty for an index of another layout.
 std::string BuiltAt(sqlite3* db) {
-  Statement s = Prepare(db, "SELECT value FROM meta WHERE key = 'chain'");
-  return s && sqlite3_step(s.get()) == SQLITE_ROW ? Column(s.get(), 0) : "";
+  return Meta(db, "layout") == kLayout ? Meta(db, "chain") : "";
 }
 
 bool Insert(sqlite3_stmt* insert, const std::vector<Airing>& airings) {
   for (const Airing& a : airings) {
-    const std::string fields[] = {a.date, a.time, a.cassette, a.title, a.duration,
-                                  a.vtr,  a.status, a.list};
-    for (int i = 0; i < 8; ++i) Bind(insert, i + 1, fields[i]);
+    const std::string* fields[] = {&a.date, &a.time, &a.cassette, &a.title, &a.duration,
+                                   &a.vtr,  &a.status, &a.list};
+    for (int i = 0; i < 8; ++i) {  // the airing outlives the step: its text is not copied
+      sqlite3_bind_text(insert, i + 1, fields[i]->data(), static_cast<int>(fields[i]->size()),
+                        SQLITE_STATIC);
+    }
     sqlite3_bind_int64(insert, 9, static_cast<sqlite3_int64>(a.record));
     const bool done = sqlite3_step(insert) == SQLITE_DONE;
     sqlite3_reset(insert);
@@ -87,15 +101,17 @@ bool Insert(sqlite3_stmt* insert, const std::vector<Airing>& airings) {
   return true;
 }
 
-bool SetMark(sqlite3* db, const std::string& mark) {
-  Statement meta = Prepare(db, "INSERT OR REPLACE INTO meta VALUES ('chain', ?1)");
+bool SetMeta(sqlite3* db, const char* key, const std::string& value) {
+  Statement meta = Prepare(db, "INSERT OR REPLACE INTO meta VALUES (?1, ?2)");
   if (!meta) return false;
-  Bind(meta.get(), 1, mark);
+  Bind(meta.get(), 1, key);
+  Bind(meta.get(), 2, value);
   return sqlite3_step(meta.get()) == SQLITE_DONE;
 }
 
-// One transaction: the rows dropped with their indexes, every airing inserted, the indexes
-// made again over them (faster than keeping them up row by row).
+// One transaction: the rows dropped with their indexes (of any layout), every airing inserted,
+// the index made again over them (faster than keeping it up row by row) and its statistics
+// taken, so that SQLite skips through it by date for a query by cassette alone.
 std::optional<std::size_t> Rebuild(sqlite3* db, const std::filesystem::path& history,
                                    const ReadAirings& read) {
   const std::string mark = ChainMark(history);
@@ -112,7 +128,8 @@ std::optional<std::size_t> Rebuild(sqlite3* db, const std::filesystem::path& his
       ok = false;
     }
   }
-  ok = ok && insert && Insert(insert.get(), airings) && Run(db, kIndexes) && SetMark(db, mark);
+  ok = ok && insert && Insert(insert.get(), airings) && Run(db, kIndexes) && Run(db, "ANALYZE") &&
+       SetMeta(db, "layout", kLayout) && SetMeta(db, "chain", mark);
   insert.reset();
   if (!(Run(db, ok ? "COMMIT" : "ROLLBACK") && ok)) return std::nullopt;
   return airings.size();
@@ -128,10 +145,19 @@ std::optional<std::vector<Airing>> IndexedAirings(const Station& station, const 
   if (BuiltAt(db.get()) != ChainMark(station.history) && !Rebuild(db.get(), station.history, read)) {
     return std::nullopt;
   }
+  // A small cache: pages of one seek each are read once, and buffers reused cost less than
+  // fresh memory for each.
+  Run(db.get(), "PRAGMA cache_size=100");
+  // The span's calendar dates (within those the index holds), then the cassette's rows of
+  // each date: one seek a day, whatever the statistics say.
   Statement query = Prepare(db.get(),
-                            "SELECT date, time, cassette, title, duration, vtr, status, list, record"
-                            " FROM airings WHERE cassette = ?1 AND date BETWEEN ?2 AND ?3"
-                            " ORDER BY date, time");
+                            "WITH RECURSIVE day(date) AS ("
+                            " SELECT MAX(?2, (SELECT MIN(date) FROM airings)) UNION ALL"
+                            " SELECT date(date, '+1 day') FROM day"
+                            " WHERE date < MIN(?3, (SELECT MAX(date) FROM airings)))"
+                            " SELECT a.date, time, cassette, title, duration, vtr, status, list, record"
+                            " FROM day JOIN airings a ON a.date = day.date AND a.cassette = ?1"
+                            " WHERE day.date <= ?3 ORDER BY a.date, time, a.rowid");
   if (!query) return std::nullopt;
   Bind(query.get(), 1, cassette);
   Bind(query.get(), 2, history::IsoDate(span.from));
@@ -179,7 +205,7 @@ void IndexStep(const std::filesystem::path& history, const history::StepDone& st
   } catch (...) {
     ok = false;  // a day that cannot be read now is read by the rebuild that says why
   }
-  ok = ok && SetMark(db.get(), ChainMark(history));
+  ok = ok && SetMeta(db.get(), "chain", ChainMark(history));
   drop.reset();
   insert.reset();
   Run(db.get(), ok ? "COMMIT" : "ROLLBACK");

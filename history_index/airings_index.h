@@ -5,8 +5,11 @@
 // brings it up to date with the days that step changed; one that did not (cut short, failed,
 // or a program that keeps no index) leaves it behind the chain's head, and the next reader
 // rebuilds it from the files, as it does a missing or unreadable one.
-//   airings(date, time, cassette, title, duration, vtr, status, list, record)
-//   meta(key, value)   'chain': the head and removed links it was built at
+// An index of another layout (the earlier one by cassette) is rebuilt the same way.
+//   airings(date, time, cassette, title, duration, vtr, status, list, record),
+//     indexed by (date, cassette, time)
+//   meta(key, value)   'chain': the head and removed links it was built at;
+//                      'layout': the layout it is of
 #include <cstddef>
 #include <filesystem>
 #include <functional>

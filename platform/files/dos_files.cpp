@@ -250,23 +250,8 @@ void FileSet::Add(const Drives& drives, std::string_view dosName, std::string_vi
   files_.push_back(std::move(file));
 }
 
-// Every file flushed before any is renamed, and each directory flushed once after the renames:
-// as safe as committing them one by one, with a flush of the directory for the whole set.
 void FileSet::Commit() {
-  for (FileReplacement& file : files_) file.Finish();
-  // A link or a FIFO that took a name meanwhile stops the set before any of it is in place.
-  for (const FileReplacement& file : files_) RequireRegularTarget(file.target(), file.what());
-  std::vector<std::filesystem::path> placed;
-  for (FileReplacement& file : files_) {
-    file.Place();
-    const std::filesystem::path directory = file.target().parent_path();
-    if (std::none_of(placed.begin(), placed.end(), [&](const std::filesystem::path& p) {
-          return p.parent_path() == directory;
-        })) {
-      placed.push_back(file.target());
-    }
-  }
-  for (const std::filesystem::path& target : placed) FlushDirectoryOf(target);
+  CommitTogether(files_);
   files_.clear();
 }
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/core/write_bytes.h"
@@ -174,6 +175,25 @@ void FileReplacement::Discard() {
   fd_.Reset();
   if (!temp_.empty()) ::unlink(temp_.c_str());
   temp_.clear();
+}
+
+// Every file flushed before any is renamed, and each directory flushed once after the renames:
+// as safe as committing them one by one, with a flush of the directory for the whole set.
+void CommitTogether(std::vector<FileReplacement>& files) {
+  for (FileReplacement& file : files) file.Finish();
+  // A link or a FIFO that took a name meanwhile stops the set before any of it is in place.
+  for (const FileReplacement& file : files) RequireRegularTarget(file.target(), file.what());
+  std::vector<std::filesystem::path> placed;
+  for (FileReplacement& file : files) {
+    file.Place();
+    const std::filesystem::path directory = DirectoryOf(file.target());
+    if (std::none_of(placed.begin(), placed.end(), [&](const std::filesystem::path& p) {
+          return DirectoryOf(p) == directory;
+        })) {
+      placed.push_back(file.target());
+    }
+  }
+  for (const std::filesystem::path& target : placed) FlushDirectoryOf(target);
 }
 
 void ReplaceFile(const std::filesystem::path& target, std::string_view bytes, Device device,

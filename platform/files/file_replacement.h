@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/error.h"
 #include "platform/core/unique_fd.h"
@@ -81,6 +82,11 @@ class FileReplacement {
 
 // Flushes the directory that holds `target`, so that a rename into it survives a power cut.
 void FlushDirectoryOf(const std::filesystem::path& target);
+
+// New contents for several files that take their names together, each written (and its
+// flush started) by the caller: all are flushed before any takes its name, and each
+// directory is flushed once after the renames. Raises as Finish and Place do.
+void CommitTogether(std::vector<FileReplacement>& files);
 
 // The whole new contents of `target` at once, as FileReplacement writes them.
 void ReplaceFile(const std::filesystem::path& target, std::string_view bytes, Device device,

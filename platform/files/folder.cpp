@@ -23,14 +23,20 @@ void MakeFolder(const std::filesystem::path& folder, const std::string& what) {
   RaiseErrno(e, Device::File, what);
 }
 
+bool IsEntryOfType(const std::filesystem::path& folder, const dirent& entry, mode_t type) {
+  // The folder's own record of the type spares a stat of each entry (a day archive's folder
+  // holds hundreds); a file system that keeps none is asked.
+  if (entry.d_type != DT_UNKNOWN) return DTTOIF(entry.d_type) == type;
+  struct stat st {};
+  return ::lstat((folder / entry.d_name).c_str(), &st) == 0 && (st.st_mode & S_IFMT) == type;
+}
+
 std::vector<std::string> RegularFileNames(const std::filesystem::path& folder) {
   std::vector<std::string> names;
   DIR* d = ::opendir(folder.c_str());
   if (!d) return names;
   while (dirent* entry = ::readdir(d)) {
-    struct stat st {};
-    std::filesystem::path path = folder / entry->d_name;
-    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(entry->d_name);
+    if (IsEntryOfType(folder, *entry, S_IFREG)) names.push_back(entry->d_name);
   }
   ::closedir(d);
   std::sort(names.begin(), names.end());

@@ -1,10 +1,14 @@
 #pragma once
 // A folder that a setting names (the as-run archive, a pdf: printer): made when it is first
 // needed, its regular files listed by name, whether it stands, whether a name in it is free.
+#include <sys/types.h>
+
 #include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+struct dirent;
 
 namespace tb {
 
@@ -15,6 +19,10 @@ void MakeFolder(const std::filesystem::path& folder, const std::string& what);
 // The names of the regular files in the folder, sorted; none when it is missing. Links,
 // folders and devices are left out.
 std::vector<std::string> RegularFileNames(const std::filesystem::path& folder);
+
+// Whether an entry that readdir gave of the folder is of the type (S_IFDIR, S_IFREG), the
+// entry itself, not what a link names.
+bool IsEntryOfType(const std::filesystem::path& folder, const dirent& entry, mode_t type);
 
 // When the file's contents last changed. Raises the PC error of the failure.
 std::time_t ModificationTime(const std::filesystem::path& file, const std::string& what);

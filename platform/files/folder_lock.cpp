@@ -11,6 +11,7 @@
 #include <cerrno>
 
 #include "platform/core/error.h"
+#include "platform/files/folder.h"
 
 namespace tb {
 
@@ -47,8 +48,7 @@ std::vector<std::string> FolderNames(const std::filesystem::path& folder) {
   while (dirent* entry = ::readdir(d)) {
     std::string name = entry->d_name;
     if (name == "." || name == "..") continue;
-    struct stat st {};
-    if (::lstat((folder / name).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) names.push_back(name);
+    if (IsEntryOfType(folder, *entry, S_IFDIR)) names.push_back(name);
   }
   ::closedir(d);
   std::sort(names.begin(), names.end());
