@@ -38,7 +38,10 @@ void ForEachReconciledDay(
                              const DayReconciliation&)>& take) {
   const std::string from = history::IsoDate(span.from), to = history::IsoDate(span.to);
   for (const Station& station : stations) {
-    for (const std::string& date : history::Days(station.history)) {
+    // A day alone (a step's) is read without listing the archive's hundreds of days.
+    const std::vector<std::string> days =
+        from == to ? std::vector<std::string>{from} : history::Days(station.history);
+    for (const std::string& date : days) {
       if (date < from || date > to) continue;
       ArchivedDay day = ReadArchivedDay(station.history, date);
       if (day.lists == 0 && day.logs == 0) continue;
@@ -51,9 +54,13 @@ void ForEachReconciledDay(
 }
 
 void SortAirings(std::vector<Airing>& airings) {
-  std::stable_sort(airings.begin(), airings.end(), [](const Airing& a, const Airing& b) {
+  auto before = [](const Airing& a, const Airing& b) {
     return std::tie(a.date, a.station, a.time) < std::tie(b.date, b.station, b.time);
-  });
+  };
+  // Most days' plays come in order already: moving 1,800 airings about costs more than looking.
+  if (!std::is_sorted(airings.begin(), airings.end(), before)) {
+    std::stable_sort(airings.begin(), airings.end(), before);
+  }
 }
 
 std::vector<Airing> Airings(const std::vector<Station>& stations, const Span& span,
