@@ -19,7 +19,7 @@ namespace tb {
 
 namespace {
 
-constexpr PrintMenu kMenu{15, 70, "-Print the AS-RUN Log. ", "(Insert the TapeBank disk!)"};
+constexpr PrintMenu kAsRunMenu{15, 70, "-Print the AS-RUN Log. ", "(Insert the TapeBank disk!)"};
 
 // Shown in place of the rewriting and printing texts for a log the ledger has counted.
 constexpr std::string_view kCountedBefore = "  Counted before: no plays added...   ";
@@ -53,7 +53,7 @@ void AsRunPrintout(App& app) {
   app.trap = ErrorTrap::None;
 
   do {
-    if (!ChoosePrint(app, kMenu)) return;
+    if (!ChoosePrint(app, kAsRunMenu)) return;
   } while (!ReadyToPrint(app));
 
   Console& console = app.dev.console;

@@ -17,7 +17,7 @@ namespace tb {
 
 namespace {
 
-constexpr PrintMenu kMenu{25, 60, "-Print the TapeBank Usage Report.", ""};
+constexpr PrintMenu kUsageMenu{25, 60, "-Print the TapeBank Usage Report.", ""};
 
 void Message(Console& console, int foreground, std::string_view text) {
   BluePanel(console);
@@ -44,7 +44,7 @@ void UsageReportPrintout(App& app) {
   app.trap = ErrorTrap::General;
   RequirePrinterReady(app.dev.printer);
   CheckPassword(app);
-  if (!ChoosePrint(app, kMenu) || !ReadyToPrint(app)) return;
+  if (!ChoosePrint(app, kUsageMenu) || !ReadyToPrint(app)) return;
 
   Console& console = app.dev.console;
   Message(console, 15, "Printing the USAGE REPORT...");

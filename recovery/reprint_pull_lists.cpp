@@ -14,7 +14,7 @@ namespace tb {
 namespace {
 
 // The rows left out stay empty.
-constexpr std::array<ExplanationLine, 12> kExplanation{{
+constexpr std::array<ExplanationLine, 12> kReprintExplanation{{
     {5, "Sometimes, problems with the printer can prevent"},
     {6, "the Pull Lists from being printed.   This can be"},
     {7, "due to misfed paper, a broken ribbon, etc."},
@@ -29,8 +29,8 @@ constexpr std::array<ExplanationLine, 12> kExplanation{{
     {19, "another upload from Traffic!"},
 }};
 
-constexpr RecoveryScreen kScreen{" RE-PRINT THE PULL-LISTS ", kExplanation, 8,
-                                 "Reprint Pull-lists for "};
+constexpr RecoveryScreen kReprintScreen{
+    " RE-PRINT THE PULL-LISTS ", kReprintExplanation, 8, "Reprint Pull-lists for "};
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void ReprintPullLists(App& app) {
   app.trap = ErrorTrap::General;
   RequirePrinterReady(app.dev.printer);
 
-  const Day& day = ChooseRecoveryDay(app, kScreen);
+  const Day& day = ChooseRecoveryDay(app, kReprintScreen);
   std::string code(day.code);
   // The program log must be there; the playlists themselves are PICKPRT's to look for.
   // Opened and closed: missing is error 53.

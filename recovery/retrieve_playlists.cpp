@@ -15,7 +15,7 @@ namespace tb {
 namespace {
 
 // The rows left out stay empty.
-constexpr std::array<ExplanationLine, 13> kExplanation{{
+constexpr std::array<ExplanationLine, 13> kRetrieveExplanation{{
     {5, "Sometimes, a TapeBank disk can become damaged or"},
     {6, "just fail because of age or other factors.  When"},
     {7, "this happens, you can't load the files!"},
@@ -31,15 +31,15 @@ constexpr std::array<ExplanationLine, 13> kExplanation{{
     {20, "be replaced."},
 }};
 
-constexpr RecoveryScreen kScreen{" RETRIEVE PLAYLISTS ", kExplanation, 7,
-                                 "Retrieve Playlists for "};
+constexpr RecoveryScreen kRetrieveScreen{
+    " RETRIEVE PLAYLISTS ", kRetrieveExplanation, 7, "Retrieve Playlists for "};
 
 }  // namespace
 
 void RetrievePlaylists(App& app) {
   app.trap = ErrorTrap::General;
 
-  const Day& day = ChooseRecoveryDay(app, kScreen);
+  const Day& day = ChooseRecoveryDay(app, kRetrieveScreen);
   std::string code(day.code);
   // Only list A is looked for: a day whose first list exists has been built. Opened and
   // closed: missing is error 53.

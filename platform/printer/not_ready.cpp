@@ -4,17 +4,17 @@ namespace tb {
 
 namespace {
 
-NotReadyListener& Listener() {
+NotReadyListener& NotReadyHook() {
   static NotReadyListener listener;
   return listener;
 }
 
 }  // namespace
 
-void SetNotReadyListener(NotReadyListener listener) { Listener() = std::move(listener); }
+void SetNotReadyListener(NotReadyListener listener) { NotReadyHook() = std::move(listener); }
 
 void NoteNotReady(const Printer& printer, std::uint8_t status) {
-  if (Listener()) Listener()(status, printer.StatusReason());
+  if (NotReadyHook()) NotReadyHook()(status, printer.StatusReason());
 }
 
 }  // namespace tb

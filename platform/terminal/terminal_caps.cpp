@@ -110,8 +110,8 @@ namespace {
 // Direct colour: the entry's colour numbers are 24-bit red, green and blue.
 constexpr int kDirectColours = 1 << 24;
 
-std::string Rgb(const std::string& rgbFormat, const std::string& indexFormat, int colours,
-                int red, int green, int blue) {
+std::string RgbSequence(const std::string& rgbFormat, const std::string& indexFormat,
+                        int colours, int red, int green, int blue) {
   if (!rgbFormat.empty()) {
     const char* s = tiparm(rgbFormat.c_str(), red, green, blue);
     return s ? WithoutPadding(s) : "";
@@ -123,11 +123,11 @@ std::string Rgb(const std::string& rgbFormat, const std::string& indexFormat, in
 }  // namespace
 
 std::string TerminalCaps::RgbForeground(int red, int green, int blue) const {
-  return Rgb(setrgbf_, setaf_, colours_, red, green, blue);
+  return RgbSequence(setrgbf_, setaf_, colours_, red, green, blue);
 }
 
 std::string TerminalCaps::RgbBackground(int red, int green, int blue) const {
-  return Rgb(setrgbb_, setab_, colours_, red, green, blue);
+  return RgbSequence(setrgbb_, setab_, colours_, red, green, blue);
 }
 
 }  // namespace tb

@@ -18,7 +18,7 @@ namespace tb::testing {
 namespace {
 
 // The files the job looks after: the day's log, lists and their copies, and drive B:.
-DirState DayFiles(const DirState& state) {
+DirState JobFiles(const DirState& state) {
   DirState day;
   for (const auto& [name, tag] : state) {
     bool dayFile = name.starts_with("LOG-MON.") || (name.size() == 9 && name.substr(1, 5) == "-MON.");
@@ -105,14 +105,14 @@ TEST_P(JobFault, PutsTheDayBackAndSaysSo) {
   p.LayEarlierFiles();
   p.FeedLog();
   c.fault(p);
-  DirState start = DayFiles(p.State());
+  DirState start = JobFiles(p.State());
   p.station.keyboard.Type("AY");
   EXPECT_EQ(p.RunJob(c.pullLists), c.ending);
   EXPECT_EQ(p.scriptsRun, c.scripts);
   if (!c.programs.empty()) {
     EXPECT_EQ(p.programs.runs, c.programs);
   }
-  EXPECT_EQ(DayFiles(p.State()), start);
+  EXPECT_EQ(JobFiles(p.State()), start);
   // Without pull lists the backup removes the work file LOG-MON; one the build made goes too.
   if (!c.pullLists && p.dir.Has("LOG-MON")) {
     EXPECT_EQ(p.dir.Read("LOG-MON"), "previous work\r\n") << "the build's LOG-MON was left";
@@ -245,7 +245,7 @@ TEST_P(StartAfterPowerCut, PutsBackOnlyTheRecordedDay) {
   if (c.record) p.dir.Write("TBUTIL.JOB", c.record);
   PutBackInterruptedDay(p.station.app);
   EXPECT_EQ(p.scriptsRun, c.scripts);
-  EXPECT_EQ(DayFiles(p.State()), c.monday);
+  EXPECT_EQ(JobFiles(p.State()), c.monday);
   EXPECT_EQ(p.dir.Read("A-TUE.BAK"), "tuesday\r\n");
   EXPECT_EQ(p.dir.Read("B-FRI.BAK"), "friday\r\n");
   EXPECT_FALSE(p.dir.Has("A-TUE.LST"));

@@ -16,8 +16,8 @@ namespace {
 
 using namespace testing;
 
-const std::vector<std::string> kListA = {Event(1, "NEWS", 60), Cart(2, "1000", Time{8, 0, 0}),
-                                         Cart(3, "1001")};
+const std::vector<std::string> kFridayListA = {Event(1, "NEWS", 60), Cart(2, "1000", Time{8, 0, 0}),
+                                               Cart(3, "1001")};
 const std::vector<asrun::Record> kFriday = {DateRecord(0x03, 0x15, 0x91),
                                             Aired("1000", Time{8, 0, 0}, Time{8, 0, 1}),
                                             Aired("1001", {}, Time{8, 0, 31})};
@@ -39,7 +39,7 @@ struct Station {
 TEST(ReconcileByDate, ADateIsReconciledFromTheArchiveAfterTheWeekdaysFilesWereReplaced) {
   Station s;
   s.dir.Write("LOG-FRI.DAT", "FRIDAY   03-15-1991\r\n");
-  s.dir.Write("A-FRI.LST", ListFile(kListA));
+  s.dir.Write("A-FRI.LST", ListFile(kFridayListA));
   {
     history::HistoryWriter writer(s.dir.Settings().history);
     history::KeepDailyJob(writer, s.dir.Drives(), "FRI", {});

@@ -12,8 +12,8 @@ namespace {
 
 using namespace tb::testing;
 
-const List kMorning{'A', {Event(1, "NEWS", 90), Cart(2, "1000", Time{8, 0, 0}), Cart(3, "1001"),
-                          Cart(4, "1002")}};
+const List kMorningList{
+    'A', {Event(1, "NEWS", 90), Cart(2, "1000", Time{8, 0, 0}), Cart(3, "1001"), Cart(4, "1002")}};
 
 Settings Alerting(const StationDir& dir) {
   return dir.Settings(Variables(
@@ -27,8 +27,8 @@ TEST(ReconciliationTold, MissedCartsAreAlertedAndEveryCountIsInTheMetrics) {
   MemoryPrinter printer;
   // 1000 aired, 1001 faulted, 1002 never played.
   const DayReconciliation d = Reconciled(
-      {kMorning}, {Aired("1000", Time{8, 0, 0}, Time{8, 0, 1}),
-                   Aired("1001", {}, Time{8, 0, 31}, 0x01, 0x02)});
+      {kMorningList},
+      {Aired("1000", Time{8, 0, 0}, Time{8, 0, 1}), Aired("1001", {}, Time{8, 0, 31}, 0x01, 0x02)});
   TellOfReconciliation(Alerting(dir), d, printer);
   const std::string alerts = dir.Read("alerts");
   EXPECT_EQ(alerts.substr(0, alerts.find('\n')),
@@ -48,8 +48,8 @@ TEST(ReconciliationTold, ACleanDayIsNoAlert) {
   StationDir dir;
   MemoryPrinter printer;
   const DayReconciliation d = Reconciled(
-      {kMorning}, {Aired("1000", Time{8, 0, 0}, Time{8, 0, 1}), Aired("1001", {}, Time{8, 0, 31}),
-                   Aired("1002", {}, Time{8, 1, 1})});
+      {kMorningList}, {Aired("1000", Time{8, 0, 0}, Time{8, 0, 1}),
+                       Aired("1001", {}, Time{8, 0, 31}), Aired("1002", {}, Time{8, 1, 1})});
   TellOfReconciliation(Alerting(dir), d, printer);
   EXPECT_FALSE(dir.Has("alerts"));
   EXPECT_NE(dir.Read("tapebank.prom").find("tapebank_reconcile_items{status=\"aired\"} 3\n"),

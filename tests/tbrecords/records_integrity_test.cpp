@@ -25,7 +25,7 @@
 #include "tbrecords/run_tbrecords.h"
 #include "tests/records/records_fixture.h"
 
-namespace tb::records_tool {
+namespace tb::records_tool::integrity {
 namespace {
 
 using namespace tb::testing;
@@ -359,9 +359,9 @@ TEST(WaitingCount, EveryWaitingLogIsCountedOnceTheFileIsWhole) {
 }
 
 }  // namespace
-}  // namespace tb::records_tool
+}  // namespace tb::records_tool::integrity
 
-namespace tb::records_tool {
+namespace tb::records_tool::integrity {
 namespace {
 
 // A restore after a count and a log left waiting since undoes the count; the waiting log
@@ -394,9 +394,9 @@ TEST(WaitingCount, ARestoreUndoesTheLastCountPastTheLogsWaitingSince) {
 }
 
 }  // namespace
-}  // namespace tb::records_tool
+}  // namespace tb::records_tool::integrity
 
-namespace tb::records_tool {
+namespace tb::records_tool::integrity {
 namespace {
 
 // Whatever a lock file says of its holder, the window and the waiting line show a short line
@@ -414,9 +414,9 @@ TEST(RecordsLock, AHolderLineOfAnyBytesIsShownShortAndPrintable) {
 }
 
 }  // namespace
-}  // namespace tb::records_tool
+}  // namespace tb::records_tool::integrity
 
-namespace tb::records_tool {
+namespace tb::records_tool::integrity {
 namespace {
 
 // A re-count is a change to the records like any other: kept as a correction with the login
@@ -446,4 +446,4 @@ TEST(WaitingCount, ARecountIsRecordedAsACorrection) {
 }
 
 }  // namespace
-}  // namespace tb::records_tool
+}  // namespace tb::records_tool::integrity

@@ -32,7 +32,7 @@ TEST(TextLines, EndAtCrLfCrOrLfAndTheTextAtCtrlZ) {
       {"A\x1A", {"A"}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Lines(TextBeforeCtrlZ(c.text)), c.lines) << testing::PrintToString(c.text);
+    EXPECT_EQ(Lines(TextBeforeCtrlZ(c.text)), c.lines) << ::testing::PrintToString(c.text);
   }
   std::size_t pos = 3;
   EXPECT_EQ(NextLine("ABC", pos), "");
