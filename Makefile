@@ -1,6 +1,10 @@
 # The two commands a newcomer needs: `make test` and `make demo`. Both set up a fresh machine.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# How many tests run at once: twice the jobs, at least twelve. Most tests spend their time
+# waiting on what they drive (a terminal's screen, the alarm's tones, Traffic's line), not on
+# a core.
+TEST_JOBS ?= $(shell n=$$(( $(JOBS) * 2 )); [ $$n -ge 12 ] || n=12; echo $$n)
 # Extra cmake settings for a new build folder, e.g. CMAKE_ARGS=-DTB_WERROR=ON (as CI builds).
 CMAKE_ARGS ?=
 # make install: where the programs go (PREFIX) and a staging root for packagers (DESTDIR).
@@ -21,15 +25,18 @@ deps:
 # Ninja where it is installed (install-deps brings it), for a quick build.
 CONFIGURE = cmake -S . $$(command -v ninja >/dev/null && echo -GNinja) --log-level=WARNING
 
+# Optimised, with the functions and line tables a backtrace needs (-g1): full debugging
+# information is a fifth of a fresh build. CMAKE_ARGS may ask for more.
 $(BUILD_DIR)/CMakeCache.txt: | deps
-	@$(CONFIGURE) -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) >/dev/null
+	@$(CONFIGURE) -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" $(CMAKE_ARGS) >/dev/null
 
 build: deps $(BUILD_DIR)/CMakeCache.txt
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # One line per suite, the failures in full; ctest's whole output in $(BUILD_DIR)/Testing/ctest.log.
 test: build
-	@scripts/run-tests $(BUILD_DIR) $(JOBS)
+	@scripts/run-tests $(BUILD_DIR) $(TEST_JOBS)
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
@@ -63,11 +70,11 @@ $(TSAN_DIR)/CMakeCache.txt: | deps
 
 test-asan: deps $(ASAN_DIR)/CMakeCache.txt
 	@cmake --build $(ASAN_DIR) -j $(JOBS)
-	@$(ASAN_ENV) scripts/run-tests $(ASAN_DIR) $(JOBS) -LE '^install$$'
+	@$(ASAN_ENV) scripts/run-tests $(ASAN_DIR) $(TEST_JOBS) -LE '^install$$'
 
 test-tsan: deps $(TSAN_DIR)/CMakeCache.txt
 	@cmake --build $(TSAN_DIR) -j $(JOBS) --target platform_core_tests platform_files_tests platform_terminal_tests platform_serial_tests platform_process_tests platform_printer_tests station_traffic_sim_tests
-	@$(TSAN_ENV) scripts/run-tests $(TSAN_DIR) $(JOBS) -L '^(platform_.*|station_traffic_sim)$$'
+	@$(TSAN_ENV) scripts/run-tests $(TSAN_DIR) $(TEST_JOBS) -L '^(platform_.*|station_traffic_sim)$$'
 
 fuzz: deps $(ASAN_DIR)/CMakeCache.txt
 	@cmake --build $(ASAN_DIR) -j $(JOBS) --target $(patsubst fuzz/%.cpp,%,$(wildcard fuzz/*_fuzz.cpp))

@@ -14,7 +14,7 @@ namespace {
 
 using namespace testing;
 
-struct Case {
+struct MatchCase {
   const char* name;
   std::vector<List> lists;
   std::vector<asrun::Record> log;
@@ -30,7 +30,7 @@ const List kMorning{'A',
                      Cart(4, "1002")}};
 
 TEST(Reconcile, ScheduleAgainstLog) {
-  const Case cases[] = {
+  const MatchCase cases[] = {
       {"on time, the carts after the first following it",
        {kMorning},
        {kDate, Aired("1000", Time{8, 0, 0}, Time{8, 0, 4}), Aired("1001", {}, Time{8, 0, 34}),
@@ -138,7 +138,7 @@ TEST(Reconcile, ScheduleAgainstLog) {
        {"late A2 #1000 @08:01:00 60s", "aired A3 #2000 @08:01:30", "aired A4 #1000 @08:02:00",
         "unscheduled 1 #2000 @08:00:50"}},
   };
-  for (const Case& c : cases) {
+  for (const MatchCase& c : cases) {
     EXPECT_EQ(Outcomes(Reconciled(c.lists, c.log, c.tolerance)), c.outcomes) << c.name;
   }
 }
