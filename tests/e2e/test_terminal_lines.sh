@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every line a program writes to an 80-column terminal fits it: RECONCILE's summary and a
 # message naming a long path are broken at a space, the rest indented; to a file the summary
-# stays one line.
+# stays one line. So do every program's --help and its answer to an option it does not know.
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"
 e2e_need tmux
@@ -19,11 +19,20 @@ export TB_DRIVE_B='$work/drive-b' TB_LPT1='$work/printer.txt'
 '$bin/ASRUNCSV' '$long_dir/ASRUN.LOG'; echo "EXIT=\$?"
 '$bin/RECONCILE' MON >summary.txt; echo "EXIT=\$?"
 EOF
+programs=0
+for program in "$bin"/*; do
+  [ -f "$program" ] && [ -x "$program" ] || continue
+  programs=$((programs + 1))
+  echo "'$program' --help </dev/null; '$program' --no-such-option </dev/null; echo HELPED" >>run
+done
+echo "echo ALL-DONE" >>run
 tm new-session -d -s lines -x 80 -y 25 -c "$work" "bash run; sleep 600"
-wait_until 20 eval '[ "$(screen_of lines | grep -c "^EXIT=")" -ge 3 ]' ||
-  fail "the programs did not end: $(screen_of lines)"
 # -J joins the lines the terminal itself wrapped: what the programs wrote, line by line.
-joined=$(tm capture-pane -p -J -t lines)
+joined() { tm capture-pane -p -J -S - -t lines; }
+wait_until 30 eval 'joined | has -x ALL-DONE' || fail "the programs did not end: $(screen_of lines)"
+joined=$(joined)
+[ "$(grep -c "^EXIT=" <<<"$joined")" = 3 ] || fail "the programs did not end: $joined"
+[ "$(grep -c "^HELPED$" <<<"$joined")" = "$programs" ] || fail "not every program answered: $joined"
 wide=$(wider_than 80 <<<"$joined")
 [ -z "$wide" ] || fail "lines wider than 80 columns: $wide"
 has -x "RECONCILE: MON: 4 aired, 0 late, 0 early, 0 fault, 0 missed, 0 unscheduled;" <<<"$joined" &&

@@ -2,8 +2,9 @@
 # The programs build without the tests' libraries, as a packager builds them: configured with
 # -DBUILD_TESTING=OFF, GoogleTest impossible to find and libcsv named where there is none, the
 # configuration succeeds, it makes no test, benchmark or fuzz target, no build rule names
-# GoogleTest or libcsv, and ASRUNCSV (the program of CSV files) builds and runs. One program
-# stands for the rest: the whole build would take minutes on a small machine.
+# GoogleTest or libcsv, and ASRUNCSV (the program of CSV files) builds and runs, saying each
+# step of its build. One program stands for the rest: the whole build would take minutes on a
+# small machine.
 # Usage: build_without_tests.sh SOURCE_DIR CMAKE CXX_COMPILER
 set -uo pipefail
 [ $# -eq 3 ] || { echo "usage: $0 SOURCE_DIR CMAKE CXX_COMPILER" >&2; exit 2; }
@@ -34,4 +35,12 @@ timeout 240 "$cmake" --build "$build" --target ASRUNCSV -j 2 >"$work/build.log" 
 "$build/bin/ASRUNCSV" --version | has -F "ASRUNCSV (TapeBank utilities)" ||
   fail "the ASRUNCSV built does not run"
 e2e_ok "ASRUNCSV built and runs"
+
+# Away from a terminal the build says each step as it goes: "[k/N] ...", k counting up to N.
+steps=$(grep -E '^\[[1-9][0-9]*/[0-9]+\] ' "$work/build.log")  # [0/2]: CMake's own check of its globs
+total=$(tail -n 1 <<<"$steps" | sed -E 's|^\[[0-9]+/([0-9]+)\].*|\1|')
+[ -n "$steps" ] && [ "$(grep -c '' <<<"$steps")" = "$total" ] &&
+  [[ $(tail -n 1 <<<"$steps") == "[$total/$total] "* ]] ||
+  fail "the build did not say its steps one by one: $(head -c 400 "$work/build.log")"
+e2e_ok "the build said each of its $total steps"
 e2e_end
