@@ -8,6 +8,7 @@
 #   e2e_end                               # the verdict, and the test's exit status
 #   e2e_tbutil DIR [VAR=VALUE...]         # tbutil in DIR in the tmux session "tb"
 #   keys SESSION TEXT... / press SESSION KEY... / wait_for SESSION TEXT [SECONDS]
+#   e2e_beside COMMAND... / e2e_join     # runs that share nothing, side by side
 
 # ---- failures and the verdict ----
 
@@ -113,6 +114,49 @@ e2e_cleanup() {
 # A program started in the background, stopped when the test ends.
 e2e_background() {  # pid
   e2e_pids+=("$1")
+}
+
+# Runs of a test that share nothing (each its own folder, session and programs) run side by
+# side: e2e_beside starts one in the background, e2e_join waits for all of them and then
+# says what each said, in the order they were started, and counts their failures. What a run
+# started in the background is stopped when it ends.
+e2e_beside_pids=()
+e2e_beside_what=()
+e2e_beside() {  # command [args...]
+  local said="$work/.beside-${#e2e_beside_pids[@]}"
+  (
+    failures=0
+    e2e_failures_seen=0
+    e2e_pids=()
+    "$@"
+    for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null; done
+    printf '%s\n' "${e2e_left_out[@]}" >"$said.left"
+    echo "$failures" >"$said.failures"
+  ) >"$said.out" 2>&1 &
+  e2e_beside_pids+=($!)
+  e2e_beside_what+=("$*")
+}
+
+e2e_join() {
+  local i said why
+  for i in "${!e2e_beside_pids[@]}"; do
+    wait "${e2e_beside_pids[$i]}"
+    said="$work/.beside-$i"
+    cat "$said.out"
+    if [ -s "$said.failures" ]; then
+      failures=$((failures + $(cat "$said.failures")))
+      # Said in the run's own words already: only kept for the verdict.
+      while IFS= read -r why; do
+        [ -z "$why" ] || [[ " ${e2e_left_out[*]} " == *" $why "* ]] || e2e_left_out+=("$why")
+      done <"$said.left"
+    else
+      fail "${e2e_beside_what[$i]}: ended before its checks did"
+    fi
+    rm -f "$said".*
+  done
+  e2e_beside_pids=()
+  e2e_beside_what=()
+  e2e_failures_seen=$failures
 }
 
 # Whether the input has a line that grep's arguments match. It reads all of its input: in

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # The verdicts that lib.sh gives a test, from little tests made of its calls: a test whose tool
 # is missing is skipped (77), never passed; a failed check is counted and the test goes on;
-# a test that left a part out is skipped when the rest passed and failed when a check failed.
+# a test that left a part out is skipped when the rest passed and failed when a check failed;
+# the same holds for the runs it made side by side.
 # It counts its own failures: the verdict under test cannot also give this one's.
 # Usage: lib_test.sh
 set -u
 lib=$(cd "$(dirname "$0")" && pwd)/lib.sh
 missing=tb-no-such-tool
 wrong=0
+# The runs side by side keep what they say in a scratch folder of the test's.
+beside='work=$(mktemp -d); trap "rm -rf $work" EXIT;'
 
 # Each case: the status, a line the output has, a line it must not have, the test's calls.
 cases=(
@@ -17,6 +20,9 @@ cases=(
   "1|FAILED: lib, 2 failed checks|ok: first part|fail one; echo went on; e2e_ok first part; fail two; e2e_end"
   "1|FAIL (at the menu): nothing there|ran on|e2e_step='at the menu'; give_up nothing there; echo ran on"
   "0|PASSED: lib|SKIPPED|e2e_has sh && e2e_ok all there; e2e_end"
+  "1|FAILED: lib, 2 failed checks|PASSED|$beside e2e_beside fail beside; e2e_beside true; fail here; e2e_join; e2e_end"
+  "1|give_up gone: ended before its checks did|PASSED|$beside e2e_beside give_up gone; e2e_join; e2e_end"
+  "77|SKIPPED: lib in part (the rest passed): $missing is not installed|FAIL|$beside e2e_beside e2e_has $missing; e2e_join; e2e_end"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r status shown hidden calls <<<"$entry"

@@ -46,7 +46,37 @@ full_disk_run() {  # run who [VAR=VALUE...]
   job_stop "$run"
 }
 
-# The issue as it was seen: about 50 KB free when the job starts; the lists do not fit.
+# The job with one program's writes to files cut after a few bytes.
+cut_run() {  # run program:bytes:file
+  job_lay "$1"
+  full_disk_run "$1" "${2%%:*}" LD_PRELOAD="$faults" TB_FAULT_WRITE="$2"
+}
+
+# A copy to drive B: that fails leaves the new lists complete on the PC; drive B: holds the
+# lists that were copied, each whole.
+cut_copy_run() {
+  local status s list b
+  job_lay cut-copy
+  job_start cut-copy LD_PRELOAD="$faults" TB_FAULT_WRITE="tbcmd:10000:drive-b" && job_daily cut-copy &&
+    wait_for cut-copy "Error # 61 has occurred!" 30 && keys cut-copy $'\e'
+  status=$(job_status cut-copy)
+  [ "$status" = 61 ] || fail "cut-copy: tbutil ended with status $status, not 61"
+  s="$(job_dir cut-copy)/station"
+  for list in "$s"/?-MON.LST; do
+    [ -s "$list" ] || fail "cut-copy: $list missing or empty"
+    b="$s/drive-b/$(basename "$list")"
+    [ ! -e "$b" ] || cmp -s "$list" "$b" || fail "cut-copy: $b is not the whole list"
+  done
+  job_stop cut-copy
+}
+
+# The cut runs, each with its own folder and session, side by side with the rest.
+for cut in tbutil:0:tb1.bat tbutil:2000:LOG-MON.DAT EXTRACT:100:EXT-MON LISTBLD:3000:-MON.LST; do
+  e2e_beside cut_run "cut-${cut%%:*}-$(echo "${cut#*:}" | tr -c 'A-Za-z0-9\n' -)" "$cut"
+done
+e2e_beside cut_copy_run
+
+# The fault as it was first seen: about 50 KB free when the job starts; the lists do not fit.
 if [ "$TB_FAULTS_NAMESPACE" = none ]; then
   leave_out "tmpfs: no mount namespace here (unshare -m and unshare -rm both refused)"
 else
@@ -62,27 +92,6 @@ else
   fi
 fi
 
-# The same at each write of the job, the program's writes to files cut after a few bytes.
-for cut in tbutil:0:tb1.bat tbutil:2000:LOG-MON.DAT EXTRACT:100:EXT-MON LISTBLD:3000:-MON.LST; do
-  run="cut-${cut%%:*}-$(echo "${cut#*:}" | tr -c 'A-Za-z0-9\n' -)"
-  job_lay "$run"
-  full_disk_run "$run" "${cut%%:*}" LD_PRELOAD="$faults" TB_FAULT_WRITE="$cut"
-done
-
-# A copy to drive B: that fails leaves the new lists complete on the PC; drive B: holds the
-# lists that were copied, each whole.
-job_lay cut-copy
-job_start cut-copy LD_PRELOAD="$faults" TB_FAULT_WRITE="tbcmd:10000:drive-b" && job_daily cut-copy &&
-  wait_for cut-copy "Error # 61 has occurred!" 30 && keys cut-copy $'\e'
-status=$(job_status cut-copy)
-[ "$status" = 61 ] || fail "cut-copy: tbutil ended with status $status, not 61"
-s="$(job_dir cut-copy)/station"
-for list in "$s"/?-MON.LST; do
-  [ -s "$list" ] || fail "cut-copy: $list missing or empty"
-  b="$s/drive-b/$(basename "$list")"
-  [ ! -e "$b" ] || cmp -s "$list" "$b" || fail "cut-copy: $b is not the whole list"
-done
-job_stop cut-copy
 
 # The TapeBank's as-run log on a full disk: the old one stays whole.
 job_lay tapebank
@@ -96,4 +105,5 @@ rc=$?
 cmp -s "$s/drive-b/ASRUN.LOG" "$work/asrun.before" || fail "tapebank-sim cut its as-run log"
 [ -z "$(ls -A "$s/drive-b" | grep '^\.')" ] || fail "tapebank-sim left a temporary file"
 
+e2e_join
 e2e_end
