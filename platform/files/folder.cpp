@@ -26,7 +26,7 @@ void MakeFolder(const std::filesystem::path& folder, const std::string& what) {
 bool IsEntryOfType(const std::filesystem::path& folder, const dirent& entry, mode_t type) {
   // The folder's own record of the type spares a stat of each entry (a day archive's folder
   // holds hundreds); a file system that keeps none is asked.
-  if (entry.d_type != DT_UNKNOWN) return DTTOIF(entry.d_type) == type;
+  if (entry.d_type != DT_UNKNOWN) return static_cast<mode_t>(DTTOIF(entry.d_type)) == type;
   struct stat st {};
   return ::lstat((folder / entry.d_name).c_str(), &st) == 0 && (st.st_mode & S_IFMT) == type;
 }
