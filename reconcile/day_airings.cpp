@@ -1,6 +1,7 @@
 #include "reconcile/day_airings.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "asrun/asrun_fields.h"
 #include "asrun/asrun_log.h"
@@ -54,13 +55,18 @@ void ForEachReconciledDay(
 }
 
 void SortAirings(std::vector<Airing>& airings) {
-  auto before = [](const Airing& a, const Airing& b) {
-    return std::tie(a.date, a.station, a.time) < std::tie(b.date, b.station, b.time);
-  };
-  // Most days' plays come in order already: moving 1,800 airings about costs more than looking.
-  if (!std::is_sorted(airings.begin(), airings.end(), before)) {
-    std::stable_sort(airings.begin(), airings.end(), before);
-  }
+  // Their places sorted, then each airing moved once: sorting the airings themselves moved
+  // each of a day's 1,800 about a dozen times.
+  std::vector<std::size_t> order(airings.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return std::tie(airings[a].date, airings[a].station, airings[a].time) <
+           std::tie(airings[b].date, airings[b].station, airings[b].time);
+  });
+  std::vector<Airing> sorted;
+  sorted.reserve(airings.size());
+  for (std::size_t at : order) sorted.push_back(std::move(airings[at]));
+  airings = std::move(sorted);
 }
 
 std::vector<Airing> Airings(const std::vector<Station>& stations, const Span& span,
