@@ -159,12 +159,6 @@ TEST(Ledger, LinesReadBackAndADamagedLineIsNamed) {
   }
 }
 
-}  // namespace
-}  // namespace tb::archive
-
-namespace tb::archive {
-namespace {
-
 // A date or a time that no clock shows makes the line no entry; real ones, leap days among
 // them, are entries.
 TEST(Ledger, ImpossibleDatesAndTimesAreNoEntries) {

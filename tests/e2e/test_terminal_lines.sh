@@ -28,9 +28,9 @@ done
 echo "echo ALL-DONE" >>run
 tm new-session -d -s lines -x 80 -y 25 -c "$work" "bash run; sleep 600"
 # -J joins the lines the terminal itself wrapped: what the programs wrote, line by line.
-joined() { tm capture-pane -p -J -S - -t lines; }
-wait_until 30 eval 'joined | has -x ALL-DONE' || fail "the programs did not end: $(screen_of lines)"
-joined=$(joined)
+whole_pane() { tm capture-pane -p -J -S - -t lines; }
+wait_until 30 eval 'whole_pane | has -x ALL-DONE' || fail "the programs did not end: $(screen_of lines)"
+joined=$(whole_pane)
 [ "$(grep -c "^EXIT=" <<<"$joined")" = 3 ] || fail "the programs did not end: $joined"
 [ "$(grep -c "^HELPED$" <<<"$joined")" = "$programs" ] || fail "not every program answered: $joined"
 wide=$(wider_than 80 <<<"$joined")

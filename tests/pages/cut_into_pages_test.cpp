@@ -98,12 +98,6 @@ TEST(FirstLine, IsTheFirstLineWithTextItsBlanksMadeOne) {
   EXPECT_EQ(FirstLine(CutIntoPages("\f\r\n"), Cp437Glyph), "");
 }
 
-}  // namespace
-}  // namespace tb::pages
-
-namespace tb::pages {
-namespace {
-
 // The pages a stream given in pieces of `size` bytes makes, and how many had been handed on
 // before the stream ended.
 std::vector<Sheet> SheetsInPieces(const std::string& stream, std::size_t size, int* beforeTheEnd) {

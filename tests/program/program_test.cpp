@@ -165,12 +165,6 @@ TEST(Skeleton, AProgramNamedByItsPathReportsAndLogsUnderThatName) {
   EXPECT_EQ(out.str(), kText.usage);
 }
 
-}  // namespace
-}  // namespace tb::program
-
-namespace tb::program {
-namespace {
-
 // Output that never reaches its file fails the program, whatever its body returned: a report
 // that says "whole" into a full disk says nothing.
 TEST(RunProgram, StandardOutputThatCannotBeWrittenEndsNonZero) {

@@ -358,12 +358,6 @@ TEST(WaitingCount, EveryWaitingLogIsCountedOnceTheFileIsWhole) {
   }
 }
 
-}  // namespace
-}  // namespace tb::records_tool::integrity
-
-namespace tb::records_tool::integrity {
-namespace {
-
 // A restore after a count and a log left waiting since undoes the count; the waiting log
 // still waits.
 TEST(WaitingCount, ARestoreUndoesTheLastCountPastTheLogsWaitingSince) {
@@ -393,12 +387,6 @@ TEST(WaitingCount, ARestoreUndoesTheLastCountPastTheLogsWaitingSince) {
   EXPECT_EQ(s.Counts(), straight.Counts());
 }
 
-}  // namespace
-}  // namespace tb::records_tool::integrity
-
-namespace tb::records_tool::integrity {
-namespace {
-
 // Whatever a lock file says of its holder, the window and the waiting line show a short line
 // of printable characters.
 TEST(RecordsLock, AHolderLineOfAnyBytesIsShownShortAndPrintable) {
@@ -412,12 +400,6 @@ TEST(RecordsLock, AHolderLineOfAnyBytesIsShownShortAndPrintable) {
   EXPECT_TRUE(Has(check.err, "in use by [2J" + std::string(17, 'x') + ":")) << check.err;
   EXPECT_EQ(check.err.find('\x1b'), std::string::npos);
 }
-
-}  // namespace
-}  // namespace tb::records_tool::integrity
-
-namespace tb::records_tool::integrity {
-namespace {
 
 // A re-count is a change to the records like any other: kept as a correction with the login
 // name, the counts it found and those it left, and the log it counted.

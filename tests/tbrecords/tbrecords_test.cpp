@@ -204,12 +204,6 @@ TEST(Tbrecords, CommandLine) {
   }
 }
 
-}  // namespace
-}  // namespace tb::records_tool
-
-namespace tb::records_tool {
-namespace {
-
 // A second restore has nothing left to put back: it says so and changes nothing.
 TEST(Tbrecords, ASecondRestoreSaysThereIsNothingToRestore) {
   Station s;
@@ -239,12 +233,6 @@ TEST(Tbrecords, OneLogIsSaidInTheSingular) {
   EXPECT_NE(check.out.find(": 2 plays, but the log has 1\n"), std::string::npos) << check.out;
   EXPECT_NE(check.out.find("\n1 problem found.\n"), std::string::npos) << check.out;
 }
-
-}  // namespace
-}  // namespace tb::records_tool
-
-namespace tb::records_tool {
-namespace {
 
 // The index read without the files: none when it would have had to be rebuilt.
 std::optional<std::vector<history_index::Airing>> IndexedOnly(const Station& s) {

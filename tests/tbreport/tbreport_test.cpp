@@ -101,12 +101,6 @@ TEST(Tbreport, ExitStatuses) {
   EXPECT_NE(s.err.str().find("is damaged"), std::string::npos) << s.err.str();
 }
 
-}  // namespace
-}  // namespace tb::report
-
-namespace tb::report {
-namespace {
-
 TEST(TbreportExceptions, EveryItemNotAiredPerDateInReconcilesColumns) {
   Station s;
   EXPECT_EQ(s.Run({"exceptions", "--from", "2026-12-28", "--csv", "-"}), 0) << s.err.str();
@@ -120,12 +114,6 @@ TEST(TbreportExceptions, EveryItemNotAiredPerDateInReconcilesColumns) {
   EXPECT_EQ(s.out.str(),
             "date,status,list,record,cassette,title,scheduled,aired,offset_s,duration,vtr,error\r\n");
 }
-
-}  // namespace
-}  // namespace tb::report
-
-namespace tb::report {
-namespace {
 
 TEST(TbreportIndex, IsRebuiltFromTheFilesOnceTheArchiveMovedOn) {
   Station s;
@@ -148,12 +136,6 @@ TEST(TbreportIndex, IsRebuiltFromTheFilesOnceTheArchiveMovedOn) {
       << "an index rebuilt from the files is the index kept";
 }
 
-}  // namespace
-}  // namespace tb::report
-
-namespace tb::report {
-namespace {
-
 TEST(TbreportWear, CassettesByCountWithTheDateEachReachesTheLimit) {
   Station s;
   PlayCounts counts;
@@ -171,12 +153,6 @@ TEST(TbreportWear, CassettesByCountWithTheDateEachReachesTheLimit) {
   EXPECT_NE(s.out.str().find("1001,NEWS OPEN,600,1,2059-11-08\r\n"), std::string::npos) << s.out.str();
   EXPECT_EQ(s.Run({"wear", "--limit", "0"}), 2);
 }
-
-}  // namespace
-}  // namespace tb::report
-
-namespace tb::report {
-namespace {
 
 // A second station's archive, and its counts beside it.
 void AddOtherStation(Station& s) {

@@ -140,12 +140,6 @@ TEST(Settings, PathsLieInTheStationDirectory) {
   EXPECT_EQ(given.archive, "/st/old/asrun");
 }
 
-}  // namespace
-}  // namespace tb
-
-namespace tb {
-namespace {
-
 TEST(Settings, RecordsWaitIsSecondsFrom0To3600) {
   EXPECT_EQ(settings::Read(testing::Variables({}), ".").recordsWait, 30u);
   EXPECT_EQ(settings::Read(testing::Variables({{"TB_RECORDS_WAIT", "0"}}), ".").recordsWait, 0u);
