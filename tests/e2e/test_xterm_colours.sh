@@ -32,23 +32,32 @@ PY
 }
 has_colour() { grep -q "^$2 " <<<"$1"; }  # colours RRGGBB
 
-# The menu in an xterm with these settings; the screen's colours once its cyan shows.
+# The screen's colours now, in shot_colours; true once the menu's cyan shows.
+cyan_shows() {  # name
+  xwd -root -silent >"$1/shot.xwd" 2>/dev/null && shot_colours=$(colours "$1/shot.xwd") &&
+    { has_colour "$shot_colours" 00AAAA || has_colour "$shot_colours" 00CDCD; }
+}
+
+# The menu in an xterm with these settings; the screen's colours once its cyan shows. When it
+# never shows, what xterm, Xvfb and tbutil left say why.
 menu_colours() {  # name [VAR=VALUE...]
-  local name=$1 shot colours_now
+  local name=$1
   shift
   mkdir "$name"
-  printf 'cd %q && exec env %s %q\n' "$work/$name" "$*" "$bin/tbutil" >"$name/run"
+  printf 'cd %q && env %s %q; echo "tbutil ended with status $?" >ended\n' \
+    "$work/$name" "$*" "$bin/tbutil" >"$name/run"
   xterm -geometry 80x25+0+0 -e bash "$work/$name/run" 2>"$name/xterm.log" &
   local xterm_pid=$!
   e2e_background "$xterm_pid"
-  for _ in $(seq 100); do
-    xwd -root -silent >"$name/shot.xwd" 2>/dev/null && colours_now=$(colours "$name/shot.xwd")
-    if has_colour "${colours_now:-}" 00AAAA || has_colour "${colours_now:-}" 00CDCD; then break; fi
-    sleep 0.1
-  done
+  shot_colours=
+  cyan_shows "$name" || wait_until 30 cyan_shows "$name" || {
+    echo "the menu's cyan never showed in $name:" >&2
+    cat "$name/ended" "$name/xterm.log" xvfb.log >&2 2>/dev/null
+    kill -0 "$xterm_pid" 2>/dev/null || echo "xterm is gone" >&2
+  }
   kill "$xterm_pid" 2>/dev/null
   wait "$xterm_pid" 2>/dev/null
-  echo "${colours_now:-}"
+  echo "$shot_colours"
 }
 
 pc=$(menu_colours pc TB_LOG="$work/TBUTIL.LOG")
