@@ -37,24 +37,29 @@ cyan_shows() {  # name
   xwd -root -silent >"$1/shot.xwd" 2>/dev/null && shot_colours=$(colours "$1/shot.xwd") &&
     { has_colour "$shot_colours" 00AAAA || has_colour "$shot_colours" 00CDCD; }
 }
+cyan_shows_or_gone() { cyan_shows "$1" || ! kill -0 "$2" 2>/dev/null; }  # name xterm-pid
 
 # The menu in an xterm with these settings; the screen's colours once its cyan shows. When it
-# never shows, what xterm, Xvfb and tbutil left say why.
+# never shows, what xterm, Xvfb and tbutil left say why. An xterm that ends without having
+# run tbutil is started once more.
 menu_colours() {  # name [VAR=VALUE...]
-  local name=$1
+  local name=$1 attempt xterm_pid
   shift
   mkdir "$name"
-  printf 'cd %q && env %s %q; echo "tbutil ended with status $?" >ended\n' \
+  printf 'cd %q && env %s %q 2>tbutil.err; echo "tbutil ended with status $?: $(cat tbutil.err)" >ended\n' \
     "$work/$name" "$*" "$bin/tbutil" >"$name/run"
-  xterm -geometry 80x25+0+0 -e bash "$work/$name/run" 2>"$name/xterm.log" &
-  local xterm_pid=$!
-  e2e_background "$xterm_pid"
-  shot_colours=
-  cyan_shows "$name" || wait_until 30 cyan_shows "$name" || {
-    echo "the menu's cyan never showed in $name:" >&2
+  for attempt in 1 2; do
+    xterm -geometry 80x25+0+0 -e bash "$work/$name/run" 2>"$name/xterm.log" &
+    xterm_pid=$!
+    e2e_background "$xterm_pid"
+    shot_colours=
+    wait_until 30 cyan_shows_or_gone "$name" "$xterm_pid"
+    cyan_shows "$name" && break
+    echo "the menu's cyan never showed in $name (attempt $attempt):" >&2
     cat "$name/ended" "$name/xterm.log" xvfb.log >&2 2>/dev/null
-    kill -0 "$xterm_pid" 2>/dev/null || echo "xterm is gone" >&2
-  }
+    kill -0 "$xterm_pid" 2>/dev/null || [ -e "$name/ended" ] && break
+    echo "xterm ended without running tbutil" >&2
+  done
   kill "$xterm_pid" 2>/dev/null
   wait "$xterm_pid" 2>/dev/null
   echo "$shot_colours"
