@@ -1,41 +1,26 @@
 #include "archive/sha256.h"
 
-#include <openssl/evp.h>
+#include <nettle/sha2.h>
 
-#include <memory>
-
-#include "platform/core/error.h"
+#include <cstdint>
 
 namespace tb::archive {
 
 namespace {
 
-using Context = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
-
-Context NewContext() {
-  Context context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-  if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) {
-    throw Error(err::OutOfMemory, "SHA-256");
-  }
-  return context;
-}
-
-void Add(EVP_MD_CTX* context, std::string_view bytes) {
-  if (EVP_DigestUpdate(context, bytes.data(), bytes.size()) != 1) {
-    throw Error(err::OutOfMemory, "SHA-256");
-  }
+void Add(sha256_ctx& context, std::string_view bytes) {
+  sha256_update(&context, bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()));
 }
 
 // Ends the digest of `context`, which is used up.
-std::string Hex(EVP_MD_CTX* context) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_DigestFinal_ex(context, digest, &length) != 1) throw Error(err::OutOfMemory, "SHA-256");
+std::string Hex(sha256_ctx& context) {
+  std::uint8_t digest[SHA256_DIGEST_SIZE];
+  sha256_digest(&context, sizeof digest, digest);
   static constexpr char kHex[] = "0123456789abcdef";
   std::string hex;
-  for (unsigned int i = 0; i < length; ++i) {
-    hex += kHex[digest[i] >> 4];
-    hex += kHex[digest[i] & 0x0F];
+  for (const std::uint8_t byte : digest) {
+    hex += kHex[byte >> 4];
+    hex += kHex[byte & 0x0F];
   }
   return hex;
 }
@@ -43,19 +28,20 @@ std::string Hex(EVP_MD_CTX* context) {
 }  // namespace
 
 std::string Sha256Hex(std::string_view bytes) {
-  Context context = NewContext();
-  Add(context.get(), bytes);
-  return Hex(context.get());
+  sha256_ctx context;
+  sha256_init(&context);
+  Add(context, bytes);
+  return Hex(context);
 }
 
 std::vector<std::string> StartsSha256Hex(std::string_view bytes, std::size_t step) {
   std::vector<std::string> hashes;
-  Context running = NewContext();
-  Context copy = NewContext();
+  sha256_ctx running;
+  sha256_init(&running);
   for (std::size_t at = step; at < bytes.size(); at += step) {
-    Add(running.get(), bytes.substr(at - step, step));
-    if (EVP_MD_CTX_copy_ex(copy.get(), running.get()) != 1) throw Error(err::OutOfMemory, "SHA-256");
-    hashes.push_back(Hex(copy.get()));
+    Add(running, bytes.substr(at - step, step));
+    sha256_ctx copy = running;  // the digest ends the context it is taken from
+    hashes.push_back(Hex(copy));
   }
   return hashes;
 }

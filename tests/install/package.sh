@@ -30,9 +30,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
   fail "Description: $(field Description | head -n 1)"
 # The libraries the programs link, each with the version dpkg-shlibdeps found.
 depends=$(field Depends)
-for library in libc6 libstdc++6 libtinfo6 libcrypt1 libssl3 libcairo2 libcups2; do
+for library in libc6 libstdc++6 libtinfo6 libcrypt1 libcairo2 libcups2; do
   [[ ", $depends" == *", $library (>= "* ]] || fail "Depends lacks $library: $depends"
 done
+# Nettle's symbols have been there since its first version of the library: no version needed.
+[[ ", $depends, " =~ ,\ libnettle8[\ ,] ]] || fail "Depends lacks libnettle8: $depends"
 [[ ", $depends, " == *", fonts-dejavu-core, "* ]] || fail "Depends lacks the font: $depends"
 # The README names exactly the packages Depends has (what it says in brackets aside).
 named=$(sed -n '/^\*\*To run\*\*/,/depends on exactly these/p' "$source_dir/README.md" |
