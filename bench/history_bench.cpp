@@ -1,10 +1,12 @@
 // Two years of the day archive: 730 days of four lists of 1,800 carts and an as-run log of
 // 1,800 plays. Measures one day's archiving step, tbrecords check of the two years against
 // sha256sum of the same files, and tbreport airings of one cassette over the two years
-// against grep -c of the cassette over the archived logs; says the archive's size.
+// against grep -c of the cassette over the archived logs; says the archive's size. Then a day's
+// step with the index kept, whole and as the station's two steps of a day.
 // Usage: tb_history_bench BIN_DIR [runs]   (in a scratch directory)
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -69,6 +71,13 @@ std::vector<history::NewFile> Day(int day) {
   return files;
 }
 
+// Lines of text of a program log's or an extract's size, ended CR LF.
+std::string ProgramText(int lines, int width) {
+  std::string text;
+  for (int i = 0; i < lines; ++i) text += std::string(width - 2, static_cast<char>('A' + i % 26)) + "\r\n";
+  return text;
+}
+
 std::uintmax_t FolderBytes(const fs::path& folder) {
   std::uintmax_t bytes = 0;
   for (const auto& e : fs::recursive_directory_iterator(folder)) {
@@ -104,12 +113,22 @@ int main(int argc, char** argv) {
 
   std::string files = "find HISTORY -type f ! -name '*.LCK' -print0 | xargs -0 ";
   Timing check, sha, report, grep, reindex;
+  const std::vector<std::string> airings = {bin + "/tbreport", "airings", "--cart", kCart, "--from",
+                                            "2025-01-01", "--to", "2026-12-31", "--csv", "airings.csv"};
+  const std::vector<std::string> grepCount = {"sh", "-c", "grep -c " + std::string(kCart) + " HISTORY/*/ASRUN-*.LOG"};
   bool ok = bench::Time(runs, {"sh", "-c", "TB_HISTORY=HISTORY " + bin + "/tbrecords check"}, check, 1) &&
             bench::Time(runs, {"sh", "-c", files + "sha256sum"}, sha) &&
-            bench::Time(runs, {bin + "/tbreport", "airings", "--cart", kCart, "--from", "2025-01-01",
-                               "--to", "2026-12-31", "--csv", "airings.csv"}, report, 1) &&
-            bench::Time(runs, {"sh", "-c", "grep -c " + std::string(kCart) + " HISTORY/*/ASRUN-*.LOG"}, grep, 1) &&
+            bench::Time(runs, airings, report, 1) && bench::Time(runs, grepCount, grep, 1) &&
             bench::Time(1, {"sh", "-c", "TB_HISTORY=HISTORY " + bin + "/tbrecords reindex"}, reindex);
+  // The report against grep -c in pairs, one after the other, so that a drift of the machine's
+  // speed moves both: the ratio is the median of the pairs' (a median of three runs of each
+  // alone moved between 0.11 and 0.20 from one run of the benchmark to the next).
+  std::vector<double> ratios;
+  for (int i = 0; ok && i < std::max(runs, 21); ++i) {
+    const double a = bench::RunOnce(airings, 1), g = bench::RunOnce(grepCount, 1);
+    ok = a >= 0 && g > 0;
+    ratios.push_back(a / g);
+  }
   if (!ok) {
     std::fprintf(stderr, "a program failed\n");
     return 1;
@@ -133,9 +152,38 @@ int main(int argc, char** argv) {
   std::sort(indexed.begin(), indexed.end());
   std::printf("archiving a day's step, index kept: median %.2f ms, max %.2f ms\n",
               indexed[indexed.size() / 2], indexed.back());
+  // The two steps a day takes at the station, each with the index kept: the daily job's (the
+  // program log, its extract and the lists, for a date not yet aired) and, once aired, the
+  // as-run printout's (the day's log, reconciled against those lists).
+  std::vector<double> job, printout;
+  {
+    history::HistoryWriter writer("HISTORY", tb::reconcile::IndexInStep);
+    auto timedAdd = [&](const std::string& date, const std::vector<history::NewFile>& added,
+                        std::vector<double>& times) {
+      const auto start = std::chrono::steady_clock::now();
+      writer.Add(date, added);
+      times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    };
+    for (int d = kDays + 5; d < kDays + 10; ++d) {
+      std::vector<history::NewFile> lists = Day(d);
+      const history::NewFile log = lists.back();
+      lists.pop_back();
+      lists.push_back({"JOB1-LOG-MON.DAT", ProgramText(1800, 80)});
+      lists.push_back({"JOB1-EXT-MON.DAT", ProgramText(1728, 129)});
+      const std::string date = history::IsoDate(first + std::chrono::days{d});
+      timedAdd(date, lists, job);
+      timedAdd(date, {log}, printout);
+    }
+  }
+  for (auto [what, times] : {std::pair{"the daily job's step", &job}, std::pair{"the as-run printout's step", &printout}}) {
+    std::sort(times->begin(), times->end());
+    std::printf("%s, index kept: median %.2f ms, max %.2f ms\n", what, (*times)[times->size() / 2],
+                times->back());
+  }
   std::printf("check / sha256sum: %.2f (goal <= 2)\n", check.median / sha.median);
-  std::printf("airings / grep -c: %.2f (goal <= 0.2), airings %.1f ms (goal <= 50)\n",
-              report.median / grep.median, report.median);
+  std::sort(ratios.begin(), ratios.end());
+  std::printf("airings / grep -c: %.2f in %zu pairs (min %.2f, max %.2f; goal <= 0.2), airings %.1f ms (goal <= 50)\n",
+              ratios[ratios.size() / 2], ratios.size(), ratios.front(), ratios.back(), report.median);
   std::printf("reindex: %.1f s (goal <= 20)\n", reindex.median / 1000);
   return 0;
 }
