@@ -78,7 +78,7 @@ std::optional<Manifest> HistoryWriter::Add(const std::string& date,
   if (std::optional<Manifest> current = CurrentManifest(archive_, date)) m = *current;
   std::vector<const NewFile*> fresh;
   for (const NewFile& f : files) {
-    const std::string sha = archive::Sha256Hex(f.bytes);
+    const std::string sha = f.sha256.empty() ? archive::Sha256Hex(f.bytes) : f.sha256;
     if (const FileEntry* held = m.Find(f.name)) {
       if (held->sha256 != sha) throw Error(err::FileAlreadyExists, date + "/" + f.name);
       continue;

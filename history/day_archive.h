@@ -40,6 +40,7 @@ std::string ReadDayFile(const std::filesystem::path& archive, const std::string&
 struct NewFile {
   std::string name;
   std::string bytes;
+  std::string sha256 = {};  // of the bytes, when the caller has it already; else Add works it out
 };
 
 // What a step changed, for what else is brought up to date with it (the index): the days it

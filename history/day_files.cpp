@@ -18,9 +18,11 @@ namespace {
 constexpr std::string_view kJob = "JOB";
 constexpr std::size_t kDateLength = 10;  // mm-dd-yyyy
 
-std::string HashedName(std::string_view kind, std::string_view bytes, std::string_view ext) {
-  return std::string(kind) + "-" + archive::Sha256Hex(bytes).substr(0, archive::kNameHashDigits) +
-         std::string(ext);
+// A file named for the start of its SHA-256, which goes with it to the manifest: hashed once.
+NewFile HashedFile(std::string_view kind, std::string bytes, std::string_view ext) {
+  std::string sha = archive::Sha256Hex(bytes);
+  std::string name = std::string(kind) + "-" + sha.substr(0, archive::kNameHashDigits) + std::string(ext);
+  return {std::move(name), std::move(bytes), std::move(sha)};
 }
 
 // The job number of "JOB2-A-MON.LST", and the name after it.
@@ -87,13 +89,11 @@ void AdoptArchivedLogs(HistoryWriter& writer, const std::filesystem::path& asRun
 }
 
 void KeepAsRunLog(HistoryWriter& writer, const std::string& date, std::string bytes) {
-  std::string name = HashedName("ASRUN", bytes, ".LOG");
-  writer.Add(date, {{std::move(name), std::move(bytes)}});
+  writer.Add(date, {HashedFile("ASRUN", std::move(bytes), ".LOG")});
 }
 
 void KeepReconciliation(HistoryWriter& writer, const std::string& date, std::string csv) {
-  std::string name = HashedName("RECON", csv, ".CSV");
-  writer.Add(date, {{std::move(name), std::move(csv)}});
+  writer.Add(date, {HashedFile("RECON", std::move(csv), ".CSV")});
 }
 
 DayFiles CurrentFiles(const Manifest& manifest) {
