@@ -92,8 +92,12 @@ void KeepAsRunLog(HistoryWriter& writer, const std::string& date, std::string by
   writer.Add(date, {HashedFile("ASRUN", std::move(bytes), ".LOG")});
 }
 
-void KeepReconciliation(HistoryWriter& writer, const std::string& date, std::string csv) {
-  writer.Add(date, {HashedFile("RECON", std::move(csv), ".CSV")});
+void KeepReconciliation(HistoryWriter& writer, const std::string& date, std::string csv,
+                        std::optional<std::string> asRunLog) {
+  std::vector<NewFile> files;
+  if (asRunLog) files.push_back(HashedFile("ASRUN", std::move(*asRunLog), ".LOG"));
+  files.push_back(HashedFile("RECON", std::move(csv), ".CSV"));
+  writer.Add(date, files);
 }
 
 DayFiles CurrentFiles(const Manifest& manifest) {

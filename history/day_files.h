@@ -32,7 +32,9 @@ std::string KeepDailyJob(HistoryWriter& writer, const dos::Drives& drives, const
 void AdoptArchivedLogs(HistoryWriter& writer, const std::filesystem::path& asRunArchive,
                        std::chrono::sys_days notBefore);
 void KeepAsRunLog(HistoryWriter& writer, const std::string& date, std::string bytes);
-void KeepReconciliation(HistoryWriter& writer, const std::string& date, std::string csv);
+// A reconciliation's CSV and, when given, the as-run log it read: one step.
+void KeepReconciliation(HistoryWriter& writer, const std::string& date, std::string csv,
+                        std::optional<std::string> asRunLog);
 
 // The day's current files in its manifest.
 struct DayFiles {

@@ -39,8 +39,7 @@ void KeepAsRunLog(const Settings& settings, const std::string& date, std::string
 void KeepReconciliation(const Settings& settings, const std::string& date, std::string csv,
                         std::optional<std::string> asRunLog) {
   HistoryWriter writer = StationWriter(settings);
-  if (asRunLog) KeepAsRunLog(writer, date, std::move(*asRunLog));
-  KeepReconciliation(writer, date, std::move(csv));
+  KeepReconciliation(writer, date, std::move(csv), std::move(asRunLog));
 }
 
 void RecordChange(const Settings& settings, const DateTime& now, std::string what,

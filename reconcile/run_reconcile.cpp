@@ -102,7 +102,7 @@ int Reconcile(const Settings& settings, const CommandLine& line, Printer& printe
   } else {
     dos::ReplaceAtomically(drives, csvName, csv);
   }
-  history::KeepReconciliation(settings, in.date, csv,
+  history::KeepReconciliation(settings, in.date, std::move(csv),
                               in.logArchived ? std::nullopt : std::optional(std::move(in.log)));
   TellOfReconciliation(settings, d, printer);
   std::string done = Summary(d) + "; " + csvName + " written";
