@@ -120,15 +120,10 @@ int main(int argc, char** argv) {
             bench::Time(runs, {"sh", "-c", files + "sha256sum"}, sha) &&
             bench::Time(runs, airings, report, 1) && bench::Time(runs, grepCount, grep, 1) &&
             bench::Time(1, {"sh", "-c", "TB_HISTORY=HISTORY " + bin + "/tbrecords reindex"}, reindex);
-  // The report against grep -c in pairs, one after the other, so that a drift of the machine's
-  // speed moves both: the ratio is the median of the pairs' (a median of three runs of each
-  // alone moved between 0.11 and 0.20 from one run of the benchmark to the next).
-  std::vector<double> ratios;
-  for (int i = 0; ok && i < std::max(runs, 21); ++i) {
-    const double a = bench::RunOnce(airings, 1), g = bench::RunOnce(grepCount, 1);
-    ok = a >= 0 && g > 0;
-    ratios.push_back(a / g);
-  }
+  // The report against grep -c in pairs (a median of three runs of each alone moved between
+  // 0.11 and 0.20 from one run of the benchmark to the next).
+  Timing ratio;
+  ok = ok && bench::TimeRatio(std::max(runs, 21), airings, grepCount, ratio, 1);
   if (!ok) {
     std::fprintf(stderr, "a program failed\n");
     return 1;
@@ -181,9 +176,8 @@ int main(int argc, char** argv) {
                 times->back());
   }
   std::printf("check / sha256sum: %.2f (goal <= 2)\n", check.median / sha.median);
-  std::sort(ratios.begin(), ratios.end());
-  std::printf("airings / grep -c: %.2f in %zu pairs (min %.2f, max %.2f; goal <= 0.2), airings %.1f ms (goal <= 50)\n",
-              ratios[ratios.size() / 2], ratios.size(), ratios.front(), ratios.back(), report.median);
+  std::printf("airings / grep -c: %.2f in %d pairs (min %.2f, max %.2f; goal <= 0.2), airings %.1f ms (goal <= 50)\n",
+              ratio.median, std::max(runs, 21), ratio.min, ratio.max, report.median);
   std::printf("reindex: %.1f s (goal <= 20)\n", reindex.median / 1000);
   return 0;
 }

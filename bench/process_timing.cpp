@@ -45,6 +45,19 @@ bool Time(int runs, const std::vector<std::string>& argv, Timing& timing, int hi
   return true;
 }
 
+bool TimeRatio(int pairs, const std::vector<std::string>& a, const std::vector<std::string>& b,
+               Timing& ratio, int highestStatus) {
+  std::vector<double> ratios;
+  for (int i = 0; i <= pairs; ++i) {
+    const double msA = RunOnce(a, highestStatus), msB = RunOnce(b, highestStatus);
+    if (msA < 0 || msB <= 0) return false;
+    if (i > 0) ratios.push_back(msA / msB);
+  }
+  std::sort(ratios.begin(), ratios.end());
+  ratio = {ratios[ratios.size() / 2], ratios.front(), ratios.back()};
+  return true;
+}
+
 void Report(const char* what, const Timing& t, int width) {
   std::printf("%-*s %8.2f ms  (min %.2f, max %.2f)\n", width, what, t.median, t.min, t.max);
 }

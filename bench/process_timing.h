@@ -18,6 +18,12 @@ double RunOnce(const std::vector<std::string>& argv, int highestStatus = 0);
 // a run fails.
 bool Time(int runs, const std::vector<std::string>& argv, Timing& timing, int highestStatus = 0);
 
+// The ratio of `a`'s wall time to `b`'s in `pairs` pairs, each `a` then `b` (after one untimed
+// pair), so that a drift of the machine's speed moves both: its median, min and max in
+// `ratio`; false as soon as a run fails.
+bool TimeRatio(int pairs, const std::vector<std::string>& a, const std::vector<std::string>& b,
+               Timing& ratio, int highestStatus = 0);
+
 // "what   12.34 ms  (min 11.00, max 15.00)", the name padded to `width`.
 void Report(const char* what, const Timing& t, int width);
 
