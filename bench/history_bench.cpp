@@ -78,6 +78,21 @@ std::string ProgramText(int lines, int width) {
   return text;
 }
 
+// The step that adds the files to the date, timed in ms onto `times`.
+void TimedAdd(history::HistoryWriter& writer, const std::string& date,
+              const std::vector<history::NewFile>& files, std::vector<double>& times) {
+  const auto start = std::chrono::steady_clock::now();
+  writer.Add(date, files);
+  const auto end = std::chrono::steady_clock::now();
+  times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+}
+
+// "what: median 1.23 ms, max 4.56 ms" of the times, which it sorts.
+void ReportSteps(const char* what, std::vector<double>& times) {
+  std::sort(times.begin(), times.end());
+  std::printf("%s: median %.2f ms, max %.2f ms\n", what, times[times.size() / 2], times.back());
+}
+
 std::uintmax_t FolderBytes(const fs::path& folder) {
   std::uintmax_t bytes = 0;
   for (const auto& e : fs::recursive_directory_iterator(folder)) {
@@ -100,22 +115,20 @@ int main(int argc, char** argv) {
   {
     history::HistoryWriter writer("HISTORY");
     for (int d = 0; d < kDays; ++d) {
-      const std::vector<history::NewFile> files = Day(d);
-      const auto start = std::chrono::steady_clock::now();
-      writer.Add(history::IsoDate(first + std::chrono::days{d}), files);
-      steps.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      TimedAdd(writer, history::IsoDate(first + std::chrono::days{d}), Day(d), steps);
     }
   }
-  std::sort(steps.begin(), steps.end());
   const std::uintmax_t bytes = FolderBytes("HISTORY");
   std::printf("archive: %d days, %.1f MB (%.0f kB a day)\n", kDays, bytes / 1e6, bytes / 1e3 / kDays);
-  std::printf("archiving a day's step: median %.2f ms, max %.2f ms\n", steps[steps.size() / 2], steps.back());
+  ReportSteps("archiving a day's step", steps);
 
   std::string files = "find HISTORY -type f ! -name '*.LCK' -print0 | xargs -0 ";
   Timing check, sha, report, grep, reindex;
-  const std::vector<std::string> airings = {bin + "/tbreport", "airings", "--cart", kCart, "--from",
-                                            "2025-01-01", "--to", "2026-12-31", "--csv", "airings.csv"};
-  const std::vector<std::string> grepCount = {"sh", "-c", "grep -c " + std::string(kCart) + " HISTORY/*/ASRUN-*.LOG"};
+  const std::vector<std::string> airings = {bin + "/tbreport", "airings", "--cart",  kCart,
+                                            "--from", "2025-01-01", "--to", "2026-12-31",
+                                            "--csv",  "airings.csv"};
+  const std::vector<std::string> grepCount = {
+      "sh", "-c", "grep -c " + std::string(kCart) + " HISTORY/*/ASRUN-*.LOG"};
   bool ok = bench::Time(runs, {"sh", "-c", "TB_HISTORY=HISTORY " + bin + "/tbrecords check"}, check, 1) &&
             bench::Time(runs, {"sh", "-c", files + "sha256sum"}, sha) &&
             bench::Time(runs, airings, report, 1) && bench::Time(runs, grepCount, grep, 1) &&
@@ -138,27 +151,16 @@ int main(int argc, char** argv) {
   {
     history::HistoryWriter writer("HISTORY", tb::reconcile::IndexInStep);
     for (int d = kDays; d < kDays + 5; ++d) {
-      const std::vector<history::NewFile> dayFiles = Day(d);
-      const auto start = std::chrono::steady_clock::now();
-      writer.Add(history::IsoDate(first + std::chrono::days{d}), dayFiles);
-      indexed.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      TimedAdd(writer, history::IsoDate(first + std::chrono::days{d}), Day(d), indexed);
     }
   }
-  std::sort(indexed.begin(), indexed.end());
-  std::printf("archiving a day's step, index kept: median %.2f ms, max %.2f ms\n",
-              indexed[indexed.size() / 2], indexed.back());
+  ReportSteps("archiving a day's step, index kept", indexed);
   // The two steps a day takes at the station, each with the index kept: the daily job's (the
   // program log, its extract and the lists, for a date not yet aired) and, once aired, the
   // as-run printout's (the day's log, reconciled against those lists).
   std::vector<double> job, printout;
   {
     history::HistoryWriter writer("HISTORY", tb::reconcile::IndexInStep);
-    auto timedAdd = [&](const std::string& date, const std::vector<history::NewFile>& added,
-                        std::vector<double>& times) {
-      const auto start = std::chrono::steady_clock::now();
-      writer.Add(date, added);
-      times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    };
     for (int d = kDays + 5; d < kDays + 10; ++d) {
       std::vector<history::NewFile> lists = Day(d);
       const history::NewFile log = lists.back();
@@ -166,17 +168,15 @@ int main(int argc, char** argv) {
       lists.push_back({"JOB1-LOG-MON.DAT", ProgramText(1800, 80)});
       lists.push_back({"JOB1-EXT-MON.DAT", ProgramText(1728, 129)});
       const std::string date = history::IsoDate(first + std::chrono::days{d});
-      timedAdd(date, lists, job);
-      timedAdd(date, {log}, printout);
+      TimedAdd(writer, date, lists, job);
+      TimedAdd(writer, date, {log}, printout);
     }
   }
-  for (auto [what, times] : {std::pair{"the daily job's step", &job}, std::pair{"the as-run printout's step", &printout}}) {
-    std::sort(times->begin(), times->end());
-    std::printf("%s, index kept: median %.2f ms, max %.2f ms\n", what, (*times)[times->size() / 2],
-                times->back());
-  }
+  ReportSteps("the daily job's step, index kept", job);
+  ReportSteps("the as-run printout's step, index kept", printout);
   std::printf("check / sha256sum: %.2f (goal <= 2)\n", check.median / sha.median);
-  std::printf("airings / grep -c: %.2f in %d pairs (min %.2f, max %.2f; goal <= 0.2), airings %.1f ms (goal <= 50)\n",
+  std::printf("airings / grep -c: %.2f in %d pairs (min %.2f, max %.2f; goal <= 0.2), "
+              "airings %.1f ms (goal <= 50)\n",
               ratio.median, std::max(runs, 21), ratio.min, ratio.max, report.median);
   std::printf("reindex: %.1f s (goal <= 20)\n", reindex.median / 1000);
   return 0;

@@ -188,8 +188,8 @@ int main(int argc, char** argv) {
   const std::string csv = Contents("RECON-MON.CSV");
   if (std::count(csv.begin(), csv.end(), '\n') != kCarts + 1) Fail("RECON-MON.CSV lacks rows");
   const Timing printed = Time(runs, {reconcile, "MON"});
-  const std::vector<std::string> catAll = {"cat", "A-MON.LST", "B-MON.LST", "C-MON.LST", "D-MON.LST",
-                                           "drive-b/ASRUN.LOG"};
+  const std::vector<std::string> catAll = {"cat",       "A-MON.LST", "B-MON.LST",
+                                           "C-MON.LST", "D-MON.LST", "drive-b/ASRUN.LOG"};
   const Timing cat = Time(runs, catAll);
   // The goal's ratio, in pairs: a drift of the machine's speed moves both.
   Timing paired;
@@ -223,8 +223,8 @@ int main(int argc, char** argv) {
   Report("RECONCILE --help (process start, no work)", start);
   std::printf("%-44s %8.2f x\n", "RECONCILE MON --no-print / cat", compare.median / cat.median);
   const double ratio = paired.median;
-  std::printf("%-44s %8.2f x  (min %.2f, max %.2f)\n", "the same in pairs, one after the other", ratio,
-              paired.min, paired.max);
+  std::printf("%-44s %8.2f x  (min %.2f, max %.2f)\n", "the same in pairs, one after the other",
+              ratio, paired.min, paired.max);
   std::printf("%-44s %8.2f x\n", "RECONCILE MON / cat", printed.median / cat.median);
   std::printf("%-44s %8.2f ms\n", "work beyond process start (MON - --help)",
               compare.median - start.median);

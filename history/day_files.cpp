@@ -21,7 +21,8 @@ constexpr std::size_t kDateLength = 10;  // mm-dd-yyyy
 // A file named for the start of its SHA-256, which goes with it to the manifest: hashed once.
 NewFile HashedFile(std::string_view kind, std::string bytes, std::string_view ext) {
   std::string sha = archive::Sha256Hex(bytes);
-  std::string name = std::string(kind) + "-" + sha.substr(0, archive::kNameHashDigits) + std::string(ext);
+  std::string name =
+      std::string(kind) + "-" + sha.substr(0, archive::kNameHashDigits) + std::string(ext);
   return {std::move(name), std::move(bytes), std::move(sha)};
 }
 
