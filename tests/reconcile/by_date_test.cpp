@@ -4,6 +4,7 @@
 
 #include "history/day_archive.h"
 #include "history/day_files.h"
+#include "history/history_check.h"
 #include "history/station_history.h"
 #include "reconcile/reconcile_csv.h"
 #include "reconcile/run_reconcile.h"
@@ -47,6 +48,12 @@ TEST(ReconcileByDate, ADateIsReconciledFromTheArchiveAfterTheWeekdaysFilesWereRe
   s.dir.Write("drive-b/ASRUN.LOG", LogBytes(kFriday));
   EXPECT_EQ(s.Run({"FRI", "--no-print"}), 0) << s.err.str();
   const std::string csv = s.dir.Read("RECON-FRI.CSV");
+  // The log and the CSV went in as one step after the job's, each listed with its own hash.
+  const history::Manifest kept = *history::CurrentManifest(s.dir.Settings().history, "1991-03-15");
+  EXPECT_EQ(kept.sequence, 2);
+  EXPECT_EQ(history::CurrentFiles(kept).asRunLogs.size(), 1u);
+  EXPECT_FALSE(history::CurrentFiles(kept).reconciliation.empty());
+  EXPECT_EQ(history::CheckHistory(s.dir.Settings().history).problems, std::vector<std::string>{});
 
   // The next Friday's job replaces the weekday's files and the disk.
   s.dir.Write("LOG-FRI.DAT", "FRIDAY   03-22-1991\r\n");
