@@ -74,7 +74,9 @@ std::vector<history::NewFile> Day(int day) {
 // Lines of text of a program log's or an extract's size, ended CR LF.
 std::string ProgramText(int lines, int width) {
   std::string text;
-  for (int i = 0; i < lines; ++i) text += std::string(width - 2, static_cast<char>('A' + i % 26)) + "\r\n";
+  for (int i = 0; i < lines; ++i) {
+    text += std::string(width - 2, static_cast<char>('A' + i % 26)) + "\r\n";
+  }
   return text;
 }
 

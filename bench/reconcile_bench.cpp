@@ -222,9 +222,8 @@ int main(int argc, char** argv) {
   Report("cat of the lists and the log", cat);
   Report("RECONCILE --help (process start, no work)", start);
   std::printf("%-44s %8.2f x\n", "RECONCILE MON --no-print / cat", compare.median / cat.median);
-  const double ratio = paired.median;
   std::printf("%-44s %8.2f x  (min %.2f, max %.2f)\n", "the same in pairs, one after the other",
-              ratio, paired.min, paired.max);
+              paired.median, paired.min, paired.max);
   std::printf("%-44s %8.2f x\n", "RECONCILE MON / cat", printed.median / cat.median);
   std::printf("%-44s %8.2f ms\n", "work beyond process start (MON - --help)",
               compare.median - start.median);
@@ -235,7 +234,7 @@ int main(int argc, char** argv) {
   std::printf("%d carts and %d plays of one cassette:\n", kOneCassettePlays, kOneCassettePlays);
   Report("RECONCILE TUE --log one-cassette.log", oneCassette);
   bool met = true;
-  if (ratio >= 5) {
+  if (paired.median >= 5) {
     std::printf("goal missed: under 5 x cat\n");
     met = false;
   }

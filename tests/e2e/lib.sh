@@ -35,11 +35,15 @@ give_up() {  # message
 
 # The parts the test left out: a tool they need is missing, or the system does not allow them.
 e2e_left_out=()
-leave_out() {  # why (said once however often the part comes up)
+# Notes the reason for the verdict; false when it was noted already.
+e2e_note_left_out() {  # why
   local why
-  for why in "${e2e_left_out[@]}"; do [ "$why" = "$*" ] && return 0; done
-  echo "SKIPPED (part of the test): $*"
+  for why in "${e2e_left_out[@]}"; do [ "$why" = "$*" ] && return 1; done
   e2e_left_out+=("$*")
+}
+leave_out() {  # why (said once however often the part comes up)
+  e2e_note_left_out "$*" && echo "SKIPPED (part of the test): $*"
+  return 0
 }
 
 # The status that tells ctest a test was skipped (SKIP_RETURN_CODE in tests/CMakeLists.txt).
@@ -147,7 +151,7 @@ e2e_join() {
       failures=$((failures + $(cat "$said.failures")))
       # Said in the run's own words already: only kept for the verdict.
       while IFS= read -r why; do
-        [ -z "$why" ] || [[ " ${e2e_left_out[*]} " == *" $why "* ]] || e2e_left_out+=("$why")
+        [ -z "$why" ] || e2e_note_left_out "$why" || true
       done <"$said.left"
     else
       fail "${e2e_beside_what[$i]}: ended before its checks did"
@@ -222,7 +226,6 @@ wait_for() {  # session text [seconds]
   return 1
 }
 
-# The "EXIT=n" line a shell prints after a program in it ended (not the typed "echo EXIT=$?").
 # Entry M's daily job for Monday with the printer ready: the menu's keys up to the answer Y.
 make_monday() {  # session
   keys "$1" M
@@ -232,6 +235,7 @@ make_monday() {  # session
   keys "$1" Y
 }
 
+# The "EXIT=n" line a shell prints after a program in it ended (not the typed "echo EXIT=$?").
 exit_line() { screen_of "$1" | grep -m1 -x 'EXIT=[0-9][0-9]*'; }  # session
 exit_shows() { wait_until "${e2e_wait:-10}" exit_line "$1" >/dev/null; }  # session
 

@@ -32,10 +32,12 @@ PY
 }
 has_colour() { grep -q "^$2 " <<<"$1"; }  # colours RRGGBB
 
+# Whether the colours hold the menu's cyan, the PC's or xterm's own.
+has_cyan() { has_colour "$1" 00AAAA || has_colour "$1" 00CDCD; }  # colours
 # The screen's colours now, in shot_colours; true once the menu's cyan shows.
 cyan_shows() {  # name
   xwd -root -silent >"$1/shot.xwd" 2>/dev/null && shot_colours=$(colours "$1/shot.xwd") &&
-    { has_colour "$shot_colours" 00AAAA || has_colour "$shot_colours" 00CDCD; }
+    has_cyan "$shot_colours"
 }
 cyan_shows_or_gone() { cyan_shows "$1" || ! kill -0 "$2" 2>/dev/null; }  # name xterm-pid
 
@@ -54,7 +56,7 @@ menu_colours() {  # name [VAR=VALUE...]
     e2e_background "$xterm_pid"
     shot_colours=
     wait_until 30 cyan_shows_or_gone "$name" "$xterm_pid"
-    cyan_shows "$name" && break
+    has_cyan "$shot_colours" && break
     echo "the menu's cyan never showed in $name (attempt $attempt):" >&2
     cat "$name/ended" "$name/xterm.log" xvfb.log >&2 2>/dev/null
     kill -0 "$xterm_pid" 2>/dev/null || [ -e "$name/ended" ] && break
